@@ -1,0 +1,53 @@
+#pragma once
+// A popup menu over the menu model: OnPopup fills the items, the model is rendered into a native
+// menu only for the time it is open, and the chosen item's click (automatic check, then OnClick)
+// runs after the menu has closed. Each popup menu has its own hidden owner window.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/win/handles.h"
+#include "ui/menu_item.h"
+#include "ui/win/window.h"
+
+namespace velmado::ui {
+
+// Builds the native menu of root's visible children (and their submenus). The command id of an
+// item is its position in commands plus 1.
+win::UniqueMenu RenderMenu(MenuItem& root, std::vector<MenuItem*>& commands);
+
+class PopupMenu {
+public:
+    PopupMenu() = default;
+    PopupMenu(const PopupMenu&) = delete;
+    PopupMenu& operator=(const PopupMenu&) = delete;
+
+    MenuItem& Items() { return root_; }
+    MenuItem& Add(std::wstring name, std::wstring caption) {
+        return root_.Add(std::move(name), std::move(caption));
+    }
+    MenuItem& AddSeparator(std::wstring name = {}) { return root_.AddSeparator(std::move(name)); }
+    MenuItem* Find(std::wstring_view name) { return root_.Find(name); }
+
+    // Called before the menu is rendered.
+    std::function<void()> OnPopup;
+
+    // Runs OnPopup, shows the menu at the screen position and returns once it is closed, after
+    // the chosen item's click. False when the menu was not shown (already open, OnPopup failed).
+    bool Popup(int x, int y);
+    bool IsOpen() const { return open_; }
+    // Closes the menu if it is open.
+    void Close();
+    // The window that owns the menu while it is open; created on first use.
+    HWND OwnerWindow();
+
+private:
+    MenuItem root_;
+    Window owner_;
+    bool open_ = false;
+};
+
+} // namespace velmado::ui
