@@ -33,7 +33,5 @@ screenshots: setup
 	@tools/build.sh x64
 	@tools/wine-session.sh tools/screenshots.sh
 
-	@tools/build.sh x86
-
 clean:
 	rm -rf build dist

@@ -1,7 +1,9 @@
 // The process entry: the kind of run, a single resident instance, the hand-off and the data folder.
 #include "tests/e2e/harness.h"
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 namespace velmado::e2e {
 namespace {
@@ -63,6 +65,25 @@ TEST_F(EntryTest, ASecondStartWithoutArgumentsEndsAtOnce) {
     EXPECT_TRUE(second.WaitExit());
     EXPECT_TRUE(first.Running());
     EXPECT_EQ(FindWindowW(L"TTrayForm", L"Velmado"), main) << "exactly the first main form stays";
+}
+
+TEST_F(EntryTest, OfResidentStartsInTheSameMomentExactlyOneStays) {
+    std::vector<Process> starts;
+    for (int i = 0; i < 3; ++i) {
+        starts.push_back(Process::Start(Velmado()));
+    }
+    ASSERT_NE(WaitForWindow(L"TTrayForm", L"Velmado"), nullptr);
+    // The others end without a window of their own.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return std::count_if(starts.begin(), starts.end(),
+                                 [](const Process& p) { return p.Running(); }) == 1;
+        },
+        10s));
+    const std::vector<HWND> windows = TopLevelWindows();
+    EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                            [](HWND w) { return ClassName(w) == L"TTrayForm"; }),
+              1);
 }
 
 TEST_F(EntryTest, ASecondStartHandsItsRuleFileToTheRunningInstance) {

@@ -1,6 +1,7 @@
 #include "app/hand_off.h"
 
 #include "app/startup_options.h"
+#include "common/paths.h"
 
 namespace velmado::app {
 
@@ -43,7 +44,8 @@ HandOffCommand ClassifyHandOff(const std::wstring& text,
     if (text == L"MouseHookDisable") {
         return HandOffCommand::MouseHookDisable;
     }
-    if (text.empty() || !fileExists(text)) {
+    // A share could take the sender's credentials along, a device path reach past the files.
+    if (text.empty() || common::IsNetworkOrDevicePath(text) || !fileExists(text)) {
         return HandOffCommand::Ignore;
     }
     if (IsRuleFilePath(text)) {

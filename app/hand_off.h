@@ -25,6 +25,7 @@ enum class HandOffCommand {
     Profile,          // load an existing ".pwm" profile
 };
 
+// Files on network shares and device paths are never taken.
 HandOffCommand ClassifyHandOff(const std::wstring& text,
                                const std::function<bool(const std::wstring&)>& fileExists);
 

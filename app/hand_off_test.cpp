@@ -49,6 +49,13 @@ TEST(HandOff, TextsAreClassifiedExactly) {
         {L"C:\\r\\missing.ibk", HandOffCommand::Ignore},
         {L"C:\\r\\notes.txt", HandOffCommand::Ignore},
         {L"", HandOffCommand::Ignore},
+        {L"\\\\server\\share\\Rules.ibk", HandOffCommand::Ignore},
+        {L"//server/share/Rules.ibk", HandOffCommand::Ignore},
+        {L"\\/server\\share\\Rules.ibk", HandOffCommand::Ignore},
+        {L"\\\\?\\C:\\r\\Rules.ibk", HandOffCommand::Ignore},
+        {L"\\\\.\\C:\\r\\Rules.ibk", HandOffCommand::Ignore},
+        {L"\\??\\C:\\r\\Rules.ibk", HandOffCommand::Ignore},
+        {L"\\r\\Rules.ibk", HandOffCommand::RuleFile},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ClassifyHandOff(c.text, exists), c.command)

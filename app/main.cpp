@@ -3,9 +3,12 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <optional>
+
 #include "app/program.h"
 #include "app/startup_options.h"
 #include "app/tray_form.h"
+#include "app/win/error_log.h"
 #include "app/win/instance.h"
 #include "common/win/command_line.h"
 #include "common/win/data_folder.h"
@@ -24,17 +27,25 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     program.nonResident = IsNonResident(program.arguments);
     const std::wstring fileArgument = FileArgument(program.arguments, win::SafeFileExists);
 
+    // A resident start holds the guard until its main window exists.
+    std::optional<StartGuard> startGuard;
+    if (!program.nonResident) {
+        startGuard.emplace();
+    }
     const HWND running = FindRunningInstance();
     ui::Application& application = ui::Application::Instance();
     if (!program.nonResident && running != nullptr) {
-        if (!fileArgument.empty()) {
-            SendHandOff(running, application.Handle(), fileArgument);
+        startGuard.reset();
+        if (!fileArgument.empty() && !SendHandOff(running, application.Handle(), fileArgument)) {
+            ErrorLog(storage::DataFiles::In(win::DataFolder()).errorLog, false)
+                .Report(L"管理者として実行中の Velmado にはファイルを渡せません: " + fileArgument);
         }
         return 0;
     }
     const bool elevated = IsUserAnAdmin() != FALSE;
     program.runningInstanceState =
-        RunningInstanceState(running != nullptr, program.nonResident, elevated);
+        ClassifyRunningInstance(running != nullptr, running != nullptr && AdminInstanceExists(),
+                                program.nonResident, elevated);
     const InstanceMutex mutex(elevated);
 
     application.SetTitle(L"Velmado");
@@ -43,6 +54,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
     const CommandLineCheck check = CheckCommandLine(program.arguments, win::SafeFileExists);
     if (!check.valid) {
+        startGuard.reset();
         MessageBoxW(nullptr, InvalidOptionMessage(program.arguments).c_str(), L"Velmado", MB_OK);
         return 0;
     }
@@ -55,5 +67,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (!trayForm.Create()) {
         return 1;
     }
+    startGuard.reset();
     return application.Run();
 }

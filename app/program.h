@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup_options.h"
 #include "storage/data_files.h"
 
 namespace velmado::app {
@@ -10,7 +11,7 @@ namespace velmado::app {
 struct Program {
     std::vector<std::wstring> arguments;
     bool nonResident = false; // argument 1 is "/Q"
-    int runningInstanceState = 0;
+    RunningInstance runningInstanceState = RunningInstance::None;
     storage::DataFiles files;
     std::wstring ruleFilePath; // the rule file in use
 };

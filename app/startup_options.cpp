@@ -88,4 +88,15 @@ std::wstring InvalidOptionMessage(Arguments arguments) {
            ArgumentOrEmpty(arguments, 1) + L"\r\n" + L"終了します。";
 }
 
+RunningInstance ClassifyRunningInstance(bool mainWindowFound, bool adminInstanceExists,
+                                        bool nonResident, bool elevated) {
+    if (!mainWindowFound) {
+        return RunningInstance::None;
+    }
+    if (adminInstanceExists) {
+        return RunningInstance::RunningAsAdmin;
+    }
+    return nonResident && elevated ? RunningInstance::ThisRunsAsAdmin : RunningInstance::Running;
+}
+
 } // namespace velmado::app

@@ -36,6 +36,17 @@ struct CommandLineCheck {
 // none; "/Q"; "/debug"; an existing ".ibk" or ".pwm" file; "/Q" and an existing ".ibk" file.
 CommandLineCheck CheckCommandLine(Arguments arguments, const FileExists& fileExists);
 
+// What a start found of a running instance, as far as a one-shot run cares.
+enum class RunningInstance {
+    None,            // no main window of the program
+    Running,         // a main window exists
+    RunningAsAdmin,  // one-shot run: an instance with administrator rights runs
+    ThisRunsAsAdmin, // one-shot run: an instance runs, and this run has administrator rights
+};
+
+RunningInstance ClassifyRunningInstance(bool mainWindowFound, bool adminInstanceExists,
+                                        bool nonResident, bool elevated);
+
 // The text of the invalid-option message: four lines joined by CR LF.
 std::wstring InvalidOptionMessage(Arguments arguments);
 

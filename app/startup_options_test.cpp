@@ -86,5 +86,26 @@ TEST(CommandLine, InvalidOptionMessageHasFourLines) {
     EXPECT_EQ(InvalidOptionMessage(three), L"不正なオプションです。\r\na\r\nb c\r\n終了します。");
 }
 
+TEST(RunningInstance, AdminInstanceFirstThenThisRunsOwnRights) {
+    using enum RunningInstance;
+    const struct {
+        bool found, adminMutex, nonResident, elevated;
+        RunningInstance expected;
+    } cases[] = {
+        {false, true, true, true, None},
+        {true, false, false, false, Running},
+        {true, false, false, true, Running},
+        {true, false, true, false, Running},
+        {true, false, true, true, ThisRunsAsAdmin},
+        {true, true, true, true, RunningAsAdmin},
+        {true, true, true, false, RunningAsAdmin},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ClassifyRunningInstance(c.found, c.adminMutex, c.nonResident, c.elevated),
+                  c.expected)
+            << c.found << c.adminMutex << c.nonResident << c.elevated;
+    }
+}
+
 } // namespace
 } // namespace velmado::app

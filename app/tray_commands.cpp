@@ -30,30 +30,30 @@ constexpr UINT kActionFlashMs = 125;
 
 // The option items whose check mark is a switch of the configuration.
 struct OptionBinding {
-    const wchar_t* item;
+    TrayItem item;
     bool MainConfig::*field;
     bool saveAtOnce;
 };
 
 constexpr OptionBinding kOptions[] = {
-    {L"PPDisableDeskTop", &MainConfig::PPDisableDeskTop, false},
-    {L"PPDispDialog", &MainConfig::PPDispDialog, false},
-    {L"PPTrayLClick", &MainConfig::PPTrayLClick, false},
-    {L"PPMinTrayDispClick", &MainConfig::PPMinTrayDispClick, false},
-    {L"PPTabletMode", &MainConfig::PPTabletMode, false},
-    {L"PPMonCur", &MainConfig::PPMonCur, false},
-    {L"PPMonMAX", &MainConfig::PPMonMAX, false},
-    {L"PPWindowEnable", &MainConfig::PPWindowEnable, false},
-    {L"PPSnapEnable", &MainConfig::PPSnapEnable, false},
-    {L"PPDialogCenter", &MainConfig::PPDialogCenter, true},
-    {L"PPDialogSave", &MainConfig::PPDialogSave, true},
-    {L"PPDialogDetail", &MainConfig::PPDialogDetail, true},
-    {L"PPDialogGrid", &MainConfig::PPDialogGrid, true},
-    {L"PPDialogSel", &MainConfig::PPDialogSel, true},
-    {L"PPDialogEnabled", &MainConfig::PPDialogEnabled, true},
-    {L"PPDTPIconLoadS", &MainConfig::PPDTPIconLoadS, false},
-    {L"PPDTPIconLoadD", &MainConfig::PPDTPIconLoadD, false},
-    {L"PPHookEnabled", &MainConfig::PPHookEnabled, false},
+    {TrayItem::PPDisableDeskTop, &MainConfig::PPDisableDeskTop, false},
+    {TrayItem::PPDispDialog, &MainConfig::PPDispDialog, false},
+    {TrayItem::PPTrayLClick, &MainConfig::PPTrayLClick, false},
+    {TrayItem::PPMinTrayDispClick, &MainConfig::PPMinTrayDispClick, false},
+    {TrayItem::PPTabletMode, &MainConfig::PPTabletMode, false},
+    {TrayItem::PPMonCur, &MainConfig::PPMonCur, false},
+    {TrayItem::PPMonMAX, &MainConfig::PPMonMAX, false},
+    {TrayItem::PPWindowEnable, &MainConfig::PPWindowEnable, false},
+    {TrayItem::PPSnapEnable, &MainConfig::PPSnapEnable, false},
+    {TrayItem::PPDialogCenter, &MainConfig::PPDialogCenter, true},
+    {TrayItem::PPDialogSave, &MainConfig::PPDialogSave, true},
+    {TrayItem::PPDialogDetail, &MainConfig::PPDialogDetail, true},
+    {TrayItem::PPDialogGrid, &MainConfig::PPDialogGrid, true},
+    {TrayItem::PPDialogSel, &MainConfig::PPDialogSel, true},
+    {TrayItem::PPDialogEnabled, &MainConfig::PPDialogEnabled, true},
+    {TrayItem::PPDTPIconLoadS, &MainConfig::PPDTPIconLoadS, false},
+    {TrayItem::PPDTPIconLoadD, &MainConfig::PPDTPIconLoadD, false},
+    {TrayItem::PPHookEnabled, &MainConfig::PPHookEnabled, false},
 };
 
 // Greys out every command nobody answers yet (their features come later).
@@ -98,28 +98,46 @@ void TrayForm::SetupTray() {
         win::PlaySoundFile(MSound);
     };
     menuArrays_ = BuildTrayMenu(PPRMenu);
+    windowMenuArrays_ = commands::BuildWindowMenu(PPLMenu);
+    for (const std::vector<std::wstring>* missing :
+         {&menuArrays_.item.Missing(), &windowMenuArrays_.item.Missing()}) {
+        for (const std::wstring& name : *missing) {
+            Proc_ErrorLog(L"メニュー項目 " + name + L" がありません");
+        }
+    }
     ApplyWindowsVersion(PPRMenu, menuArrays_, win::SystemVersion(), win::UacEnabled(),
                         IsUserAnAdmin() != FALSE);
     PPRMenu.OnPopup = [this] { PPRMenuPopup(); };
     BindTrayCommands();
     DisableUnhandled(PPRMenu.Items());
-    windowMenuArrays_ = commands::BuildWindowMenu(PPLMenu);
-    commands::ApplyWindowsVersionToWindowMenu(PPLMenu, win::SystemVersion(), win::UacEnabled());
+    commands::ApplyWindowsVersionToWindowMenu(PPLMenu, windowMenuArrays_, win::SystemVersion(),
+                                              win::UacEnabled());
     PPLMenu.OnPopup = [this] { PPLMenuPopup(); };
     BindWindowMenuCommands();
     TimerWClick.OnTimer = [this] { TimerWClickTimer(); };
     ruleEngine_.hooks.actionFlash = [this] { Proc_ActionTrayIcon(kTrayImageRuleApplied); };
 }
 
+ui::MenuItem& TrayForm::Item(TrayItem id) const {
+    return menuArrays_.item[id];
+}
+
+// Switches an option as its click would.
+void TrayForm::ToggleOption(TrayItem id) {
+    ui::MenuItem& option = Item(id);
+    option.SetChecked(!option.Checked());
+    if (option.OnClick) {
+        option.OnClick(option);
+    }
+}
+
 void TrayForm::BindTrayCommands() {
     // Every command first settles the tray menu's open flag.
-    auto on = [this](const wchar_t* name, std::function<void(ui::MenuItem&)> action) {
-        if (ui::MenuItem* item = PPRMenu.Find(name)) {
-            item->OnClick = [this, action](ui::MenuItem& sender) {
-                FPopUpR = false;
-                action(sender);
-            };
-        }
+    auto on = [this](TrayItem id, std::function<void(ui::MenuItem&)> action) {
+        Item(id).OnClick = [this, action](ui::MenuItem& sender) {
+            FPopUpR = false;
+            action(sender);
+        };
     };
     for (const OptionBinding& option : kOptions) {
         on(option.item, [this, option](ui::MenuItem& sender) {
@@ -146,7 +164,7 @@ void TrayForm::BindTrayCommands() {
     };
     onEach(menuArrays_.MPPWindowFile, [this](ui::MenuItem& sender) {
         form_.tag = sender.tag;
-        Proc_WindowFileChange(static_cast<std::size_t>(sender.tag));
+        windowForm_.Proc_WindowFileChange(static_cast<std::size_t>(sender.tag));
     });
     onEach(menuArrays_.MPPDelay, [this](ui::MenuItem& sender) {
         config_.MDelay = sender.tag;
@@ -165,50 +183,49 @@ void TrayForm::BindTrayCommands() {
         SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr,
                               SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
     });
-    on(L"PPAllWindowLoad", [this](ui::MenuItem&) { ruleEngine_.Proc_AllDeleteWindow(); });
-    on(L"PPConfigWindow",
+    on(TrayItem::PPAllWindowLoad, [this](ui::MenuItem&) { ruleEngine_.Proc_AllDeleteWindow(); });
+    on(TrayItem::PPConfigWindow,
        [this](ui::MenuItem&) { ModalSettingsDialog([this] { windowForm_.ShowModal(0); }); });
-    on(L"PPShowDeskTop", [](ui::MenuItem&) {
+    on(TrayItem::PPShowDeskTop, [](ui::MenuItem&) {
         keybd_event(VK_LWIN, 0, 0, 0);
         keybd_event('M', 0, 0, 0);
         keybd_event('M', 0, KEYEVENTF_KEYUP, 0);
         keybd_event(VK_LWIN, 0, KEYEVENTF_KEYUP, 0);
     });
-    on(L"PPHelp", [](ui::MenuItem&) {
+    on(TrayItem::PPHelp, [](ui::MenuItem&) {
         ShellExecuteW(ui::Application::Instance().Handle(), L"open", L"Velmado.chm", nullptr,
                       nullptr, SW_SHOW);
     });
-    on(L"PPAdminQ", [](ui::MenuItem&) {
+    on(TrayItem::PPAdminQ, [](ui::MenuItem&) {
         const std::wstring launcher = win::ProgramFolder() + L"Velmado_Admin.exe";
         if (win::SafeFileExists(launcher)) {
             win::RunElevated(ui::Application::Instance().Handle(), launcher, L"/Q");
         }
     });
-    on(L"PPVer", [this](ui::MenuItem&) {
+    on(TrayItem::PPVer, [this](ui::MenuItem&) {
         ModalSettingsDialog(
             [this] { ShowAboutBox(ui::Application::Instance().Handle(), program_.files.folder); });
     });
-    on(L"PPClose", [this](ui::MenuItem&) { form_.Close(); });
+    on(TrayItem::PPClose, [this](ui::MenuItem&) { form_.Close(); });
 }
 
 void TrayForm::BindWindowMenuCommands() {
+    using enum commands::WindowMenuItem;
     // Every command first settles the window menu's open flag.
-    auto on = [this](const wchar_t* name, std::function<void()> action) {
-        if (ui::MenuItem* item = PPLMenu.Find(name)) {
-            item->OnClick = [this, action](ui::MenuItem&) {
-                FPopUpL = false;
-                action();
-            };
-        }
+    auto on = [this](commands::WindowMenuItem id, std::function<void()> action) {
+        windowMenuArrays_.item[id].OnClick = [this, action](ui::MenuItem&) {
+            FPopUpL = false;
+            action();
+        };
     };
-    on(L"PPName", [this] { commands::PPNameClick(target_, form_.Handle()); });
-    on(L"PPWindowSave", [this] {
+    on(PPName, [this] { commands::PPNameClick(target_, form_.Handle()); });
+    on(PPWindowSave, [this] {
         ModalSettingsDialog([this] { windowForm_.ShowModal(1); });
         win::ForceForeground(win::Shell().desktopHost);
     });
-    on(L"PPWindowList", [this] { ModalSettingsDialog([this] { windowForm_.ShowModal(2); }); });
-    on(L"PPWindowCheck", [this] { PPWindowCheckClick(); });
-    on(L"PPWindowLoad", [this] { PPWindowLoadClick(); });
+    on(PPWindowList, [this] { ModalSettingsDialog([this] { windowForm_.ShowModal(2); }); });
+    on(PPWindowCheck, [this] { PPWindowCheckClick(); });
+    on(PPWindowLoad, [this] { PPWindowLoadClick(); });
 }
 
 // Switches the target's first rule on or off and keeps the change in the rule file at once.
@@ -228,24 +245,7 @@ void TrayForm::PPWindowCheckClick() {
 
 // Puts the target back where its rule wants it, even while the rule is switched off.
 void TrayForm::PPWindowLoadClick() {
-    const HWND window = target_.window;
-    ruleEngine_.Func_FindItemWindow(
-        target_.program, target_.caption, target_.className,
-        rules::WindowStyleText(static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_STYLE))));
-    const int rule = rules::GoverningRule(ruleList_, ruleEngine_.FWindowListNUM);
-    if (rule < 0) {
-        return;
-    }
-    ruleEngine_.Proc_ResetFlag(true, target_);
-    rules::Rule& governing = ruleList_[static_cast<std::size_t>(rule)];
-    const bool enabled = governing.enabled;
-    governing.enabled = true;
-    struct Restore {
-        rules::Rule& rule;
-        bool enabled;
-        ~Restore() { rule.enabled = enabled; }
-    } restore{governing, enabled};
-    RunPass();
+    ruleEngine_.Proc_RestoreTarget(target_, [this] { RunPass(); });
 }
 
 // The window menu names the window that was in front, or the one a hotkey or mouse action aimed
@@ -367,9 +367,7 @@ void TrayForm::TrayIconMouseUp(ui::MouseButton button, int x, int y) {
         PPRMenu.Popup(x, y);
         FPopUpR = false;
     } else if (button == ui::MouseButton::Middle) {
-        ui::MenuItem* hook = PPRMenu.Find(L"PPHookEnabled");
-        hook->SetChecked(!hook->Checked());
-        hook->OnClick(*hook);
+        ToggleOption(TrayItem::PPHookEnabled);
     }
 }
 
@@ -396,9 +394,7 @@ void TrayForm::TrayIconDblClick() {
         Proc_CloseMenus();
         FPopUpL = FPopUpR = FPopUpM = false;
     }
-    ui::MenuItem* snap = PPRMenu.Find(L"PPSnapEnable");
-    snap->SetChecked(!snap->Checked());
-    snap->OnClick(*snap);
+    ToggleOption(TrayItem::PPSnapEnable);
 }
 
 // Fills the tray menu as it opens; the pass it runs also counts the other programs' windows.
@@ -414,17 +410,13 @@ void TrayForm::PPRMenuPopup() {
     const int windows = pass_.MWindowC;
 
     for (const OptionBinding& option : kOptions) {
-        if (ui::MenuItem* item = PPRMenu.Find(option.item)) {
-            item->SetChecked(config_.*option.field);
-        }
+        Item(option.item).SetChecked(config_.*option.field);
     }
-    if (ui::MenuItem* scroll = PPRMenu.Find(L"PPScrollHook")) {
-        scroll->enabled = config_.PPHookEnabled && config_.MScroll > 0;
-        if (scroll->enabled &&
-            config_.MScroll - 1 < static_cast<int>(menuArrays_.MPPScrollHook.size())) {
-            menuArrays_.MPPScrollHook[static_cast<std::size_t>(config_.MScroll - 1)]->SetChecked(
-                true);
-        }
+    ui::MenuItem& scroll = Item(TrayItem::PPScrollHook);
+    scroll.enabled = config_.PPHookEnabled && config_.MScroll > 0;
+    if (scroll.enabled &&
+        config_.MScroll - 1 < static_cast<int>(menuArrays_.MPPScrollHook.size())) {
+        menuArrays_.MPPScrollHook[static_cast<std::size_t>(config_.MScroll - 1)]->SetChecked(true);
     }
     const UINT lines = SystemWheelLines();
     if (lines < menuArrays_.MPPScrollSystem.size()) {
@@ -434,11 +426,13 @@ void TrayForm::PPRMenuPopup() {
     menuArrays_.MPPReStart[static_cast<std::size_t>(config_.MPPReStartC)]->SetChecked(true);
     menuArrays_.MPPDispDialogTime[static_cast<std::size_t>(config_.MDispDialogTimeC)]->SetChecked(
         true);
-    PPRMenu.Find(L"PPAllWindowLoad")->enabled = config_.PPWindowEnable && windows > 0;
+    Item(TrayItem::PPAllWindowLoad).enabled = config_.PPWindowEnable && windows > 0;
     const int monitors = win::Screen::Get().MonitorCount();
-    PPRMenu.Find(L"PPMonitorAll")->visible = monitors > 1;
-    PPRMenu.Find(L"PPMonitorSwap")->visible = monitors == 2;
-    PPRMenu.Find(L"PPMonCur")->visible = monitors > 1;
+    Item(TrayItem::PPMonitorAll).visible = monitors > 1;
+    Item(TrayItem::PPMonitorSwap).visible = monitors == 2;
+    Item(TrayItem::PPMonCur).visible = monitors > 1;
+
+    FillMonitorEntries(menuArrays_, MonitorEntries());
 
     // The recent rule files that still exist, with their accelerators.
     std::vector<std::wstring>& recent = ruleStore_.Recent();
@@ -448,6 +442,17 @@ void TrayForm::PPRMenuPopup() {
         item.visible = item.enabled = i < recent.size();
         item.caption = i < recent.size() ? RecentFileCaption(recent[i], static_cast<int>(i)) : L"";
     }
+}
+
+std::vector<MonitorEntry> TrayForm::MonitorEntries() const {
+    const win::Screen& screen = win::Screen::Get();
+    std::vector<MonitorEntry> monitors;
+    for (int i = 0; i < screen.MonitorCount(); ++i) {
+        monitors.push_back(
+            {.workArea = screen.WorkArea(i),
+             .alwaysEnabled = i == screen.PrimaryIndex() || i == win::TaskbarMonitorIndex()});
+    }
+    return monitors;
 }
 
 } // namespace velmado::app

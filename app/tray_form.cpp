@@ -118,8 +118,8 @@ void TrayForm::FormCreate() {
     win::ReadUacState();
     monitorCount_ = win::Screen::Get().MonitorCount();
 
-    // Any program may send the hand-off, also to an instance that runs elevated.
-    ChangeWindowMessageFilterEx(form_.Handle(), WM_COPYDATA, MSGFLT_ALLOW, nullptr);
+    // The hand-off is left to the system's message filter: only programs at this program's
+    // integrity level or above reach it, so none can make it load files it could not use itself.
     win::MakeToolWindow(form_.Handle());
     TimerMain.SetEnabled(false);
 
@@ -137,8 +137,8 @@ void TrayForm::FormCreate() {
     if (!Resident()) {
         config_.PPWindowEnable = true;
         config_.PPSnapEnable = true;
-        if (program_.runningInstanceState >= 1) {
-            if (program_.runningInstanceState != 3) {
+        if (program_.runningInstanceState != RunningInstance::None) {
+            if (program_.runningInstanceState != RunningInstance::ThisRunsAsAdmin) {
                 config_.PPSnapEnable = false;
             }
             config_.PPDialogCenter = config_.PPDialogSave = config_.PPDialogDetail = false;
@@ -197,16 +197,6 @@ void TrayForm::Proc_DatLoad() {
     ruleEngine_.Proc_AllDeleteWindow();
 }
 
-// Makes a recent rule file the current one.
-void TrayForm::Proc_WindowFileChange(std::size_t index) {
-    const std::vector<std::wstring>& recent = ruleStore_.Recent();
-    if (index >= recent.size()) {
-        return;
-    }
-    program_.ruleFilePath = win::LongPathName(recent[index]);
-    Proc_DatLoad();
-}
-
 void TrayForm::Proc_ConfigSave() {
     const storage::FileStatus saved =
         SaveMainConfig(program_.files.configIni, config_,
@@ -226,15 +216,17 @@ void TrayForm::FormCloseQuery() {
     closed_ = true;
     TimerMain.SetEnabled(false);
     startupDelay_.SetEnabled(false);
-    if (windowForm_.Handle() != nullptr) {
-        windowForm_.Close(); // its settings, lists and the rule file's dialog rectangle
-    }
+    // Other programs' windows and the settings come first: the editor may ask about unsaved
+    // rules, and the session can end while that question waits.
     UndoWindowStates();
     Proc_ConfigSave();
     if (!config_.FXAllways) {
         SystemParametersInfoW(SPI_SETFOREGROUNDFLASHCOUNT, 0,
                               reinterpret_cast<void*>(static_cast<UINT_PTR>(config_.MFocusC)),
                               SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+    }
+    if (windowForm_.Handle() != nullptr) {
+        windowForm_.Close(); // its settings, lists and the rule file's dialog rectangle
     }
 }
 
@@ -314,7 +306,7 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
         }
         if (found != recent.end()) {
             form_.tag = static_cast<int>(found - recent.begin());
-            Proc_WindowFileChange(static_cast<std::size_t>(form_.tag));
+            windowForm_.Proc_WindowFileChange(static_cast<std::size_t>(form_.tag));
         }
         break;
     }

@@ -62,16 +62,18 @@ private:
 
     // The rule file.
     void Proc_DatLoad();
-    void Proc_WindowFileChange(std::size_t index);
     void UndoWindowStates();
 
     // The tray icon and its menu.
     void SetupTray();
     void BindTrayCommands();
+    ui::MenuItem& Item(TrayItem id) const;
+    void ToggleOption(TrayItem id);
     void Proc_TrayIconState();
     void Proc_ActionTrayIcon(int image);
     void Proc_CloseMenus();
     void PPRMenuPopup();
+    std::vector<MonitorEntry> MonitorEntries() const;
     void PPLMenuPopup();
     void BindWindowMenuCommands();
     void PPWindowCheckClick();

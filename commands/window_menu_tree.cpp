@@ -73,6 +73,7 @@ void AddMonitorsAndPlacements(MenuItem& root, WindowMenuArrays& arrays) {
         MenuItem& item = history.Add(L"PPHis" + std::to_wstring(i), L"");
         item.tag = i;
         item.enabled = false;
+        item.visible = false;
         arrays.MPPHis.push_back(&item);
     }
 }
@@ -126,6 +127,7 @@ WindowMenuArrays BuildWindowMenu(ui::MenuItem& root) {
     root.Add(L"PPWindowLoad", L"復元(&V)");
     root.Add(L"PPWindowCheck", L"有効／無効(&X)");
     root.Add(L"PPWindowList", L"デスクトップに表示中のウィンドウの一覧(&G)");
+    arrays.item = WindowMenuItemIds(root, kWindowMenuItemNames);
     return arrays;
 }
 

@@ -3,15 +3,27 @@
 // so that one handler serves a group by dispatching on the sender's tag.
 #include <vector>
 
+#include "ui/menu_ids.h"
 #include "ui/menu_item.h"
 
 namespace velmado::commands {
+
+// The named items of the window menu.
+// clang-format off
+#define VELMADO_WINDOW_MENU_ITEMS(X) \
+    X(PPName) X(PPMon) X(PPMon10) X(PPPos) X(PPSize) X(PPPosSize) X(PPUndo) X(PPHis) X(PPBottom) \
+    X(PPWindowMenu) X(PPMoving) X(PPSizing) X(PPHide) X(PPTransWin) X(PPTaskTray) X(PPMinTray) \
+    X(PPTop) X(PPShade) X(PPPriority) X(PPFolder) X(PPExecute) X(PPExecuteAdmin) \
+    X(PPReExecuteAdmin) X(PPWindowSave) X(PPWindowLoad) X(PPWindowCheck) X(PPWindowList)
+// clang-format on
+VELMADO_MENU_IDS(WindowMenuItem, VELMADO_WINDOW_MENU_ITEMS)
 
 // Image slots of the window menu's image list.
 inline constexpr int kNameImage = 0;   // the target program's icon beside PPName
 inline constexpr int kShieldImage = 1; // the mark of the commands that ask for elevation
 
 struct WindowMenuArrays {
+    WindowMenuItemIds item;                 // the named items, bound once the tree is built
     std::vector<ui::MenuItem*> MPPWin;      // 0..23, PPWinMenu0 .. PPWinMenu23
     std::vector<ui::MenuItem*> MPPMon;      // 0..9, the monitor index
     std::vector<ui::MenuItem*> MPPTransWin; // 1..19 = 5 x index + 5 percent; entry 0 is null
@@ -20,8 +32,8 @@ struct WindowMenuArrays {
 };
 
 // Fills the empty root with the whole window menu and returns its item arrays; the pointers stay
-// valid for the life of the root. The monitor entries stay hidden and blank, and the history
-// entries disabled and blank, until their owners fill them.
+// valid for the life of the root. The monitor and history entries stay hidden and blank until
+// their owners fill them.
 WindowMenuArrays BuildWindowMenu(ui::MenuItem& root);
 
 } // namespace velmado::commands

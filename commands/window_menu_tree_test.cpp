@@ -157,3 +157,12 @@ TEST_F(WindowMenuTree, ArraysHoldTheNumberedItemsTaggedWithTheirIndex) {
         EXPECT_EQ(arrays.MPPPriority[i]->radioGroup, 5);
     }
 }
+
+TEST_F(WindowMenuTree, EveryNamedIdBindsItsItem) {
+    EXPECT_TRUE(arrays.item.Missing().empty());
+    using enum velmado::commands::WindowMenuItem;
+    for (const auto id : {PPName, PPMon10, PPHis, PPReExecuteAdmin, PPWindowList}) {
+        EXPECT_EQ(&arrays.item[id], root.Find(velmado::commands::kWindowMenuItemNames.at(
+                                        static_cast<std::size_t>(id))));
+    }
+}

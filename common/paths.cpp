@@ -55,4 +55,11 @@ std::wstring StoredPathForm(const std::wstring& absolutePath, const StoredNameLo
     return remaining + result;
 }
 
+bool IsNetworkOrDevicePath(std::wstring_view path) {
+    auto separator = [&](std::size_t i) {
+        return i < path.size() && (path[i] == L'\\' || path[i] == L'/');
+    };
+    return (separator(0) && separator(1)) || path.starts_with(L"\\??\\");
+}
+
 } // namespace velmado::common

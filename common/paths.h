@@ -12,6 +12,10 @@ std::wstring FileBaseName(std::wstring_view path);
 // The file name without folder, cut before its last "." (unchanged when it has none).
 std::wstring StripExtension(std::wstring_view path);
 
+// A network share ("\\server\share", also written with "/") or a device or object-manager path
+// ("\\?\", "\\.\", "\??\"): nothing a local file name should reach.
+bool IsNetworkOrDevicePath(std::wstring_view path);
+
 // The path with its first "\system32\" component (any letter case) replaced by "\Sysnative\";
 // nothing when the path has no such component.
 std::optional<std::wstring> SysnativePath(std::wstring_view path);

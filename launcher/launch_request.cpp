@@ -14,6 +14,11 @@ std::wstring ParameterString(std::span<const std::wstring> arguments) {
     for (const auto& argument : arguments) {
         parameters += L'"';
         parameters += argument;
+        // Backslashes before the closing quote would escape it for the receiving runtime.
+        const std::size_t kept = argument.find_last_not_of(L'\\');
+        const std::size_t trailing =
+            kept == std::wstring::npos ? argument.size() : argument.size() - kept - 1;
+        parameters.append(trailing, L'\\');
         parameters += L"\" ";
     }
     return parameters;

@@ -9,8 +9,9 @@ namespace velmado::launcher {
 // The launcher's own folder (up to and including the last '\' or ':') + "Velmado.exe".
 std::wstring MainProgramPath(const std::wstring& launcherPath);
 
-// Every argument wrapped in double quotes and followed by one blank; nothing is escaped,
-// so an argument with blanks stays one argument.
+// Every argument wrapped in double quotes and followed by one blank, so an argument with blanks
+// stays one argument. A double quote inside is kept as it is; backslashes at the end are doubled,
+// so that they do not escape the closing quote.
 std::wstring ParameterString(std::span<const std::wstring> arguments);
 
 } // namespace velmado::launcher

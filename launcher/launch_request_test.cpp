@@ -32,4 +32,19 @@ TEST(LaunchRequest, EveryArgumentIsQuotedAndFollowedByABlank) {
     // A double quote inside an argument is wrapped as it is, without escaping.
     const std::vector<std::wstring> quoted{L"a\"b"};
     EXPECT_EQ(ParameterString(quoted), L"\"a\"b\" ");
+    // Backslashes before the closing quote are doubled, so the runtime reads them as written.
+    const struct {
+        const wchar_t* argument;
+        const wchar_t* expected;
+    } trailing[] = {
+        {L"C:\\dir\\", L"\"C:\\dir\\\\\" "},
+        {L"C:\\dir\\\\", L"\"C:\\dir\\\\\\\\\" "},
+        {L"\\", L"\"\\\\\" "},
+        {L"a\\b", L"\"a\\b\" "},
+        {L"", L"\"\" "},
+    };
+    for (const auto& c : trailing) {
+        const std::vector<std::wstring> argument{c.argument};
+        EXPECT_EQ(ParameterString(argument), c.expected) << c.argument;
+    }
 }

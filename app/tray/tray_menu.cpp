@@ -31,6 +31,15 @@ std::vector<MenuItem*> AddNumbered(MenuItem& parent, const std::wstring& name, i
     return items;
 }
 
+// Numbered items whose captions are filled at popup time: hidden and blank until then.
+std::vector<MenuItem*> AddSlots(MenuItem& parent, const std::wstring& name, int count) {
+    std::vector<MenuItem*> items = AddNumbered(parent, name, 0, count - 1);
+    for (MenuItem* item : items) {
+        item->visible = false;
+    }
+    return items;
+}
+
 // Captions in order for the items name + index.
 std::vector<MenuItem*> AddCaptioned(MenuItem& parent, const std::wstring& name,
                                     std::initializer_list<const wchar_t*> captions, int radioGroup,
@@ -65,7 +74,7 @@ std::vector<MenuItem*> AddScrollEntries(MenuItem& parent) {
 void AddMonitorsAndWindows(MenuItem& root, TrayMenuArrays& arrays) {
     root.Add(L"PPShowDeskTop", L"全てのウィンドウを最小化");
     MenuItem& monitorAll = root.Add(L"PPMonitorAll", L"全てのウィンドウを指定モニタに移動");
-    arrays.MPPMonitorAll = AddNumbered(monitorAll, L"PPMonitorAll", 0, 9);
+    arrays.MPPMonitorAll = AddSlots(monitorAll, L"PPMonitorAll", 10);
     root.Add(L"PPMonitorSwap", L"モニタ#1と#2のウィンドウを入れ替え");
     root.AddSeparator();
     AutoCheck(root.Add(L"PPMonCur", L"起動したウィンドウをマウスカーソルがあるモニタに移動"));
@@ -85,7 +94,7 @@ void AddRulesAndWorkAreas(MenuItem& root, TrayMenuArrays& arrays) {
     MenuItem& rules = root.Add(L"", L"位置と大きさの監視設定");
     AutoCheck(rules.Add(L"PPWindowEnable", L"有効"), true);
     MenuItem& windowFile = rules.Add(L"PPWindowFile", L"位置と大きさの監視設定ファイルを変更");
-    arrays.MPPWindowFile = AddNumbered(windowFile, L"PPWindowFile", 0, 9);
+    arrays.MPPWindowFile = AddSlots(windowFile, L"PPWindowFile", 10);
     rules.Add(L"PPConfigWindow", L"設定");
     rules.Add(L"PPAllWindowLoad", L"復元");
     AutoCheck(rules.Add(L"PPDialogCenter", L"未登録のダイアログは中央に移動"));
@@ -100,14 +109,14 @@ void AddRulesAndWorkAreas(MenuItem& root, TrayMenuArrays& arrays) {
     MenuItem& workAreas = root.Add(L"", L"作業領域の監視設定");
     AutoCheck(workAreas.Add(L"PPSnapEnable", L"有効"), true);
     MenuItem& monEnabled = workAreas.Add(L"PPMonEnabled", L"モニタ別作業領域の有効／無効");
-    arrays.MPPMonEnabled = AddNumbered(monEnabled, L"PPMonEnabled", 0, 9);
+    arrays.MPPMonEnabled = AddSlots(monEnabled, L"PPMonEnabled", 10);
     for (MenuItem* item : arrays.MPPMonEnabled) {
         item->autoCheck = true;
     }
     workAreas.Add(L"PPConfigSnap", L"設定");
 
     MenuItem& profile = root.Add(L"PPProfile", L"プロファイル");
-    arrays.MPPProfile = AddNumbered(profile, L"PPProfile", 0, 4);
+    arrays.MPPProfile = AddSlots(profile, L"PPProfile", 5);
     profile.AddSeparator();
     profile.Add(L"PPProfileSave", L"保存");
     profile.Add(L"PPProfileLoad", L"読込");
@@ -146,7 +155,7 @@ void AddInputAndShell(MenuItem& root, TrayMenuArrays& arrays) {
 
     MenuItem& layouts = root.Add(L"PPDeskTopWindow", L"デスクトップのウィンドウの位置と大きさ設定");
     MenuItem& layoutLoad = layouts.Add(L"PPDTPWinLoad", L"復元");
-    arrays.MPPDTPWinLoad = AddNumbered(layoutLoad, L"PPDTPWinLoad", 0, 4);
+    arrays.MPPDTPWinLoad = AddSlots(layoutLoad, L"PPDTPWinLoad", 5);
     layouts.Add(L"PPDTPWinLoadAs", L"ファイルを指定して復元");
     layouts.AddSeparator();
     layouts.Add(L"PPDTPWinSave", L"保存");
@@ -229,30 +238,50 @@ TrayMenuArrays BuildTrayMenu(ui::PopupMenu& menu) {
     AddRulesAndWorkAreas(root, arrays);
     AddInputAndShell(root, arrays);
     AddOptions(root, arrays);
+    arrays.item = TrayItemIds(root, kTrayItemNames);
     return arrays;
+}
+
+void FillMonitorEntries(const TrayMenuArrays& arrays, const std::vector<MonitorEntry>& monitors) {
+    for (std::size_t i = 0; i < arrays.MPPMonEnabled.size(); ++i) {
+        const bool exists = i < monitors.size();
+        const std::wstring caption =
+            exists ? MonitorEntryCaption(static_cast<int>(i), monitors[i].workArea) : L"";
+        MenuItem& enabled = *arrays.MPPMonEnabled[i];
+        enabled.visible = exists;
+        enabled.caption = caption;
+        enabled.SetChecked(exists);
+        if (exists && monitors[i].alwaysEnabled) {
+            enabled.enabled = false;
+        }
+        MenuItem& all = *arrays.MPPMonitorAll[i];
+        all.visible = exists && enabled.Checked();
+        all.caption = caption;
+    }
 }
 
 void ApplyWindowsVersion(ui::PopupMenu& menu, const TrayMenuArrays& arrays,
                          const common::WindowsVersion& version, bool uacEnabled,
                          bool runningAsAdmin) {
-    auto item = [&menu](const wchar_t* name) -> MenuItem& { return *menu.Find(name); };
-    item(L"PPDisplayChange").visible = common::IsWin7OrLater(version);
+    auto item = [&arrays](TrayItem id) -> MenuItem& { return arrays.item[id]; };
+    item(TrayItem::PPDisplayChange).visible = common::IsWin7OrLater(version);
     const auto captions = DisplayChangeCaptions(version.major);
     for (std::size_t i = 0; i < captions.size(); ++i) {
         arrays.MPPDisplayChange.at(i)->caption = captions[i];
     }
-    item(L"PPTabletMode").visible = common::IsWin10(version);
-    item(L"PPTransStartMenu").visible = !common::IsWin8(version) && !common::IsWin81(version);
-    item(L"PPDeskTopTrans").visible = !common::IsVistaOrLater(version);
-    MenuItem& adminQ = item(L"PPAdminQ");
+    item(TrayItem::PPTabletMode).visible = common::IsWin10(version);
+    item(TrayItem::PPTransStartMenu).visible =
+        !common::IsWin8(version) && !common::IsWin81(version);
+    item(TrayItem::PPDeskTopTrans).visible = !common::IsVistaOrLater(version);
+    MenuItem& adminQ = item(TrayItem::PPAdminQ);
     adminQ.visible = common::IsVistaOrLater(version) && uacEnabled && !runningAsAdmin;
     if (adminQ.visible) {
         adminQ.imageIndex = 0;
         menu.SetImage(0, win::ShieldIcon());
     }
-    item(L"PPTransTaskBar").enabled = common::Is2000OrLater(version);
-    item(L"PPDeskTopSmall").enabled = common::Is2000OrLater(version);
-    item(L"PPStartButton").visible = common::IsWinXP(version);
+    item(TrayItem::PPTransTaskBar).enabled = common::Is2000OrLater(version);
+    item(TrayItem::PPDeskTopSmall).enabled = common::Is2000OrLater(version);
+    item(TrayItem::PPStartButton).visible = common::IsWinXP(version);
 }
 
 } // namespace velmado::app

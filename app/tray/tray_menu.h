@@ -3,13 +3,37 @@
 // so that one handler serves a group by dispatching on the sender's tag.
 #include <vector>
 
+#include "common/geometry.h"
 #include "common/windows_version.h"
+#include "ui/menu_ids.h"
 #include "ui/menu_item.h"
 #include "ui/win/popup_menu.h"
 
 namespace velmado::app {
 
+// The named items of the tray menu.
+// clang-format off
+#define VELMADO_TRAY_ITEMS(X) \
+    X(PPShowDeskTop) X(PPMonitorAll) X(PPMonitorSwap) X(PPMonCur) X(PPMonMAX) X(PPDirect) \
+    X(PPShowHide) X(PPAllHide) X(PPShowAllHide) X(PPShowAllHideTW) X(PPWindowEnable) \
+    X(PPWindowFile) X(PPConfigWindow) X(PPAllWindowLoad) X(PPDialogCenter) X(PPOpenSaveDialog) \
+    X(PPDialogSave) X(PPDialogDetail) X(PPDialogGrid) X(PPDialogSel) X(PPDialogEnabled) \
+    X(PPSnapEnable) X(PPMonEnabled) X(PPConfigSnap) X(PPProfile) X(PPProfileSave) \
+    X(PPProfileLoad) X(PPAutoProfile) X(PPAdminQ) X(PPConfigHotkey) X(PPScroll) X(PPScrollHook) \
+    X(PPScrollSystem) X(PPHookEnabled) X(PPHideTaskBar) X(PPTransTaskBar) X(PPTransStartMenu) \
+    X(PPStartButton) X(PPDeskTopWindow) X(PPDTPWinLoad) X(PPDTPWinLoadAs) X(PPDTPWinSave) \
+    X(PPDTPWinSaveAs) X(PPDeskTop) X(PPDeskTopIcon) X(PPDTPIconLoad) X(PPDTPIconLoadS) \
+    X(PPDTPIconLoadD) X(PPDTPIconSave) X(PPDTPIcondefaultSave) X(PPDTPIcondefaultLoad) \
+    X(PPDeskTopHide) X(PPDeskTopSmall) X(PPDeskTopTrans) X(PPDeskTopColorEnabled) \
+    X(PPDeskTopColor) X(PPScr) X(PPSCREnabled) X(PPScrExe) X(PPMonPow) X(PPDisableDeskTop) \
+    X(PPDualDeskTop) X(PPReStart) X(PPDispDialigTime) X(PPDispDialog) X(PPMonitorInitial) \
+    X(PPDelay) X(PPTrayLClick) X(PPMinTrayDispClick) X(PPTabletMode) X(PPDisplayChange) X(PPVer) \
+    X(PPHelp) X(PPClose)
+// clang-format on
+VELMADO_MENU_IDS(TrayItem, VELMADO_TRAY_ITEMS)
+
 struct TrayMenuArrays {
+    TrayItemIds item;                             // the named items, bound once the tree is built
     std::vector<ui::MenuItem*> MPPWindowFile;     // 0..9, recent rule files
     std::vector<ui::MenuItem*> MPPMonEnabled;     // 0..9
     std::vector<ui::MenuItem*> MPPMonitorAll;     // 0..9
@@ -29,6 +53,16 @@ struct TrayMenuArrays {
 // valid for the life of the menu. Items whose captions follow the system or the state are blank
 // until the menu's owner sets them.
 TrayMenuArrays BuildTrayMenu(ui::PopupMenu& menu);
+
+// What the tray menu shows of one monitor.
+struct MonitorEntry {
+    common::Rect workArea;
+    bool alwaysEnabled = false; // the primary monitor and the taskbar's
+};
+
+// One work-area entry and one move-all entry per existing monitor, named by its work area; the
+// slots beyond the monitors are hidden. Every monitor's work area is in use.
+void FillMonitorEntries(const TrayMenuArrays& arrays, const std::vector<MonitorEntry>& monitors);
 
 // Shows, hides and names the entries that depend on the Windows version, once at start-up.
 // The elevated one-shot run is offered only where user account control would ask for it.

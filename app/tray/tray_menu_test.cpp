@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app/tray/tray_text.h"
+#include "commands/window_menu_state.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 using velmado::app::ApplyWindowsVersion;
 using velmado::app::BuildTrayMenu;
+using velmado::app::MonitorEntry;
 using velmado::app::TrayMenuArrays;
 using velmado::ui::MenuBreak;
 using velmado::ui::MenuItem;
@@ -58,6 +62,20 @@ HMENU Sub(HMENU menu, const std::wstring& caption, const std::vector<MenuItem*>&
     }
     ADD_FAILURE() << "a submenu is missing";
     return nullptr;
+}
+
+// The names (or parents' names) of the visible items that would show without a caption.
+void CollectBlank(const MenuItem& parent, std::vector<std::wstring>& blank) {
+    for (std::size_t i = 0; i < parent.Count(); ++i) {
+        const MenuItem& item = parent.At(i);
+        if (!item.visible) {
+            continue;
+        }
+        if (item.caption.empty()) {
+            blank.push_back(item.name.empty() ? parent.name + L"[]" : item.name);
+        }
+        CollectBlank(item, blank);
+    }
 }
 
 class TrayMenuTest : public ::testing::Test {
@@ -224,6 +242,18 @@ TEST_F(TrayMenuTest, ArraysHoldTheNumberedItemsTaggedByIndex) {
     EXPECT_TRUE(arrays.MPPMonEnabled[3]->autoCheck);
 }
 
+TEST_F(TrayMenuTest, NamedIdsBindAndSlotsFilledAtPopupStartHidden) {
+    EXPECT_TRUE(arrays.item.Missing().empty());
+    EXPECT_EQ(&arrays.item[velmado::app::TrayItem::PPHookEnabled], &Named(L"PPHookEnabled"));
+    EXPECT_EQ(&arrays.item[velmado::app::TrayItem::PPClose], &Named(L"PPClose"));
+    for (const auto* slots : {&arrays.MPPWindowFile, &arrays.MPPMonEnabled, &arrays.MPPMonitorAll,
+                              &arrays.MPPProfile, &arrays.MPPDTPWinLoad}) {
+        for (const MenuItem* slot : *slots) {
+            EXPECT_FALSE(slot->visible) << slot->tag;
+        }
+    }
+}
+
 TEST_F(TrayMenuTest, TaskbarOpacityAndStartButtonAreRadioGroups) {
     const HMENU taskbar = Sub(native.get(), L"タスクバー設定", commands);
     const std::vector<NativeItem> trans = Read(Sub(taskbar, L"半透明度", commands), commands);
@@ -320,4 +350,42 @@ TEST_F(TrayMenuTest, EntriesFollowTheWindowsVersion) {
     const std::vector<std::wstring> top = Captions(Read(rendered.get(), commands));
     EXPECT_EQ(std::count(top.begin(), top.end(), L"モニタ切り替え"), 0);
     EXPECT_EQ(std::count(top.begin(), top.end(), L"非常駐モード(管理者)を実行"), 0);
+}
+
+TEST_F(TrayMenuTest, NoVisibleEntryOfEitherMenuIsBlankWithOneTwoOrThreeMonitors) {
+    const std::vector<MonitorEntry> layouts[] = {
+        {{{0, 0, 1920, 1080}, true}},
+        {{{0, 0, 1280, 1024}, true}, {{1280, 0, 2304, 768}, false}},
+        {{{0, 0, 1280, 1024}, true}, {{1280, 0, 2304, 768}, false}, {{-800, 0, 0, 600}, false}},
+    };
+    ApplyWindowsVersion(menu, arrays, {10, 0, 19045}, true, false);
+    MenuItem windowMenu;
+    const auto windowArrays = velmado::commands::BuildWindowMenu(windowMenu);
+    for (const auto& monitors : layouts) {
+        const std::size_t count = monitors.size();
+        velmado::app::FillMonitorEntries(arrays, monitors);
+        std::vector<std::wstring> blank;
+        CollectBlank(menu.Items(), blank);
+        EXPECT_TRUE(blank.empty()) << count << " monitors: " << blank.size();
+        for (std::size_t i = 0; i < 10; ++i) {
+            EXPECT_EQ(arrays.MPPMonEnabled[i]->visible, i < count) << i;
+            EXPECT_EQ(arrays.MPPMonitorAll[i]->visible, i < count) << i;
+        }
+        EXPECT_FALSE(arrays.MPPMonEnabled[0]->enabled);
+        EXPECT_EQ(arrays.MPPMonitorAll[count - 1]->caption,
+                  velmado::app::MonitorEntryCaption(static_cast<int>(count - 1),
+                                                    monitors.back().workArea));
+
+        velmado::commands::WindowMenuFacts facts;
+        facts.hasTarget = true;
+        facts.program = L"C:\\Tools\\probe.exe";
+        facts.caption = L"probe";
+        facts.programFileExists = true;
+        facts.version = {10, 0, 19045};
+        facts.monitorIndex = static_cast<int>(count - 1);
+        velmado::commands::ApplyWindowMenuFacts(windowMenu, windowArrays, facts);
+        blank.clear();
+        CollectBlank(windowMenu, blank);
+        EXPECT_TRUE(blank.empty()) << count << " monitors, window menu: " << blank.size();
+    }
 }

@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include "storage/win/text_files.h"
+#include "storage/win/ansi_code_page.h"
+#include "storage/win/file_io.h"
 
 namespace velmado::app {
 
@@ -24,14 +25,20 @@ std::wstring NowText() {
 ErrorLog::ErrorLog(std::wstring path, bool showEachError)
     : path_(std::move(path)), showEachError_(showEachError) {}
 
-void ErrorLog::Report(const std::wstring& message) const {
+bool ErrorLog::Report(const std::wstring& message) const {
     const std::wstring line = NowText() + L" : " + message;
-    std::vector<std::wstring> lines = storage::LoadListFromFile(path_, storage::Encoding::Ansi);
-    lines.push_back(line);
-    storage::SaveListToFile(lines, path_, storage::Encoding::Ansi);
-    if (showEachError_) {
-        MessageBoxW(nullptr, line.c_str(), L"Velmado", MB_OK | MB_ICONERROR);
+    if (storage::FileSize(path_) >= kErrorLogLimitBytes) {
+        MoveFileExW(path_.c_str(), PreviousPath().c_str(), MOVEFILE_REPLACE_EXISTING);
     }
+    const bool written = storage::AppendFileBytes(
+                             path_, storage::SystemAnsiCodePage().ToNarrow(line + L"\r\n").bytes)
+                             .result == storage::FileResult::Ok;
+    if (showEachError_) {
+        const std::wstring shown =
+            written ? line : line + L"\r\n(Error.log に書き込めませんでした)";
+        MessageBoxW(nullptr, shown.c_str(), L"Velmado", MB_OK | MB_ICONERROR);
+    }
+    return written;
 }
 
 } // namespace velmado::app

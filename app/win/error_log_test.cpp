@@ -56,10 +56,29 @@ TEST(ErrorLog, ALogHeldOpenLosesTheLineWithoutHarm) {
     const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    ErrorLog(path, false).Report(L"lost");
+    EXPECT_FALSE(ErrorLog(path, false).Report(L"lost"));
     CloseHandle(held);
     EXPECT_EQ(Bytes(path), "kept\r\n");
     DeleteFileW(path.c_str());
+}
+
+TEST(ErrorLog, AFullLogBecomesThePreviousOneAndANewOneStarts) {
+    const std::wstring path = ScratchLog();
+    const ErrorLog log(path, false);
+    const std::string full(kErrorLogLimitBytes, 'x');
+    std::ofstream(path.c_str(), std::ios::binary) << full;
+    std::ofstream(log.PreviousPath().c_str(), std::ios::binary) << "oldest\r\n";
+
+    ASSERT_TRUE(log.Report(L"fresh"));
+    EXPECT_EQ(Bytes(log.PreviousPath()), full) << "the full log is kept, the one before it goes";
+    const std::string fresh = Bytes(path);
+    EXPECT_EQ(fresh.substr(fresh.size() - 10), " : fresh\r\n");
+    EXPECT_LT(fresh.size(), 100u);
+
+    ASSERT_TRUE(log.Report(L"next"));
+    EXPECT_EQ(Bytes(log.PreviousPath()), full) << "a log below the limit is appended to";
+    DeleteFileW(path.c_str());
+    DeleteFileW(log.PreviousPath().c_str());
 }
 
 } // namespace

@@ -4,36 +4,50 @@
 
 namespace velmado::app {
 
+namespace {
+
+// Long enough for a start that loads a large rule file; a start that hangs beyond it does not
+// hold the next one forever.
+constexpr DWORD kStartGuardTimeoutMs = 30000;
+
+} // namespace
+
 HWND FindRunningInstance() {
     return FindWindowW(kMainFormClass, kMainFormCaption);
 }
 
-void SendHandOff(HWND target, HWND sender, const std::wstring& text) {
+bool SendHandOff(HWND target, HWND sender, const std::wstring& text) {
     std::vector<std::uint8_t> payload = HandOffPayload(text);
     COPYDATASTRUCT data{};
     data.dwData = 0;
     data.cbData = static_cast<DWORD>(payload.size());
     data.lpData = payload.data();
+    SetLastError(ERROR_SUCCESS);
     SendMessageW(target, WM_COPYDATA, reinterpret_cast<WPARAM>(sender),
                  reinterpret_cast<LPARAM>(&data));
+    return GetLastError() != ERROR_ACCESS_DENIED;
 }
 
-int RunningInstanceState(bool instanceFound, bool nonResident, bool elevated) {
-    if (!instanceFound) {
-        return 0;
-    }
-    const win::UniqueHandle adminMutex(OpenMutexW(MUTEX_ALL_ACCESS, FALSE, kAdminMutexName));
-    if (adminMutex) {
-        return 2;
-    }
-    return nonResident && elevated ? 3 : 1;
+bool AdminInstanceExists() {
+    // Synchronize is all that opening needs; a process without administrator rights is denied
+    // even that by the elevated owner's default rights, which shows the mutex exists just as well.
+    const win::UniqueHandle mutex(OpenMutexW(SYNCHRONIZE, FALSE, kAdminMutexName));
+    return mutex || GetLastError() == ERROR_ACCESS_DENIED;
 }
 
 InstanceMutex::InstanceMutex(bool elevated)
     : mutex_(CreateMutexW(nullptr, FALSE, elevated ? kAdminMutexName : kMutexName)) {}
 
-InstanceMutex::~InstanceMutex() {
+StartGuard::StartGuard() : mutex_(CreateMutexW(nullptr, FALSE, kStartGuardName)) {
+    // Without the guard (held by an instance of other rights) the start goes on unguarded.
     if (mutex_) {
+        const DWORD waited = WaitForSingleObject(mutex_.get(), kStartGuardTimeoutMs);
+        owned_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    }
+}
+
+StartGuard::~StartGuard() {
+    if (owned_) {
         ReleaseMutex(mutex_.get());
     }
 }

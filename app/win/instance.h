@@ -14,27 +14,40 @@ inline constexpr wchar_t kMainFormClass[] = L"TTrayForm";
 inline constexpr wchar_t kMainFormCaption[] = L"Velmado";
 inline constexpr wchar_t kMutexName[] = L"Velmado/Tovarel";
 inline constexpr wchar_t kAdminMutexName[] = L"Velmado_Admin/Tovarel";
+inline constexpr wchar_t kStartGuardName[] = L"Velmado/Tovarel/Start";
 
 // The main window of a running instance, or null.
 HWND FindRunningInstance();
 
-// Sends the hand-off text and waits until the receiver has handled it.
-void SendHandOff(HWND target, HWND sender, const std::wstring& text);
+// Sends the hand-off text and waits until the receiver has handled it. False when the system
+// refused it: the receiver runs with higher rights.
+bool SendHandOff(HWND target, HWND sender, const std::wstring& text);
 
-// 0 none running; 1 one runs; 2 one runs with administrator rights; 3 one runs and this
-// non-resident run has administrator rights itself.
-int RunningInstanceState(bool instanceFound, bool nonResident, bool elevated);
+// An instance with administrator rights runs: its mutex exists.
+bool AdminInstanceExists();
 
-// The instance mutex, held for the life of the process and released when it ends.
+// The instance mutex: a marker for other processes, open for the life of the process.
 class InstanceMutex {
 public:
     explicit InstanceMutex(bool elevated);
-    InstanceMutex(const InstanceMutex&) = delete;
-    InstanceMutex& operator=(const InstanceMutex&) = delete;
-    ~InstanceMutex();
 
 private:
     win::UniqueHandle mutex_;
+};
+
+// Makes "find the running instance, or become it" one step for resident starts: a second start
+// waits here until the first has its main window (or has ended), so that two starts in the same
+// moment cannot both stay.
+class StartGuard {
+public:
+    StartGuard();
+    StartGuard(const StartGuard&) = delete;
+    StartGuard& operator=(const StartGuard&) = delete;
+    ~StartGuard();
+
+private:
+    win::UniqueHandle mutex_;
+    bool owned_ = false;
 };
 
 } // namespace velmado::app

@@ -11,7 +11,7 @@ WindowMenuArrays BuildWindowMenu(ui::PopupMenu& menu);
 
 // The commands that start the target's program with administrator rights carry the shield mark
 // where user account control would ask; elsewhere they are hidden.
-void ApplyWindowsVersionToWindowMenu(ui::PopupMenu& menu, const common::WindowsVersion& version,
-                                     bool uacEnabled);
+void ApplyWindowsVersionToWindowMenu(ui::PopupMenu& menu, const WindowMenuArrays& arrays,
+                                     const common::WindowsVersion& version, bool uacEnabled);
 
 } // namespace velmado::commands

@@ -99,9 +99,7 @@ void PrepareWindowMenu(ui::PopupMenu& menu, const WindowMenuArrays& arrays,
     if (!facts.hasTarget || facts.program.empty() || facts.caption.empty()) {
         return;
     }
-    if (const ui::MenuItem* name = menu.Find(L"PPName")) {
-        menu.SetImage(name->imageIndex, ProgramIcon(context));
-    }
+    menu.SetImage(arrays.item[WindowMenuItem::PPName].imageIndex, ProgramIcon(context));
     FlashTitle(context.target.window);
 }
 

@@ -80,11 +80,11 @@ bool OwnerDrawsImage(PopupMenu& menu, ULONG_PTR image) {
 
 TEST(WindowMenu, ElevatingCommandsCarryTheShieldWhereAccountControlAsks) {
     PopupMenu menu;
-    BuildWindowMenu(menu);
+    const auto arrays = BuildWindowMenu(menu);
     MenuItem& admin = *menu.Find(L"PPExecuteAdmin");
     MenuItem& again = *menu.Find(L"PPReExecuteAdmin");
 
-    ApplyWindowsVersionToWindowMenu(menu, {10, 0, 19045}, true);
+    ApplyWindowsVersionToWindowMenu(menu, arrays, {10, 0, 19045}, true);
     EXPECT_TRUE(admin.visible);
     EXPECT_TRUE(again.visible);
     EXPECT_EQ(admin.imageIndex, kShieldImage);
@@ -103,7 +103,7 @@ TEST(WindowMenu, ElevatingCommandsCarryTheShieldWhereAccountControlAsks) {
     const std::pair<velmado::common::WindowsVersion, bool> quiet[] = {{{10, 0, 19045}, false},
                                                                       {{5, 1, 2600}, true}};
     for (const auto& [version, uac] : quiet) {
-        ApplyWindowsVersionToWindowMenu(menu, version, uac);
+        ApplyWindowsVersionToWindowMenu(menu, arrays, version, uac);
         EXPECT_FALSE(admin.visible) << version.major;
         EXPECT_FALSE(again.visible) << version.major;
         EXPECT_EQ(admin.imageIndex, -1) << version.major;

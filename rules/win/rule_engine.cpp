@@ -366,6 +366,42 @@ void RuleEngine::Proc_DeleteWindow() {
     });
 }
 
+bool RuleEngine::Proc_RestoreTarget(const TargetWindow& target,
+                                    const std::function<void()>& runPass) {
+    const auto style = static_cast<std::uint32_t>(GetWindowLongPtrW(target.window, GWL_STYLE));
+    Func_FindItemWindow(target.program, target.caption, target.className, WindowStyleText(style));
+    const int governing = GoverningRule(rules_, FWindowListNUM);
+    if (governing < 0) {
+        return false;
+    }
+    Proc_ResetFlag(true, target);
+    // The pass lets sent messages in: a rule file loaded meanwhile has replaced the rule, which
+    // then keeps the state it was loaded with.
+    class SwitchedOnForThePass {
+    public:
+        SwitchedOnForThePass(RuleEngine& engine, std::size_t index)
+            : engine_(engine), index_(index), loads_(engine.loads_),
+              enabled_(engine.rules_[index].enabled) {
+            engine.rules_[index].enabled = true;
+        }
+        SwitchedOnForThePass(const SwitchedOnForThePass&) = delete;
+        SwitchedOnForThePass& operator=(const SwitchedOnForThePass&) = delete;
+        ~SwitchedOnForThePass() {
+            if (engine_.loads_ == loads_ && index_ < engine_.rules_.size()) {
+                engine_.rules_[index_].enabled = enabled_;
+            }
+        }
+
+    private:
+        RuleEngine& engine_;
+        std::size_t index_;
+        std::uint64_t loads_;
+        bool enabled_;
+    } switched(*this, static_cast<std::size_t>(governing));
+    runPass();
+    return true;
+}
+
 void RuleEngine::Proc_AllDeleteWindow() {
     ++loads_;
     std::erase_if(handled_, [this](const HandledPair& pair) {

@@ -160,6 +160,39 @@ TEST_F(RuleEngineE2E, ARuleFileLoadedWhileARuleActsKeepsItsOwnRulesUntouched) {
     }
 }
 
+TEST_F(RuleEngineE2E, RestoringATargetLeavesARuleFileLoadedDuringItsPassAsLoaded) {
+    Probe probe = StartProbe();
+    const HWND w = probe.Window();
+    ruleList.push_back(ProbeRule(L"通常"));
+    Place(ruleList[0], L"20", L"30", L"", L"");
+    ruleList[0].enabled = false;
+    const win::WindowIdentity id = win::GetWindowIdentity(w);
+    const rules::TargetWindow target{w, id.programPath, id.caption, id.className, {}};
+
+    // The rule acts although it is switched off, and is switched off again afterwards.
+    ASSERT_TRUE(engine->Proc_RestoreTarget(target, [&] { Pass(w); }));
+    EXPECT_TRUE(WindowRectIs(w, {20, 30, 400, 300}));
+    EXPECT_FALSE(ruleList[0].enabled);
+
+    // A rule file comes in while the pass moves the window; it is loaded into the same storage,
+    // where a write meant for the old rule would land on the new one.
+    Rule loaded = ruleList[0];
+    loaded.enabled = true;
+    engine->hooks.workAreaEnabled = [&](int) {
+        ruleList.assign(1, loaded);
+        engine->Proc_AllDeleteWindow();
+        return true;
+    };
+    SetWindowPos(w, nullptr, 200, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(engine->Proc_RestoreTarget(target, [&] { Pass(w); }));
+    ASSERT_EQ(ruleList.size(), 1u);
+    EXPECT_TRUE(ruleList[0].enabled) << "the loaded rule was switched off";
+
+    rules::RuleList none;
+    ruleList.swap(none);
+    EXPECT_FALSE(engine->Proc_RestoreTarget(target, [] { ADD_FAILURE() << "a pass ran"; }));
+}
+
 TEST_F(RuleEngineE2E, MaximiseRulePlacesThenMaximisesKeepingTheSize) {
     Probe probe = StartProbe();
     const HWND w = probe.Window();

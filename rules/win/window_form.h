@@ -120,6 +120,9 @@ public:
     // Keeps the editor's own dialogs in front while the editor is the foreground window.
     void Proc_CheckDialog();
     void Proc_DatSave();
+    // Makes a recent rule file the current one and loads it into the engine and the editor
+    // alike, without asking about unsaved changes.
+    void Proc_WindowFileChange(std::size_t index);
     // The sound files when their switches are on, else empty.
     std::wstring SoundWindow() const;
     std::wstring SoundShade() const;

@@ -164,9 +164,12 @@ void WindowForm::PPFilePopup() {
 }
 
 void WindowForm::PPFileClick(std::size_t index) {
-    if (!Func_SaveQuery()) {
-        return;
+    if (Func_SaveQuery()) {
+        Proc_WindowFileChange(index);
     }
+}
+
+void WindowForm::Proc_WindowFileChange(std::size_t index) {
     const auto& recent = ctx_.store.Recent();
     if (index < recent.size()) {
         ctx_.ruleFilePath = win::LongPathName(recent[index]);

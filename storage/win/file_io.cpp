@@ -158,4 +158,27 @@ FileStatus WriteFileAtomic(const std::wstring& path, std::string_view bytes) {
     return {};
 }
 
+FileStatus AppendFileBytes(const std::wstring& path, std::string_view bytes) {
+    QuietCriticalErrors quiet;
+    UniqueFile file(CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+        const DWORD error = GetLastError();
+        return Failure(IsSharingConflict(error) ? FileResult::InUse : FileResult::Failed,
+                       L"Appending to", path, error);
+    }
+    if (!WriteAll(file.get(), bytes)) {
+        return Failure(FileResult::Failed, L"Appending to", path, GetLastError());
+    }
+    return {};
+}
+
+unsigned long long FileSize(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {
+        return 0;
+    }
+    return (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
 } // namespace velmado::storage

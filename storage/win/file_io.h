@@ -35,4 +35,11 @@ FileBytes ReadFileBytes(const std::wstring& path);
 // (it cannot be opened without sharing) is reported as InUse and not touched.
 FileStatus WriteFileAtomic(const std::wstring& path, std::string_view bytes);
 
+// Appends to the end of the file, creating it when missing: earlier content is never rewritten.
+// A file that another program holds open without sharing is InUse and left untouched.
+FileStatus AppendFileBytes(const std::wstring& path, std::string_view bytes);
+
+// The file's size in bytes; 0 when it is missing or unreadable.
+unsigned long long FileSize(const std::wstring& path);
+
 } // namespace velmado::storage

@@ -68,6 +68,7 @@ TEST_F(LauncherTest, StartsTheProgramBesideItWithEachArgumentRequoted) {
         {L"", {}},
         {L"/Q", {L"/Q"}},
         {L"/Q \"C:\\My Rules\\規則 一覧.ibk\"", {L"/Q", L"C:\\My Rules\\規則 一覧.ibk"}},
+        {L"\"C:\\My Rules\\\\\" /Q", {L"C:\\My Rules\\", L"/Q"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Utf8(c.launcherArguments));
