@@ -11,17 +11,6 @@ namespace {
 class EntryTest : public E2ETest {
 protected:
     static std::wstring Velmado() { return BinFolder() + L"Velmado.exe"; }
-
-    // Starts the resident program and waits for its main window.
-    Process StartResident(HWND* mainWindow = nullptr) {
-        Process velmado = Process::Start(Velmado());
-        const HWND main = WaitForWindow(L"TTrayForm", L"Velmado");
-        EXPECT_NE(main, nullptr) << "the resident program showed no main window";
-        if (mainWindow != nullptr) {
-            *mainWindow = main;
-        }
-        return velmado;
-    }
 };
 
 TEST_F(EntryTest, AnInvalidOptionIsShownWithItsArgumentsAndEndsTheProgram) {
@@ -48,23 +37,22 @@ TEST_F(EntryTest, AnInvalidOptionIsShownWithItsArgumentsAndEndsTheProgram) {
 }
 
 TEST_F(EntryTest, TheResidentProgramKeepsItsHiddenMainWindowAndDataFolder) {
-    HWND main = nullptr;
-    Process velmado = StartResident(&main);
-    ASSERT_NE(main, nullptr);
-    EXPECT_FALSE(IsWindowVisible(main)) << Describe(main);
-    EXPECT_TRUE(velmado.Running());
+    e2e::Velmado velmado = e2e::Velmado::Start();
+    ASSERT_NE(velmado.Main(), nullptr);
+    EXPECT_FALSE(IsWindowVisible(velmado.Main())) << Describe(velmado.Main());
+    EXPECT_TRUE(velmado.Program().Running());
     const DWORD attributes = GetFileAttributesW(DataFolder().c_str());
     EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         << Utf8(DataFolder()) << " was not created";
 }
 
 TEST_F(EntryTest, ASecondStartWithoutArgumentsEndsAtOnce) {
-    HWND main = nullptr;
-    Process first = StartResident(&main);
+    e2e::Velmado first = e2e::Velmado::Start();
     Process second = Process::Start(Velmado());
     EXPECT_TRUE(second.WaitExit());
-    EXPECT_TRUE(first.Running());
-    EXPECT_EQ(FindWindowW(L"TTrayForm", L"Velmado"), main) << "exactly the first main form stays";
+    EXPECT_TRUE(first.Program().Running());
+    EXPECT_EQ(FindWindowW(L"TTrayForm", L"Velmado"), first.Main())
+        << "exactly the first main form stays";
 }
 
 TEST_F(EntryTest, OfResidentStartsInTheSameMomentExactlyOneStays) {
@@ -87,19 +75,18 @@ TEST_F(EntryTest, OfResidentStartsInTheSameMomentExactlyOneStays) {
 }
 
 TEST_F(EntryTest, ASecondStartHandsItsRuleFileToTheRunningInstance) {
-    HWND main = nullptr;
-    Process first = StartResident(&main);
+    e2e::Velmado first = e2e::Velmado::Start();
     const std::wstring rules = ScratchFolder() + L"手渡し.IBK";
     std::ofstream(rules.c_str()) << "";
     Process second = Process::Start(Velmado(), L"\"" + rules + L"\"");
     EXPECT_TRUE(second.WaitExit());
     EXPECT_EQ(second.ExitCode(), 0u);
-    EXPECT_TRUE(first.Running());
+    EXPECT_TRUE(first.Program().Running());
 }
 
 TEST_F(EntryTest, TheRunningInstanceIgnoresMalformedHandOffs) {
-    HWND main = nullptr;
-    Process velmado = StartResident(&main);
+    e2e::Velmado velmado = e2e::Velmado::Start();
+    const HWND main = velmado.Main();
     ASSERT_NE(main, nullptr);
     // A text without its terminating NUL, a null payload, and an odd size.
     wchar_t unterminated[] = {L'C', L':', L'\\', L'x'};
@@ -113,7 +100,7 @@ TEST_F(EntryTest, TheRunningInstanceIgnoresMalformedHandOffs) {
         EXPECT_TRUE(SendMessageTimeoutW(main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
                                         SMTO_ABORTIFHUNG, 5000, &result));
     }
-    EXPECT_TRUE(velmado.Running());
+    EXPECT_TRUE(velmado.Program().Running());
 }
 
 } // namespace

@@ -84,6 +84,7 @@ private:
 } // namespace
 
 void TrayForm::TimerMainTimer() {
+    ++tickCount_;
     if (TabletModeStep()) {
         return;
     }

@@ -16,10 +16,9 @@ protected:
     void SetUp() override {
         E2ETest::SetUp();
         probe_ = Probe::Start(L"--caption \"登録する窓\" --rect 150,120,420,300");
-        velmado_ = Process::Start(BinFolder() + L"Velmado.exe");
-        icons_ = TrayIconWindow(velmado_.Id());
+        velmado_ = Velmado::Start();
+        icons_ = velmado_.TrayIcons();
         ASSERT_NE(icons_, nullptr);
-        Sleep(2500); // start-up ends with the first tick of the main timer
     }
 
     // "位置と大きさの監視設定" > "設定" in the tray menu, by keyboard as a user may choose it.
@@ -56,13 +55,14 @@ protected:
         })) << "the probe did not reach the registration page";
     }
 
-    static void Click(HWND editor, int control) {
+    // Clicks a button of the editor; a timer tick comes only once the click is handled.
+    void Click(HWND editor, int control) const {
         PostMessageW(GetDlgItem(editor, control), BM_CLICK, 0, 0);
-        Sleep(300);
+        velmado_.WaitTicks(1);
     }
 
     Probe probe_;
-    Process velmado_;
+    Velmado velmado_;
     HWND icons_ = nullptr;
 };
 
@@ -96,7 +96,7 @@ TEST_F(RuleEditorTest, AWindowPickedFromTheListBecomesAFixedRuleThatActsOnceTheE
     // While the editor is open no rule acts, not even a fixed one.
     SetWindowPos(probe_.Window(), nullptr, 500, 400, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    Sleep(1500);
+    velmado_.WaitTicks(6);
     EXPECT_EQ(WindowRectOf(probe_.Window()), (Rect{500, 400, 420, 300}));
 
     Click(editor, Editor::kTBClose);

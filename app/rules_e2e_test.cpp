@@ -13,22 +13,7 @@ namespace {
 
 class RulesTest : public E2ETest {
 protected:
-    static std::wstring Velmado() { return BinFolder() + L"Velmado.exe"; }
     static std::wstring ProbePath() { return BinFolder() + L"probe.exe"; }
-
-    Process StartResident(const std::wstring& arguments, HWND& main) {
-        Process velmado = Process::Start(Velmado(), arguments);
-        main = WaitForWindow(L"TTrayForm", L"Velmado");
-        EXPECT_NE(main, nullptr);
-        Sleep(2500); // past the first tick
-        return velmado;
-    }
-
-    static void EndSession(HWND main, Process& velmado) {
-        DWORD_PTR answer = 0;
-        SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
-        EXPECT_TRUE(velmado.WaitExit(5s));
-    }
 };
 
 TEST_F(RulesTest, TheOneShotRunPlacesEveryMatchingWindowAndEnds) {
@@ -47,7 +32,7 @@ TEST_F(RulesTest, TheOneShotRunPlacesEveryMatchingWindowAndEnds) {
             {ProbePath(), L"", L"", L"ClassOnly", L"通常", L"300", L"200", L"250", L"180"},
             {ProbePath(), L"部分一致", L"一部", L"", L"通常", L"50", L"400", L"350", L"220"},
         });
-    Process velmado = Process::Start(Velmado(), L"/Q \"" + rules + L"\"");
+    Process velmado = Process::Start(BinFolder() + L"Velmado.exe", L"/Q \"" + rules + L"\"");
     EXPECT_TRUE(WindowRectIs(normal.Window(), {100, 80, 420, 300}, 6s));
     EXPECT_TRUE(WindowRectIs(anchored.Window(), {700, 500, 300, 200}, 1s));
     EXPECT_TRUE(WindowRectIs(byClass.Window(), {300, 200, 250, 180}, 1s));
@@ -71,14 +56,13 @@ TEST_F(RulesTest, ResidentRulesActOnceUnlessFixedAndSendKeys) {
             {ProbePath(), L"キー", L"全部", L"", L"[Enter]"},
             {ProbePath(), L"キー", L"全部", L"", L"[キー]Ctrl+A"},
         });
-    HWND main = nullptr;
-    Process velmado = StartResident(L"\"" + rules + L"\"", main);
+    Velmado velmado = Velmado::Start(L"\"" + rules + L"\"");
 
     Probe once = Probe::Start(L"--caption \"一度だけ\" --rect 10,10,250,160");
     EXPECT_TRUE(WindowRectIs(once.Window(), {120, 90, 300, 200}));
     SetWindowPos(once.Window(), nullptr, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     once.Raise(EVENT_SYSTEM_MOVESIZEEND);
-    Sleep(1000);
+    velmado.WaitTicks(4);
     EXPECT_TRUE(WindowRectIs(once.Window(), {30, 30, 300, 200}, 0s)) << "it acted only once";
 
     Probe fixed = Probe::Start(L"--caption \"固定\" --rect 10,300,250,160");
@@ -106,12 +90,11 @@ TEST_F(RulesTest, AOneWindowRuleTakesOnlyItsFirstWindow) {
     const std::wstring rules =
         WriteRuleFile(L"一つ.ibk", {{ProbePath(), L"一つだけ", L"全部", L"", L"通常", L"200",
                                      L"150", L"300", L"200", L"", L"しない"}});
-    HWND main = nullptr;
-    Process velmado = StartResident(L"\"" + rules + L"\"", main);
+    Velmado velmado = Velmado::Start(L"\"" + rules + L"\"");
     Probe first = Probe::Start(L"--caption \"一つだけ\" --rect 10,10,250,160");
     EXPECT_TRUE(WindowRectIs(first.Window(), {200, 150, 300, 200}));
     Probe second = Probe::Start(L"--caption \"一つだけ\" --rect 20,400,250,160");
-    Sleep(1500);
+    velmado.WaitTicks(6);
     EXPECT_TRUE(WindowRectIs(second.Window(), {20, 400, 250, 160}, 0s))
         << "the rule has its window already";
 }
@@ -120,8 +103,7 @@ TEST_F(RulesTest, WinesNotepadIsPlacedByAClassOnlyRule) {
     const std::wstring notepad = L"C:\\windows\\system32\\notepad.exe";
     const std::wstring rules = WriteRuleFile(
         L"メモ帳.ibk", {{notepad, L"", L"", L"Notepad", L"通常", L"160", L"110", L"640", L"420"}});
-    HWND main = nullptr;
-    Process velmado = StartResident(L"\"" + rules + L"\"", main);
+    Velmado velmado = Velmado::Start(L"\"" + rules + L"\"");
     Process editor = Process::Start(notepad);
     const HWND window = WaitForWindow(
         [&](HWND w) { return ClassName(w) == L"Notepad" && IsWindowVisible(w); }, 10s);
@@ -135,9 +117,8 @@ TEST_F(RulesTest, TheConfigurationKeepsForeignSectionsAndIsWrittenAsUtf16) {
     const std::wstring config = DataFolder() + L"Config.ini";
     std::ofstream(config.c_str(), std::ios::binary)
         << "\xEF\xBB\xBF[Foreign]\r\nKept=\xE6\xAE\x8B\xE3\x82\x8B\r\n\r\n[Start]\r\nDelay=1\r\n";
-    HWND main = nullptr;
-    Process velmado = StartResident(L"", main);
-    EndSession(main, velmado);
+    Velmado velmado = Velmado::Start();
+    EXPECT_TRUE(velmado.EndSession());
     const std::string bytes = ReadBytes(config);
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE") << "written back as UTF-16LE";
@@ -153,18 +134,17 @@ TEST_F(RulesTest, TheConfigurationKeepsForeignSectionsAndIsWrittenAsUtf16) {
 }
 
 TEST_F(RulesTest, AHandedOverRuleFileBecomesTheCurrentOne) {
-    HWND main = nullptr;
-    Process velmado = StartResident(L"", main);
+    Velmado velmado = Velmado::Start();
     Probe probe = Probe::Start(L"--caption \"手渡し前\" --rect 10,10,250,160");
     const std::wstring rules = WriteRuleFile(
         L"手渡し.ibk",
         {{ProbePath(), L"手渡し後", L"全部", L"", L"通常", L"333", L"222", L"", L""}});
-    Process second = Process::Start(Velmado(), L"\"" + rules + L"\"");
+    Process second = Process::Start(BinFolder() + L"Velmado.exe", L"\"" + rules + L"\"");
     EXPECT_TRUE(second.WaitExit());
     probe.Foreground();
     probe.SetCaption(L"手渡し後");
     EXPECT_TRUE(WindowRectIs(probe.Window(), {333, 222, 250, 160})) << "its rules act";
-    EndSession(main, velmado);
+    EXPECT_TRUE(velmado.EndSession());
     const std::string recent = ReadBytes(DataFolder() + L"WindowMRU.ini");
     const std::wstring name = L"手渡し.ibk";
     std::string utf16(reinterpret_cast<const char*>(name.c_str()), name.size() * 2);

@@ -23,29 +23,27 @@ protected:
                 WaitUntil([&] { return !IsWindow(window); });
             }
         }
-        velmado_ = Process::Start(BinFolder() + L"Velmado.exe");
-        ASSERT_NE(WaitForWindow(L"TTrayForm", L"Velmado"), nullptr);
-        Sleep(3000); // past the first tick
+        velmado_ = Velmado::Start();
         ASSERT_EQ(shell_.Request(L"remove-taskbar"), L"ok");
         ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), nullptr);
     }
 
     ShellStub shell_;
-    Process velmado_;
+    Velmado velmado_;
 };
 
 TEST_F(SlowTaskbarTest, AMissingTaskbarEndsTheProgramAfterSixtySeconds) {
-    EXPECT_FALSE(velmado_.WaitExit(50s)) << "the program must wait for the taskbar";
-    EXPECT_TRUE(velmado_.WaitExit(20s)) << "without a taskbar for 60 s the program ends";
+    EXPECT_FALSE(velmado_.Program().WaitExit(50s)) << "the program must wait for the taskbar";
+    EXPECT_TRUE(velmado_.Program().WaitExit(20s)) << "without a taskbar for 60 s the program ends";
     EXPECT_NE(GetFileAttributesW((DataFolder() + L"Config.ini").c_str()), INVALID_FILE_ATTRIBUTES)
         << "it ends through its normal close, which saves the configuration";
 }
 
 TEST_F(SlowTaskbarTest, ATaskbarBackWithinSixtySecondsKeepsTheProgram) {
-    EXPECT_FALSE(velmado_.WaitExit(30s));
+    EXPECT_FALSE(velmado_.Program().WaitExit(30s));
     shell_.Request(L"create-taskbar");
     ASSERT_NE(FindWindowW(L"Shell_TrayWnd", nullptr), nullptr);
-    EXPECT_FALSE(velmado_.WaitExit(45s)) << "the taskbar came back in time";
+    EXPECT_FALSE(velmado_.Program().WaitExit(45s)) << "the taskbar came back in time";
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 
 #include <shellapi.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace velmado::e2e {
@@ -22,59 +20,45 @@ protected:
     }
 
     void StartVelmado(const std::wstring& arguments = {}) {
-        velmado_ = Process::Start(BinFolder() + L"Velmado.exe", arguments);
-        main_ = WaitForWindow(L"TTrayForm", L"Velmado");
-        ASSERT_NE(main_, nullptr);
-        icons_ = TrayIconWindow(velmado_.Id());
+        velmado_ = Velmado::Start(arguments);
+        icons_ = velmado_.TrayIcons();
         ASSERT_NE(icons_, nullptr) << "no tray icon window";
-        Sleep(2500); // start-up ends with the first tick of the main timer
     }
 
     void Click(UINT mouseMessage) const { PostTrayMouse(icons_, mouseMessage); }
 
-    int Passes() const {
-        static const UINT message = RegisterWindowMessageW(L"Velmado.PassJournal");
-        DWORD_PTR result = 0;
-        SendMessageTimeoutW(main_, message, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
-        return static_cast<int>(result);
-    }
-
     HWND OpenMenu(Duration timeout = 3s) const { return OpenMenuOf(velmado_.Id(), timeout); }
 
+    // Config.ini as the close leaves it, as ASCII (other characters as '?').
     std::string ConfigAfterClose() {
-        DWORD_PTR answer = 0;
-        SendMessageTimeoutW(main_, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
-        EXPECT_TRUE(velmado_.WaitExit(5s));
-        std::ifstream in((DataFolder() + L"Config.ini").c_str(), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        std::string text; // ASCII view of the UTF-16LE file
-        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-            text.push_back(bytes[i + 1] == 0 ? bytes[i] : '?');
+        EXPECT_TRUE(velmado_.EndSession());
+        std::string text;
+        for (const wchar_t c : ReadUtf16File(DataFolder() + L"Config.ini")) {
+            text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
         }
         return text;
     }
 
-    Process velmado_;
-    HWND main_ = nullptr;
+    Velmado velmado_;
     HWND icons_ = nullptr;
 };
 
 TEST_F(TrayTest, ARightClickOpensTheTrayMenuAndNoPassRunsWhileItIsOpen) {
     Probe probe = Probe::Start(L"--caption \"メニューの間\"");
-    Sleep(1000);
+    velmado_.Settle();
     Click(WM_RBUTTONDOWN);
     Click(WM_RBUTTONUP);
     ASSERT_NE(OpenMenu(), nullptr) << "the tray menu did not open";
-    const int before = Passes();
+    const int before = velmado_.Passes();
     // A new window (hidden, so that nothing else is activated) changes the window count.
     probe.Create(L"--hidden --caption \"隠れた窓\"");
-    Sleep(1500);
-    EXPECT_EQ(Passes(), before) << "a pass ran while the menu was open";
+    ASSERT_TRUE(velmado_.WaitTicks(6));
+    EXPECT_EQ(velmado_.Passes(), before) << "a pass ran while the menu was open";
     // The next click on the icon only closes the menu; processing goes on.
     Click(WM_LBUTTONDOWN);
     Click(WM_LBUTTONUP);
     EXPECT_TRUE(WaitUntil([&] { return OpenMenu() == nullptr; }, 5s)) << "the menu stayed open";
-    EXPECT_TRUE(WaitUntil([&] { return Passes() > before; }, 5s));
+    EXPECT_TRUE(WaitUntil([&] { return velmado_.Passes() > before; }, 5s));
 }
 
 TEST_F(TrayTest, MiddleAndDoubleClicksSwitchTheMouseHookAndTheWorkAreas) {
@@ -84,7 +68,8 @@ TEST_F(TrayTest, MiddleAndDoubleClicksSwitchTheMouseHookAndTheWorkAreas) {
     Click(WM_LBUTTONUP);
     Click(WM_LBUTTONDBLCLK);
     Click(WM_LBUTTONUP);
-    Sleep(500);
+    // A timer tick comes only once the posted clicks are handled.
+    ASSERT_TRUE(velmado_.WaitTicks(2));
     const std::string config = ConfigAfterClose();
     const auto hook = config.find("[MouseHook]");
     ASSERT_NE(hook, std::string::npos);
@@ -249,8 +234,8 @@ TEST_F(TrayIconTest, AHandOffTakesTheIconAwayAndBringsItBackASecondLater) {
     data.cbData = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
     data.lpData = const_cast<wchar_t*>(text.c_str());
     DWORD_PTR answer = 0;
-    SendMessageTimeoutW(main_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG,
-                        5000, &answer);
+    SendMessageTimeoutW(velmado_.Main(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                        SMTO_ABORTIFHUNG, 5000, &answer);
     // The icon is deleted, and added again about a second later.
     long long deleted = -1;
     long long added = -1;

@@ -276,13 +276,17 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
 }
 
 LRESULT TrayForm::PassJournal(WPARAM which) const {
-    if (which == 0) {
+    switch (static_cast<JournalEntry>(which)) {
+    case JournalEntry::Passes:
         return passCount_;
-    }
-    if (which == 1) {
+    case JournalEntry::Ticks:
+        return tickCount_;
+    case JournalEntry::LastPassCount:
         return static_cast<LRESULT>(lastPassWindows_.size());
+    default:
+        break;
     }
-    const std::size_t index = which - 2;
+    const std::size_t index = which - static_cast<WPARAM>(JournalEntry::LastPassWindow);
     return index < lastPassWindows_.size() ? reinterpret_cast<LRESULT>(lastPassWindows_[index]) : 0;
 }
 

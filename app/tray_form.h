@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/config/main_config.h"
+#include "app/pass_journal.h"
 #include "app/program.h"
 #include "app/tray/tray_menu.h"
 #include "app/win/error_log.h"
@@ -29,11 +30,6 @@
 #include "ui/win/tray_icon.h"
 
 namespace velmado::app {
-
-// A registered message the main form answers with what its window passes did, for tests and
-// diagnostics: wParam 0 the number of passes run, 1 the number of windows the last pass handed
-// on, 2 + i the i-th of them.
-inline constexpr wchar_t kPassJournalMessage[] = L"Velmado.PassJournal";
 
 class TrayForm {
 public:
@@ -162,6 +158,7 @@ private:
 
     // What the passes did, for the pass journal.
     int passCount_ = 0;
+    int tickCount_ = 0;
     std::vector<HWND> lastPassWindows_;
 };
 

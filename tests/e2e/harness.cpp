@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/pass_journal.h"
 #include "tests/probe/probe_protocol.h"
 #include "tests/probe/text_message.h"
 
@@ -449,6 +450,63 @@ void Probe::Foreground(HWND window) const {
 
 void Probe::SetCaption(const std::wstring& caption, HWND window) const {
     Request(L"caption " + HandleText(window ? window : window_) + L" \"" + caption + L"\"");
+}
+
+Velmado Velmado::Start(const std::wstring& arguments) {
+    Velmado velmado;
+    velmado.process_ = Process::Start(BinFolder() + L"Velmado.exe", arguments);
+    velmado.main_ = WaitForWindow(L"TTrayForm", L"Velmado");
+    EXPECT_NE(velmado.main_, nullptr) << "the program showed no main window";
+    if (velmado.main_ != nullptr && arguments.rfind(L"/Q", 0) != 0) {
+        EXPECT_TRUE(WaitUntil([&] { return velmado.Passes() > 0; }, 10s))
+            << "the start-up ended in no window pass";
+    }
+    return velmado;
+}
+
+LRESULT Velmado::Journal(std::uintptr_t entry) const {
+    static const UINT message = RegisterWindowMessageW(app::kPassJournalMessage);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(main_, message, entry, 0, SMTO_ABORTIFHUNG, 5000, &result);
+    return static_cast<LRESULT>(result);
+}
+
+int Velmado::Passes() const {
+    return static_cast<int>(Journal(static_cast<std::uintptr_t>(app::JournalEntry::Passes)));
+}
+
+int Velmado::Ticks() const {
+    return static_cast<int>(Journal(static_cast<std::uintptr_t>(app::JournalEntry::Ticks)));
+}
+
+std::vector<HWND> Velmado::LastPass() const {
+    std::vector<HWND> windows;
+    const auto first = static_cast<std::uintptr_t>(app::JournalEntry::LastPassWindow);
+    const LRESULT count = Journal(static_cast<std::uintptr_t>(app::JournalEntry::LastPassCount));
+    for (LRESULT i = 0; i < count; ++i) {
+        windows.push_back(reinterpret_cast<HWND>(Journal(first + static_cast<std::uintptr_t>(i))));
+    }
+    return windows;
+}
+
+bool Velmado::WaitTicks(int ticks) const {
+    const int until = Ticks() + ticks;
+    return WaitUntil([&] { return Ticks() >= until; }, Duration(ticks * 250) + 5s);
+}
+
+void Velmado::Settle() const {
+    for (int round = 0; round < 15; ++round) {
+        const int before = Passes();
+        if (!WaitTicks(4) || Passes() == before) {
+            return;
+        }
+    }
+}
+
+bool Velmado::EndSession(Duration timeout) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(main_, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+    return process_.WaitExit(timeout);
 }
 
 void E2ETest::SetUp() {

@@ -122,6 +122,38 @@ private:
     HWND window_ = nullptr;
 };
 
+// The real program started by a test, read through its pass journal: how many main-timer ticks
+// and window passes it has run, and which windows its last pass handed on.
+class Velmado {
+public:
+    // Starts Velmado.exe with the raw arguments. A resident run is returned once its start-up is
+    // over (its first window pass has run), a one-shot run ("/Q") once its main window exists.
+    static Velmado Start(const std::wstring& arguments = {});
+    Process& Program() { return process_; }
+    DWORD Id() const { return process_.Id(); }
+    HWND Main() const { return main_; }
+    // The window that receives the main tray icon's messages.
+    HWND TrayIcons() const { return TrayIconWindow(process_.Id()); }
+
+    int Passes() const;
+    int Ticks() const;
+    std::vector<HWND> LastPass() const;
+    // Waits until the main timer has ticked `ticks` more times, so that whatever those ticks
+    // would have done is done; false when it stopped ticking.
+    bool WaitTicks(int ticks = 3) const;
+    // Waits until a few ticks go by without a pass.
+    void Settle() const;
+    // Ends the session as Windows does at log-off (the whole close runs); true when the program
+    // then ended.
+    bool EndSession(Duration timeout = 5s);
+
+private:
+    LRESULT Journal(std::uintptr_t entry) const;
+
+    Process process_;
+    HWND main_ = nullptr;
+};
+
 // Base fixture: a clean data folder for every test, and every started program stopped after it.
 class E2ETest : public ::testing::Test {
 protected:
