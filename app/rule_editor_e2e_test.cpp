@@ -4,6 +4,8 @@
 #include "tests/e2e/harness.h"
 #include "tests/e2e/rule_files.h"
 
+#include <commctrl.h>
+
 #include "rules/win/window_form.h"
 
 namespace velmado::e2e {
@@ -104,6 +106,65 @@ TEST_F(RuleEditorTest, AWindowPickedFromTheListBecomesAFixedRuleThatActsOnceTheE
     EXPECT_TRUE(WindowRectIs(probe_.Window(), {150, 120, 420, 300}, 5s));
     EXPECT_EQ(ReadUtf16File(DataFolder() + L"Window.ibk").find(L"[Window1]"), std::wstring::npos)
         << "the declined registration reached the file";
+}
+
+TEST_F(RuleEditorTest, ARuleFileHandedOverWhileTheEditorIsOpenIsTheOneItShowsEditsAndSaves) {
+    const HWND editor = OpenEditorFromTrayMenu();
+    ASSERT_NE(editor, nullptr);
+    const std::wstring probe = BinFolder() + L"probe.exe";
+    const std::wstring handed = WriteRuleFile(
+        L"渡す.ibk", {{probe, L"一", L"全部", L"", L"通常", L"10", L"10", L"", L""},
+                      {probe, L"二", L"全部", L"", L"通常", L"20", L"20", L"", L""}});
+    Process second = Process::Start(BinFolder() + L"Velmado.exe", L"\"" + handed + L"\"");
+    ASSERT_TRUE(second.WaitExit());
+
+    EXPECT_EQ(WindowText(GetDlgItem(editor, Editor::kEditFile)), handed);
+    const HWND list = GetDlgItem(editor, Editor::kListViewWindow);
+    ASSERT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 2) << "the editor shows the old list";
+
+    // The first row goes, and the file handed over keeps the second rule only.
+    TypeKeys({VK_HOME});
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(editor, Editor::kTBDel)); }));
+    Click(editor, Editor::kTBDel);
+    Click(editor, Editor::kTBSave);
+    const std::wstring saved = ReadUtf16File(handed);
+    EXPECT_NE(saved.find(L"[List]\r\nCount=0\r\n"), std::wstring::npos) << Utf8(saved);
+    EXPECT_NE(saved.find(L"1=二\r\n"), std::wstring::npos) << Utf8(saved);
+    EXPECT_EQ(saved.find(L"1=一\r\n"), std::wstring::npos) << Utf8(saved);
+    EXPECT_EQ(ReadUtf16File(DataFolder() + L"Window.ibk").find(L"[Window0]"), std::wstring::npos)
+        << "the edit reached the file the editor showed before";
+}
+
+TEST_F(RuleEditorTest, LogOffUndoesAndSavesBeforeTheEditorAsksAboutItsChanges) {
+    const std::wstring rules =
+        WriteRuleFile(L"半透明.ibk", {{BinFolder() + L"probe.exe", L"半透明の窓", L"全部", L"",
+                                       L"半透明：50%"}});
+    Process second = Process::Start(BinFolder() + L"Velmado.exe", L"\"" + rules + L"\"");
+    ASSERT_TRUE(second.WaitExit());
+    probe_.Foreground();
+    probe_.SetCaption(L"半透明の窓"); // the caption of the window in front changes: a pass runs
+    const HWND probe = probe_.Window();
+    auto translucent = [probe] {
+        return (GetWindowLongW(probe, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+    };
+    ASSERT_TRUE(WaitUntil(translucent)) << "the rule made no window translucent";
+
+    const HWND editor = OpenEditorFromTrayMenu();
+    ASSERT_NE(editor, nullptr);
+    TypeKeys({VK_HOME});
+    Click(editor, Editor::kTBDel); // an unsaved change
+    PostMessageW(velmado_.Main(), WM_QUERYENDSESSION, 0, 0);
+    const HWND question = WaitForWindow(L"#32770", L"Velmado - 確認", 5s);
+    ASSERT_NE(question, nullptr) << "no question about the unsaved rules";
+
+    // While the question waits, the window is opaque again and the settings are saved.
+    EXPECT_FALSE(translucent());
+    EXPECT_EQ(GetFileAttributesW((DataFolder() + L"Trans.log").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(GetFileAttributesW((DataFolder() + L"Config.ini").c_str()), INVALID_FILE_ATTRIBUTES);
+    PostMessageW(GetDlgItem(question, IDNO), BM_CLICK, 0, 0);
+    EXPECT_TRUE(velmado_.Program().WaitExit(5s));
+    EXPECT_NE(ReadUtf16File(rules).find(L"[Window0]"), std::wstring::npos)
+        << "the declined change stayed out";
 }
 
 } // namespace

@@ -5,10 +5,11 @@
 
 namespace velmado::e2e {
 
-// One rule as the rule file stores it: keys "0" to "11" (the rest stay empty).
+// One rule as the rule file stores it: keys "0" to "12" (the rest stay empty).
 struct RuleSpec {
     std::wstring program, caption, match, className, action;
     std::wstring left = {}, top = {}, width = {}, height = {}, fixed = {}, multiple = {};
+    std::wstring topMost = {};
 };
 
 // Writes the text as UTF-16LE with a byte-order mark, creating the folder when needed.
