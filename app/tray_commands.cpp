@@ -218,7 +218,7 @@ void TrayForm::BindWindowMenuCommands() {
             action();
         };
     };
-    on(PPName, [this] { commands::PPNameClick(target_, form_.Handle()); });
+    on(PPName, [this] { commands::PPNameClick(target_, form_.Handle(), CursorPlacement()); });
     on(PPWindowSave, [this] {
         ModalSettingsDialog([this] { windowForm_.ShowModal(1); });
         win::ForceForeground(win::Shell().desktopHost);
@@ -226,6 +226,12 @@ void TrayForm::BindWindowMenuCommands() {
     on(PPWindowList, [this] { ModalSettingsDialog([this] { windowForm_.ShowModal(2); }); });
     on(PPWindowCheck, [this] { PPWindowCheckClick(); });
     on(PPWindowLoad, [this] { PPWindowLoadClick(); });
+}
+
+// Where the cursor goes on a window that the program brings to the user.
+commands::CursorPlacement TrayForm::CursorPlacement() const {
+    return {.spot = commands::TitleBarSpotFromSetting(config_.MCapCursorPos),
+            .preferCaret = config_.FCapCursorPos};
 }
 
 // Switches the target's first rule on or off and keeps the change in the rule file at once.
@@ -365,7 +371,6 @@ void TrayForm::TrayIconMouseUp(ui::MouseButton button, int x, int y) {
         win::ForceForeground(ui::Application::Instance().Handle());
         win::ForceForeground(form_.Handle());
         PPRMenu.Popup(x, y);
-        FPopUpR = false;
     } else if (button == ui::MouseButton::Middle) {
         ToggleOption(TrayItem::PPHookEnabled);
     }
@@ -385,7 +390,6 @@ void TrayForm::TimerWClickTimer() {
     POINT cursor{};
     GetCursorPos(&cursor);
     PPLMenu.Popup(cursor.x, cursor.y);
-    FPopUpL = false;
 }
 
 void TrayForm::TrayIconDblClick() {

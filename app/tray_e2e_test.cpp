@@ -81,6 +81,23 @@ TEST_F(TrayTest, MiddleAndDoubleClicksSwitchTheMouseHookAndTheWorkAreas) {
                                                                   "work areas off";
 }
 
+TEST_F(TrayTest, AMenuLeftWithEscapeIsSettledByTheNextClickAlone) {
+    Click(WM_RBUTTONDOWN);
+    Click(WM_RBUTTONUP);
+    ASSERT_NE(OpenMenu(), nullptr);
+    TypeKeys({VK_ESCAPE});
+    ASSERT_TRUE(WaitUntil([&] { return OpenMenu(0ms) == nullptr; }));
+    // The menu still counts as open: the click settles it and opens nothing.
+    Click(WM_LBUTTONDOWN);
+    Click(WM_LBUTTONUP);
+    ASSERT_TRUE(velmado_.WaitTicks(4));
+    EXPECT_EQ(OpenMenu(0ms), nullptr) << "the click after the menu opened the window menu";
+    Click(WM_LBUTTONDOWN);
+    Click(WM_LBUTTONUP);
+    EXPECT_NE(OpenMenu(), nullptr) << "the next click opens the window menu again";
+    TypeKeys({VK_ESCAPE});
+}
+
 TEST_F(TrayTest, ALeftClickOpensTheWindowMenuForTheWindowInFrontAfterTheSingleClickDelay) {
     Probe probe = Probe::Start(L"--caption \"前の窓\" --rect 100,100,300,200");
     probe.Foreground();
@@ -132,6 +149,33 @@ TEST_F(TrayTest, TheAboutBoxTellsTheVersionOpensTheDataFolderAndHoldsOffTheTrayI
     Click(WM_RBUTTONDOWN);
     Click(WM_RBUTTONUP);
     EXPECT_NE(OpenMenu(), nullptr) << "the tray icon stayed deaf after the about box";
+}
+
+// The program starts inside the test, after its settings are written.
+class TrayConfiguredTest : public TrayTest {
+protected:
+    void SetUp() override { E2ETest::SetUp(); }
+};
+
+TEST_F(TrayConfiguredTest, TheTitleItemPutsTheCursorWhereTheSettingsSay) {
+    WriteUtf16File(DataFolder() + L"Config.ini",
+                   L"[MouseHook]\r\nCursorPosition=1\r\nCursorPositionEdit=0\r\n");
+    StartVelmado();
+    Probe probe = Probe::Start(L"--caption \"題名\" --rect 200,150,400,300");
+    probe.Foreground();
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == probe.Window(); }));
+    SetCursorPos(5, 5);
+    Click(WM_LBUTTONDOWN);
+    Click(WM_LBUTTONUP);
+    ASSERT_NE(OpenMenu(), nullptr) << "the window menu did not open";
+    TypeKeys({VK_DOWN, VK_RETURN}); // the title item heads the menu
+    // The middle of the title bar.
+    const POINT expected{200 + 400 / 2, 150 + GetSystemMetrics(SM_CYCAPTION)};
+    POINT cursor{};
+    EXPECT_TRUE(WaitUntil([&] {
+        GetCursorPos(&cursor);
+        return cursor.x == expected.x && cursor.y == expected.y;
+    })) << cursor.x << "," << cursor.y;
 }
 
 // One notification-icon request as the shell stand-in saw it.

@@ -267,6 +267,16 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
         return TRUE;
     case WM_ENDSESSION:
         return 1;
+    case WM_ACTIVATE:
+        // Another window of the program took over (a menu's own owner window does not count):
+        // a menu left without a command is settled.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const auto activated = reinterpret_cast<HWND>(lParam);
+            if (activated != PPLMenu.OwnerWindow() && activated != PPRMenu.OwnerWindow()) {
+                FPopUpL = FPopUpR = FPopUpM = false;
+            }
+        }
+        return std::nullopt;
     default:
         if (message == passJournalMessage_ && passJournalMessage_ != 0) {
             return PassJournal(wParam);

@@ -15,6 +15,7 @@
 #include "app/program.h"
 #include "app/tray/tray_menu.h"
 #include "app/win/error_log.h"
+#include "commands/win/activate_window.h"
 #include "commands/window_menu_tree.h"
 #include "common/geometry.h"
 #include "rules/event_hook.h"
@@ -72,6 +73,7 @@ private:
     std::vector<MonitorEntry> MonitorEntries() const;
     void PPLMenuPopup();
     void BindWindowMenuCommands();
+    commands::CursorPlacement CursorPlacement() const;
     void PPWindowCheckClick();
     void PPWindowLoadClick();
     void Proc_SelectTarget();
