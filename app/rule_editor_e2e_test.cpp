@@ -112,9 +112,9 @@ TEST_F(RuleEditorTest, ARuleFileHandedOverWhileTheEditorIsOpenIsTheOneItShowsEdi
     const HWND editor = OpenEditorFromTrayMenu();
     ASSERT_NE(editor, nullptr);
     const std::wstring probe = BinFolder() + L"probe.exe";
-    const std::wstring handed = WriteRuleFile(
-        L"渡す.ibk", {{probe, L"一", L"全部", L"", L"通常", L"10", L"10", L"", L""},
-                      {probe, L"二", L"全部", L"", L"通常", L"20", L"20", L"", L""}});
+    const std::wstring handed =
+        WriteRuleFile(L"渡す.ibk", {{probe, L"一", L"全部", L"", L"通常", L"10", L"10", L"", L""},
+                                    {probe, L"二", L"全部", L"", L"通常", L"20", L"20", L"", L""}});
     Process second = Process::Start(BinFolder() + L"Velmado.exe", L"\"" + handed + L"\"");
     ASSERT_TRUE(second.WaitExit());
 
@@ -136,9 +136,8 @@ TEST_F(RuleEditorTest, ARuleFileHandedOverWhileTheEditorIsOpenIsTheOneItShowsEdi
 }
 
 TEST_F(RuleEditorTest, LogOffUndoesAndSavesBeforeTheEditorAsksAboutItsChanges) {
-    const std::wstring rules =
-        WriteRuleFile(L"半透明.ibk", {{BinFolder() + L"probe.exe", L"半透明の窓", L"全部", L"",
-                                       L"半透明：50%"}});
+    const std::wstring rules = WriteRuleFile(
+        L"半透明.ibk", {{BinFolder() + L"probe.exe", L"半透明の窓", L"全部", L"", L"半透明：50%"}});
     Process second = Process::Start(BinFolder() + L"Velmado.exe", L"\"" + rules + L"\"");
     ASSERT_TRUE(second.WaitExit());
     probe_.Foreground();

@@ -219,11 +219,13 @@ void TrayForm::BindWindowMenuCommands() {
         };
     };
     on(PPName, [this] { commands::PPNameClick(target_, form_.Handle(), CursorPlacement()); });
-    on(PPWindowSave, [this] {
-        ModalSettingsDialog([this] { windowForm_.ShowModal(1); });
+    // After the editor the desktop takes the foreground, as after any registration.
+    auto registration = [this](int page) {
+        ModalSettingsDialog([this, page] { windowForm_.ShowModal(page); });
         win::ForceForeground(win::Shell().desktopHost);
-    });
-    on(PPWindowList, [this] { ModalSettingsDialog([this] { windowForm_.ShowModal(2); }); });
+    };
+    on(PPWindowSave, [registration] { registration(1); });
+    on(PPWindowList, [registration] { registration(2); });
     on(PPWindowCheck, [this] { PPWindowCheckClick(); });
     on(PPWindowLoad, [this] { PPWindowLoadClick(); });
 }

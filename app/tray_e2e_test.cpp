@@ -175,7 +175,8 @@ TEST_F(TrayConfiguredTest, TheTitleItemPutsTheCursorWhereTheSettingsSay) {
     EXPECT_TRUE(WaitUntil([&] {
         GetCursorPos(&cursor);
         return cursor.x == expected.x && cursor.y == expected.y;
-    })) << cursor.x << "," << cursor.y;
+    })) << cursor.x
+        << "," << cursor.y;
 }
 
 // One notification-icon request as the shell stand-in saw it.

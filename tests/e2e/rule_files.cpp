@@ -44,8 +44,8 @@ std::wstring WriteRuleFile(const std::wstring& name, const std::vector<RuleSpec>
     ini << L"[List]\r\nCount=" << static_cast<int>(rules.size()) - 1 << L"\r\n\r\n";
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const RuleSpec& r = rules[i];
-        const std::wstring fields[] = {r.program, r.caption, r.match,    r.className, r.action,
-                                       r.left,    r.top,     r.width,    r.height,    r.fixed,
+        const std::wstring fields[] = {r.program, r.caption,  r.match,  r.className, r.action,
+                                       r.left,    r.top,      r.width,  r.height,    r.fixed,
                                        L"",       r.multiple, r.topMost};
         ini << L"[Window" << i << L"]\r\nEnabled=1\r\n";
         for (int key = 0; key < 13; ++key) {
