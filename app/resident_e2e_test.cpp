@@ -32,6 +32,11 @@ TEST_F(ResidentTest, TheOneShotRunMakesOnePassAndEndsWithoutSaving) {
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(application) != FALSE; }))
         << "the one-shot run shows a taskbar button titled Velmado";
     ASSERT_NE(velmado.Main(), nullptr);
+    const std::vector<HWND> windows = TopLevelWindows(velmado.Id());
+    EXPECT_NE(std::find_if(windows.begin(), windows.end(),
+                           [](HWND w) { return ClassName(w) == L"TWindowForm"; }),
+              windows.end())
+        << "the rule editor, whose settings the pass reads, is created hidden";
     ASSERT_TRUE(WaitUntil([&] { return velmado.Passes() == 1; }, 5s)) << "no pass ran";
     const auto passed = std::chrono::steady_clock::now();
     EXPECT_GE(passed - started, 1500ms) << "the pass runs on the first tick, 2 s after start";

@@ -131,7 +131,8 @@ void TrayForm::FormCreate() {
     Proc_ConfigLoad();
     ruleStore_.LoadRecent();
     Proc_DatLoad();
-    if (Resident() && !windowForm_.Create()) {
+    // Also in the one-shot run: the pass reads the editor's settings (dialog rectangles).
+    if (!windowForm_.Create()) {
         Proc_ErrorLog(L"位置と大きさの監視設定の画面を作成できませんでした");
     }
     if (!Resident()) {

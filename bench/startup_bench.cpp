@@ -13,13 +13,17 @@ double TimeUntilWindow(const std::wstring& program, const std::wstring& argument
     const auto start = std::chrono::steady_clock::now();
     e2e::Process process = e2e::Process::Start(program, arguments);
     const DWORD id = process.Id();
-    e2e::WaitForWindow(
-        [&](HWND window) {
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            return owner == id && isIt(window);
+    // A fine poll: the figures are tens of milliseconds.
+    e2e::WaitUntil(
+        [&] {
+            for (HWND window : e2e::TopLevelWindows(id)) {
+                if (isIt(window)) {
+                    return true;
+                }
+            }
+            return false;
         },
-        std::chrono::seconds(10));
+        std::chrono::seconds(10), std::chrono::milliseconds(5));
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     process.Kill();

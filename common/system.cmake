@@ -9,8 +9,8 @@ velmado_win_sources(win/wow64.cpp win/files.cpp win/data_folder.cpp
                     win/version_info.cpp win/icons.cpp win/taskbar_list.cpp win/text_tools.cpp
                     win/controls.cpp win/sound.cpp win/mru_list.cpp)
 if(WIN32)
-  # Version resources, wave playback and the management service's interfaces.
-  target_link_libraries(velmado_win PUBLIC version winmm ole32 oleaut32 uuid wbemuuid)
+  # Version resources and the management service's interfaces.
+  target_link_libraries(velmado_win PUBLIC version uuid wbemuuid)
 endif()
 velmado_win_unit_tests(win/files_test.cpp win/system_test.cpp)
 velmado_e2e_tests(win/processes_e2e_test.cpp)
