@@ -16,7 +16,8 @@ namespace velmado::app {
 namespace {
 
 constexpr UINT kTickMs = 250;
-constexpr auto kTaskbarGrace = std::chrono::seconds(60);
+constexpr int kEarlyStepTries = 8;
+constexpr std::size_t kMaxNewWindows = 64;
 
 std::wstring Caption(HWND window) {
     wchar_t text[261] = {};
@@ -98,6 +99,38 @@ void TrayForm::TimerMainTimer() {
         TimerMain.SetInterval(kTickMs);
         return;
     }
+    ProcessingStep();
+}
+
+// A window appeared: the step runs within a few tens of milliseconds instead of at the next tick,
+// so that the window is placed before the user sees it elsewhere. Only once the main timer runs
+// at its pace, and only for a window that has become visible (or after a few tries).
+void TrayForm::EarlyStepTimer() {
+    std::erase_if(newWindows_, [](HWND window) { return !IsWindow(window); });
+    const bool shown = std::any_of(newWindows_.begin(), newWindows_.end(),
+                                   [](HWND window) { return IsWindowVisible(window) != FALSE; });
+    if (!shown && ++earlyStepTries_ < kEarlyStepTries && !newWindows_.empty()) {
+        return;
+    }
+    earlyStep_.SetEnabled(false);
+    newWindows_.clear();
+    earlyStepTries_ = 0;
+    if (shown && TimerMain.Enabled() && TimerMain.Interval() == kTickMs && !FTabletMode) {
+        ProcessingStep();
+    }
+}
+
+void TrayForm::WindowCreated(HWND window) {
+    if (GetAncestor(window, GA_PARENT) != GetDesktopWindow() ||
+        newWindows_.size() >= kMaxNewWindows) {
+        return;
+    }
+    newWindows_.push_back(window);
+    earlyStep_.SetEnabled(true);
+}
+
+// What every tick decides: whether anything changed, and then the clean-ups and the pass.
+void TrayForm::ProcessingStep() {
     if (FPopUpL || FPopUpR || FPopUpM) {
         // No pass under an open menu; the next tick after it sees a changed foreground.
         MNowHandleB = nullptr;
@@ -183,15 +216,8 @@ void TrayForm::RefreshMonitors() {
 // normal close. The wait is spread over the ticks so the program stays responsive.
 bool TrayForm::TaskbarVanished() {
     const HWND taskbar = win::Shell().taskbar;
-    if ((taskbar != nullptr && IsWindow(taskbar)) || win::FindTaskbar() != nullptr) {
-        taskbarMissingSince_.reset();
-        return false;
-    }
-    const auto now = std::chrono::steady_clock::now();
-    if (!taskbarMissingSince_) {
-        taskbarMissingSince_ = now;
-    }
-    if (now - *taskbarMissingSince_ < kTaskbarGrace) {
+    const bool present = (taskbar != nullptr && IsWindow(taskbar)) || win::FindTaskbar() != nullptr;
+    if (!taskbarGrace_.Expired(present, TaskbarGrace::Clock::now())) {
         return false;
     }
     TrayIcon.SetVisible(false);

@@ -1,5 +1,5 @@
 // A taskbar that stays away for 60 seconds (Explorer gone for good) ends the program through its
-// normal close; one that comes back in time does not.
+// normal close (one back in time restarting the wait is a unit test of the grace).
 #include "tests/e2e/harness.h"
 #include "tests/shellstub/shellstub_client.h"
 
@@ -37,13 +37,6 @@ TEST_F(SlowTaskbarTest, AMissingTaskbarEndsTheProgramAfterSixtySeconds) {
     EXPECT_TRUE(velmado_.Program().WaitExit(20s)) << "without a taskbar for 60 s the program ends";
     EXPECT_NE(GetFileAttributesW((DataFolder() + L"Config.ini").c_str()), INVALID_FILE_ATTRIBUTES)
         << "it ends through its normal close, which saves the configuration";
-}
-
-TEST_F(SlowTaskbarTest, ATaskbarBackWithinSixtySecondsKeepsTheProgram) {
-    EXPECT_FALSE(velmado_.Program().WaitExit(30s));
-    shell_.Request(L"create-taskbar");
-    ASSERT_NE(FindWindowW(L"Shell_TrayWnd", nullptr), nullptr);
-    EXPECT_FALSE(velmado_.Program().WaitExit(45s)) << "the taskbar came back in time";
 }
 
 } // namespace

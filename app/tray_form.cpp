@@ -21,6 +21,13 @@
 
 namespace velmado::app {
 
+namespace {
+
+// New windows within this time are taken together into one early step.
+constexpr UINT kEarlyStepMs = 30;
+
+} // namespace
+
 TrayForm::TrayForm(Program& program)
     : program_(program), errorLog_(program.files.errorLog, IsDebug(program.arguments)),
       form_(kMainFormClass, kMainFormCaption), ListBoxTop(program.files.topLog),
@@ -54,6 +61,9 @@ TrayForm::TrayForm(Program& program)
     };
     form_.OnDestroy = [this] { FormDestroy(); };
     TimerMain.OnTimer = [this] { TimerMainTimer(); };
+    earlyStep_.SetInterval(kEarlyStepMs);
+    earlyStep_.OnTimer = [this] { EarlyStepTimer(); };
+    eventHook_.OnObjectCreate = [this](HWND window) { WindowCreated(window); };
     trayIconReturn_.SetInterval(1000);
     trayIconReturn_.OnTimer = [this] {
         trayIconReturn_.SetEnabled(false);

@@ -4,7 +4,6 @@
 // runs the start-up and the closing sequences.
 #include <windows.h>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "app/config/main_config.h"
 #include "app/pass_journal.h"
 #include "app/program.h"
+#include "app/taskbar_grace.h"
 #include "app/tray/tray_menu.h"
 #include "app/win/error_log.h"
 #include "commands/win/activate_window.h"
@@ -91,6 +91,9 @@ private:
 
     // The main timer.
     void TimerMainTimer();
+    void ProcessingStep();
+    void WindowCreated(HWND window);
+    void EarlyStepTimer();
     bool TabletModeStep();
     // What depends on the monitors is read again: the screen model, and the event hook if it
     // is installed.
@@ -117,6 +120,10 @@ private:
     rules::WindowPass pass_;
     rules::WindowForm windowForm_; // the rule editor
     ui::Timer TimerMain;
+    // Windows created since the last step; the early step runs for them.
+    std::vector<HWND> newWindows_;
+    ui::Timer earlyStep_;
+    int earlyStepTries_ = 0;
     ui::TrayIcon TrayIcon;
     ui::PopupMenu PPRMenu;
     TrayMenuArrays menuArrays_;
@@ -155,8 +162,7 @@ private:
     HWND MNowHandleB = nullptr;
     // Windows that raised events and were not handled yet, newest first.
     std::vector<HWND> ListBoxEvent;
-    // Since when the taskbar is missing (Explorer ended or restarting).
-    std::optional<std::chrono::steady_clock::time_point> taskbarMissingSince_;
+    TaskbarGrace taskbarGrace_;
 
     // What the passes did, for the pass journal.
     int passCount_ = 0;

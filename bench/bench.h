@@ -7,12 +7,13 @@
 
 namespace velmado::bench {
 
+// Without a baseline, the runner reports the median and the 95th percentile of our runs.
 struct Comparison {
     std::string name;
     std::string ours;
     std::string baseline;
     std::function<double()> measureOurs;     // one run, in milliseconds
-    std::function<double()> measureBaseline; // one run, in milliseconds
+    std::function<double()> measureBaseline; // one run, in milliseconds; may be empty
     int rounds = 0;                          // 0: the runner's default
 };
 

@@ -20,9 +20,11 @@ namespace {
 
 bool quick = false;
 
-double Median(std::vector<double> values) {
+// The value below which the share p of the values lie.
+double Percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
 }
 
 } // namespace
@@ -55,10 +57,17 @@ int main(int argc, char** argv) {
         const int n = c.rounds > 0 ? c.rounds : rounds;
         for (int round = 0; round < n; ++round) {
             ours.push_back(c.measureOurs());
-            baseline.push_back(c.measureBaseline());
+            if (c.measureBaseline) {
+                baseline.push_back(c.measureBaseline());
+            }
         }
-        const double a = Median(ours);
-        const double b = Median(baseline);
+        const double a = Percentile(ours, 0.5);
+        if (!c.measureBaseline) {
+            std::printf("%-32s %s: median %.1f ms, 95th percentile %.1f ms (%d runs)\n",
+                        c.name.c_str(), c.ours.c_str(), a, Percentile(ours, 0.95), n);
+            continue;
+        }
+        const double b = Percentile(baseline, 0.5);
         std::printf("%-32s %s %.1f ms, %s %.1f ms: ratio %.2f (median of %d)\n", c.name.c_str(),
                     c.ours.c_str(), a, c.baseline.c_str(), b, b > 0 ? a / b : 0.0, n);
     }
