@@ -2,17 +2,21 @@
 # Runs a command inside a private Wine session: a fresh 64-bit prefix copied from a cached
 # template, a private X display, and a persistent wineserver. Everything is stopped afterwards.
 #
-#   tools/wine-session.sh [--monitors 1|2|3] [--keep] command [args...]
+#   tools/wine-session.sh [--monitors 1|2|3] [--wine-dir DIR] [--keep] command [args...]
 #
 # --monitors 2|3 nests Xephyr with Xinerama in an Xvfb host, which gives Wine real monitors
 # side by side: (0,0)-(1280,1024) primary, (1280,0)-(2304,768) and, with 3, (2304,0)-(3104,600).
+# --wine-dir keeps the template and the sessions somewhere other than build/wine (the 32-bit smoke
+# run's prefix has its 32-bit half too, and must not become the tests' template).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 monitors=1
+wine_dir=$root/build/wine
 keep=0
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --monitors) monitors=$2; shift 2 ;;
+    --wine-dir) wine_dir=$2; shift 2 ;;
     --keep) keep=1; shift ;;
     *) break ;;
   esac
@@ -24,10 +28,10 @@ export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.d
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 export WINEARCH=win64
 
-template=$root/build/wine/template
+template=$wine_dir/template
 "$root/tools/wine-template.sh" "$template"
 
-session=$(mktemp -d "$root/build/wine/session.XXXXXX")
+session=$(mktemp -d "$wine_dir/session.XXXXXX")
 export WINEPREFIX=$session/prefix
 cp -a "$template" "$WINEPREFIX"
 
