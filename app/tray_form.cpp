@@ -124,6 +124,7 @@ void TrayForm::Proc_ErrorLog(const std::wstring& text) {
 // then (after the start-up delay, in the resident run) hooks and the main timer.
 void TrayForm::FormCreate() {
     win::InitWow64Redirection();
+    com_.emplace(); // the taskbar list and the other shell objects live in this apartment
     win::CreateTaskbarList();
     win::ReadUacState();
     monitorCount_ = win::Screen::Get().MonitorCount();

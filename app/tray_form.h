@@ -16,6 +16,7 @@
 #include "app/tray/tray_menu.h"
 #include "app/win/error_log.h"
 #include "commands/win/activate_window.h"
+#include "common/win/com_ptr.h"
 #include "commands/window_menu_tree.h"
 #include "common/geometry.h"
 #include "rules/event_hook.h"
@@ -107,6 +108,7 @@ private:
 
     Program& program_;
     ErrorLog errorLog_;
+    std::optional<win::ComScope> com_; // from the form's creation on, past its destruction
     ui::Form form_;
     MainConfig config_;
     // The rules, the windows they changed, and the engine that applies them.
