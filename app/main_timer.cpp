@@ -2,6 +2,7 @@
 // recorded events, and runs the window pass when something changed.
 #include <algorithm>
 #include <cwctype>
+#include <utility>
 
 #include "app/tray_form.h"
 #include "common/windows_version.h"
@@ -16,7 +17,8 @@ namespace velmado::app {
 namespace {
 
 constexpr UINT kTickMs = 250;
-constexpr int kEarlyStepTries = 8;
+// A created window that has not shown itself by then is left to the ticks.
+constexpr ULONGLONG kNewWindowWatchMs = 2000;
 constexpr std::size_t kMaxNewWindows = 64;
 
 std::wstring Caption(HWND window) {
@@ -102,20 +104,27 @@ void TrayForm::TimerMainTimer() {
     ProcessingStep();
 }
 
-// A window appeared: the step runs within a few tens of milliseconds instead of at the next tick,
-// so that the window is placed before the user sees it elsewhere. Only once the main timer runs
-// at its pace, and only for a window that has become visible (or after a few tries).
+// A new window has become visible: the step runs within a few tens of milliseconds instead of at
+// the next tick, so that the window is placed before the user sees it elsewhere, and it counts as
+// a change even when a tick saw the window count change while the window was still hidden.
 void TrayForm::EarlyStepTimer() {
-    std::erase_if(newWindows_, [](HWND window) { return !IsWindow(window); });
-    const bool shown = std::any_of(newWindows_.begin(), newWindows_.end(),
-                                   [](HWND window) { return IsWindowVisible(window) != FALSE; });
-    if (!shown && ++earlyStepTries_ < kEarlyStepTries && !newWindows_.empty()) {
-        return;
+    const ULONGLONG now = GetTickCount64();
+    bool shown = false;
+    std::erase_if(newWindows_, [&](const NewWindow& created) {
+        if (!IsWindow(created.window) || now - created.since > kNewWindowWatchMs) {
+            return true;
+        }
+        if (IsWindowVisible(created.window)) {
+            shown = true;
+            return true;
+        }
+        return false;
+    });
+    if (newWindows_.empty()) {
+        earlyStep_.SetEnabled(false);
     }
-    earlyStep_.SetEnabled(false);
-    newWindows_.clear();
-    earlyStepTries_ = 0;
     if (shown && TimerMain.Enabled() && TimerMain.Interval() == kTickMs && !FTabletMode) {
+        FNewWindowShown = true;
         ProcessingStep();
     }
 }
@@ -125,7 +134,7 @@ void TrayForm::WindowCreated(HWND window) {
         newWindows_.size() >= kMaxNewWindows) {
         return;
     }
-    newWindows_.push_back(window);
+    newWindows_.push_back({window, GetTickCount64()});
     earlyStep_.SetEnabled(true);
 }
 
@@ -150,7 +159,7 @@ void TrayForm::ProcessingStep() {
         Proc_SelectTarget();
     }
 
-    FProcEdge = false;
+    FProcEdge = std::exchange(FNewWindowShown, false);
     const int count = win::CountTopWindows();
     if (count != MProcessC) {
         MProcessC = count;

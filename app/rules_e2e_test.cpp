@@ -99,6 +99,17 @@ TEST_F(RulesTest, AOneWindowRuleTakesOnlyItsFirstWindow) {
         << "the rule has its window already";
 }
 
+TEST_F(RulesTest, AWindowThatShowsAfterItsCreationWasSeenIsPlacedWhenItShows) {
+    const std::wstring rules = WriteRuleFile(
+        L"後から.ibk", {{ProbePath(), L"後から", L"全部", L"", L"通常", L"250", L"150", L"", L""}});
+    Velmado velmado = Velmado::Start(L"\"" + rules + L"\"");
+    Probe probe = Probe::Start(L"--hidden --caption \"後から\" --rect 10,10,300,200");
+    // The count of windows changed while the window was hidden: that pass passed it by.
+    velmado.WaitTicks(3);
+    ShowWindow(probe.Window(), SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(WindowRectIs(probe.Window(), {250, 150, 300, 200}));
+}
+
 TEST_F(RulesTest, WinesNotepadIsPlacedByAClassOnlyRule) {
     const std::wstring notepad = L"C:\\windows\\system32\\notepad.exe";
     const std::wstring rules = WriteRuleFile(

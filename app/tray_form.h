@@ -122,10 +122,14 @@ private:
     rules::WindowPass pass_;
     rules::WindowForm windowForm_; // the rule editor
     ui::Timer TimerMain;
-    // Windows created since the last step; the early step runs for them.
-    std::vector<HWND> newWindows_;
+    // Windows created lately and not shown yet; the early step runs when one shows.
+    struct NewWindow {
+        HWND window = nullptr;
+        ULONGLONG since = 0; // GetTickCount64 at its creation
+    };
+    std::vector<NewWindow> newWindows_;
     ui::Timer earlyStep_;
-    int earlyStepTries_ = 0;
+    bool FNewWindowShown = false;
     ui::TrayIcon TrayIcon;
     ui::PopupMenu PPRMenu;
     TrayMenuArrays menuArrays_;

@@ -15,6 +15,7 @@ struct Comparison {
     std::function<double()> measureOurs;     // one run, in milliseconds
     std::function<double()> measureBaseline; // one run, in milliseconds; may be empty
     int rounds = 0;                          // 0: the runner's default
+    std::function<void()> finish = {};       // after the last round
 };
 
 // --quick: shorter runs, for the test command.

@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
                 baseline.push_back(c.measureBaseline());
             }
         }
+        if (c.finish) {
+            c.finish();
+        }
         const double a = Percentile(ours, 0.5);
         if (!c.measureBaseline) {
             std::printf("%-32s %s: median %.1f ms, 95th percentile %.1f ms (%d runs)\n",

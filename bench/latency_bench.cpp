@@ -13,16 +13,19 @@ namespace {
 constexpr wchar_t kNotepad[] = L"C:\\windows\\system32\\notepad.exe";
 const e2e::Rect kRuleRect{160, 110, 640, 420};
 
-// The resident program with the notepad rule, started once for all rounds.
+// The resident program with the notepad rule, started for the first round and ended after the
+// last, so that the benchmarks after this one start their own.
+std::optional<e2e::Velmado> resident;
+
 e2e::Velmado& Resident() {
-    static e2e::Velmado velmado = [] {
+    if (!resident) {
         e2e::ResetDataFolder();
         const std::wstring rules = e2e::WriteRuleFile(
             L"latency.ibk",
             {{kNotepad, L"", L"", L"Notepad", L"通常", L"160", L"110", L"640", L"420"}});
-        return e2e::Velmado::Start(L"\"" + rules + L"\"");
-    }();
-    return velmado;
+        resident = e2e::Velmado::Start(L"\"" + rules + L"\"");
+    }
+    return *resident;
 }
 
 // From the first sight of the visible window to the rule's rectangle, in milliseconds.
@@ -55,7 +58,8 @@ const Register latency({.name = "rule latency (notepad)",
                         .baseline = {},
                         .measureOurs = OneWindow,
                         .measureBaseline = {},
-                        .rounds = 20});
+                        .rounds = 20,
+                        .finish = [] { resident.reset(); }});
 
 } // namespace
 } // namespace velmado::bench
