@@ -11,9 +11,9 @@ bin=$root/build/x64/bin
 cpu_ms() { # utime + stime of a Unix process, in milliseconds
   awk -v hz="$(getconf CLK_TCK)" '{print ($14 + $15) * 1000 / hz}' "/proc/$1/stat"
 }
-unix_pid() { # the Wine process running a program, by its file name
+unix_pid() { # the Wine process running a program of this tree, by its full path
   for _ in $(seq 50); do
-    pid=$(pgrep -f "$1" | head -1 || true)
+    pid=$(pgrep -f "^$1" | head -1 || true)
     [[ -n $pid ]] && { echo "$pid"; return; }
     sleep 0.1
   done
@@ -24,8 +24,8 @@ unix_pid() { # the Wine process running a program, by its file name
 sleep 2
 "$root/tools/wine-exec" "$bin/Velmado.exe" &
 "$root/tools/wine-exec" "$bin/idle_baseline.exe" &
-ours=$(unix_pid 'Velmado.exe')
-base=$(unix_pid 'idle_baseline.exe')
+ours=$(unix_pid "$bin/Velmado.exe")
+base=$(unix_pid "$bin/idle_baseline.exe")
 sleep 5
 a0=$(cpu_ms "$ours"); b0=$(cpu_ms "$base")
 sleep "$seconds"
