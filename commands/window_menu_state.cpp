@@ -1,8 +1,11 @@
 #include "commands/window_menu_state.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "common/text.h"
+#include "rules/rule_plan.h"
 #include "rules/window_exclusion.h"
 
 namespace velmado::commands {
@@ -95,6 +98,17 @@ void EnableGeometry(const WindowMenuArrays& arrays, const std::wstring& kind) {
     }
 }
 
+// The history entries: the slots of the target's kind, the others hidden.
+void ApplyHistory(const WindowMenuArrays& arrays, const HistoryEntry* history) {
+    for (std::size_t slot = 1; slot < arrays.MPPHis.size(); ++slot) {
+        MenuItem& item = *arrays.MPPHis[slot];
+        const bool filled =
+            history != nullptr && slot <= kHistorySlots && history->slots[slot - 1].has_value();
+        item.visible = item.enabled = filled;
+        item.caption = filled ? HistoryItemCaption(slot, *history->slots[slot - 1]) : L"";
+    }
+}
+
 void ApplyTargetState(const WindowMenuArrays& arrays, const WindowMenuFacts& f) {
     arrays.item[PPTop].caption = f.topmost ? L"常に手前に表示を解除(&A)" : L"常に手前に表示(&A)";
 
@@ -155,9 +169,41 @@ void ApplyTargetState(const WindowMenuArrays& arrays, const WindowMenuFacts& f) 
     EnableGeometry(arrays, kind);
 
     arrays.item[PPMinTray].SetChecked(f.minimizedToTrayListed);
+
+    arrays.MPPTransWin.at(static_cast<std::size_t>(TransparencyItem(f.opacity)))->SetChecked(true);
+    for (std::size_t i = 0; i < arrays.MPPPriority.size(); ++i) {
+        const bool current = i < std::size(rules::kPriorityLevels) &&
+                             rules::kPriorityLevels[i].priorityClass == f.priorityClass;
+        arrays.MPPPriority[i]->SetChecked(current);
+    }
+    ApplyHistory(arrays, f.history);
 }
 
 } // namespace
+
+int TransparencyItem(int opacity) {
+    return std::clamp(opacity / 5 - 1, 1, kTransparencyItems);
+}
+
+std::wstring MonitorAreaText(int index, const common::Rect& area) {
+    return L"#" + std::to_wstring(index + 1) + L" [(" + std::to_wstring(area.left) + L"," +
+           std::to_wstring(area.top) + L")-(" + std::to_wstring(area.right) + L"," +
+           std::to_wstring(area.bottom) + L")]";
+}
+
+void ApplyMonitorCaptions(const WindowMenuArrays& arrays, const std::vector<common::Rect>& areas) {
+    for (std::size_t i = 0; i < arrays.MPPMon.size(); ++i) {
+        MenuItem& item = *arrays.MPPMon[i];
+        item.visible = i < areas.size();
+        if (!item.visible) {
+            continue;
+        }
+        // Monitors 1 to 9 by their numbers, the tenth by "A".
+        const std::wstring accelerator = i < 9 ? std::to_wstring(i + 1) : L"A";
+        item.caption = MonitorAreaText(static_cast<int>(i), areas[i]) + L"(&" + accelerator + L")";
+    }
+    arrays.item[PPMon10].visible = areas.size() > 1;
+}
 
 void ApplyWindowMenuFacts(ui::MenuItem& root, const WindowMenuArrays& arrays,
                           const WindowMenuFacts& facts) {

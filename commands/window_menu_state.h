@@ -2,10 +2,14 @@
 // What the window menu shows each time it opens: which items are visible, enabled and checked
 // and how the target-dependent items are captioned, decided from facts about the target window.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "commands/position_history.h"
 #include "commands/window_menu_tree.h"
+#include "common/geometry.h"
 #include "common/windows_version.h"
 #include "ui/menu_item.h"
 
@@ -31,6 +35,10 @@ struct WindowMenuFacts {
     bool matchingRuleEnabled = false;
     std::wstring fixedKind; // "位置", "大きさ", "位置大きさ" or empty, of the governing rule
     bool minimizedToTrayListed = false; // the target is on the minimise-to-tray list
+    int opacity = 100;                  // percent
+    std::uint32_t priorityClass = 0;    // of the target's process; 0 when it cannot be read
+    // The history of the target's program and class; null when it has none.
+    const HistoryEntry* history = nullptr;
 };
 
 // Rule counts below this still offer registering the target as a new rule.
@@ -40,5 +48,15 @@ inline constexpr std::size_t kRegisterRuleLimit = 1001;
 // or next to another one are hidden.
 void ApplyWindowMenuFacts(ui::MenuItem& root, const WindowMenuArrays& arrays,
                           const WindowMenuFacts& facts);
+
+// The transparency item (1..19) of an opacity: the percent rounded down to a multiple of 5.
+int TransparencyItem(int opacity);
+
+// A monitor as its menu entries name it: "#" + number, then its area "[(l,t)-(r,b)]".
+std::wstring MonitorAreaText(int index, const common::Rect& area);
+
+// Names the monitor entries: entry i shows while monitor i takes part (its area given here, up to
+// ten), captioned with that area and an accelerator; "このモニタ" shows with more than one monitor.
+void ApplyMonitorCaptions(const WindowMenuArrays& arrays, const std::vector<common::Rect>& areas);
 
 } // namespace velmado::commands

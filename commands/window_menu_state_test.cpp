@@ -267,3 +267,67 @@ TEST_F(WindowMenuState, CaptionsNameTheTargetItsMonitorAndItsState) {
     EXPECT_TRUE(Named(L"PPUndo").enabled);
     EXPECT_TRUE(Named(L"PPMinTray").Checked());
 }
+
+TEST_F(WindowMenuState, TheCurrentOpacityAndPriorityAreChecked) {
+    struct Case {
+        int opacity;
+        int percentChecked;
+    };
+    for (const Case c : {Case{12, 10}, Case{47, 45}, Case{98, 95}, Case{100, 100}, Case{3, 10}}) {
+        facts.opacity = c.opacity;
+        Apply();
+        for (int item = 1; item <= velmado::commands::kTransparencyItems; ++item) {
+            EXPECT_EQ(arrays.MPPTransWin[static_cast<std::size_t>(item)]->Checked(),
+                      velmado::commands::TransparencyPercent(item) == c.percentChecked)
+                << "opacity " << c.opacity << ", item " << item;
+        }
+    }
+    facts.priorityClass = 0x4000; // below normal
+    Apply();
+    EXPECT_TRUE(arrays.MPPPriority[3]->Checked());
+    facts.priorityClass = 0x100; // real time: none of the items
+    Apply();
+    for (const MenuItem* item : arrays.MPPPriority) {
+        EXPECT_FALSE(item->Checked()) << item->tag;
+    }
+}
+
+TEST_F(WindowMenuState, TheHistoryItemsOfferTheFilledSlots) {
+    velmado::commands::HistoryEntry history{L"k", {}};
+    history.slots[0] = velmado::common::XYWH{10, 20, 300, 200};
+    history.slots[2] = velmado::common::XYWH{-5, 0, 640, 480};
+    facts.history = &history;
+    Apply();
+    EXPECT_EQ(arrays.MPPHis[1]->caption, L"(10,20) - (300,200)(&1)");
+    EXPECT_TRUE(arrays.MPPHis[1]->enabled && arrays.MPPHis[1]->visible);
+    EXPECT_FALSE(arrays.MPPHis[2]->visible) << "an empty slot";
+    EXPECT_EQ(arrays.MPPHis[3]->caption, L"(-5,0) - (640,480)(&3)");
+
+    // A window without history: no entries.
+    facts.history = nullptr;
+    Apply();
+    for (std::size_t slot = 1; slot <= 5; ++slot) {
+        EXPECT_FALSE(arrays.MPPHis[slot]->visible);
+        EXPECT_FALSE(arrays.MPPHis[slot]->enabled);
+    }
+}
+
+TEST_F(WindowMenuState, MonitorEntriesShowTheMonitorsThatTakePart) {
+    std::vector<velmado::common::Rect> areas = {{0, 0, 1280, 1024}, {1280, 0, 2304, 768}};
+    velmado::commands::ApplyMonitorCaptions(arrays, areas);
+    EXPECT_EQ(arrays.MPPMon[0]->caption, L"#1 [(0,0)-(1280,1024)](&1)");
+    EXPECT_EQ(arrays.MPPMon[1]->caption, L"#2 [(1280,0)-(2304,768)](&2)");
+    EXPECT_TRUE(arrays.MPPMon[1]->visible);
+    EXPECT_FALSE(arrays.MPPMon[2]->visible);
+    EXPECT_TRUE(Named(L"PPMon10").visible);
+    facts.monitorIndex = 1;
+    Apply();
+    EXPECT_EQ(Named(L"PPMon").caption, L"モニタ #2 [(1280,0)-(2304,768)](&2)");
+
+    areas.assign(10, {0, 0, 800, 600});
+    velmado::commands::ApplyMonitorCaptions(arrays, areas);
+    EXPECT_EQ(arrays.MPPMon[9]->caption, L"#10 [(0,0)-(800,600)](&A)");
+    velmado::commands::ApplyMonitorCaptions(arrays, {{0, 0, 800, 600}});
+    EXPECT_FALSE(Named(L"PPMon10").visible) << "one monitor";
+    EXPECT_FALSE(arrays.MPPMon[1]->visible);
+}

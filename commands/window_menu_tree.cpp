@@ -85,9 +85,9 @@ void AddWindowStates(MenuItem& root, WindowMenuArrays& arrays) {
     root.Add(L"PPSizing", L"\u3000サイズ変更(&Z)");
     root.Add(L"PPHide", L"隠す(&T)");
     MenuItem& trans = root.Add(L"PPTransWin", L"半透明(&H)");
-    arrays.MPPTransWin.assign(20, nullptr);
-    for (int i = 19; i >= 1; --i) {
-        const std::wstring percent = std::to_wstring(5 * i + 5);
+    arrays.MPPTransWin.assign(kTransparencyItems + 1, nullptr);
+    for (int i = kTransparencyItems; i >= 1; --i) {
+        const std::wstring percent = std::to_wstring(TransparencyPercent(i));
         MenuItem& item = trans.Add(L"PPTransWin" + percent, percent + L"%");
         item.tag = i;
         item.radioGroup = kTransGroup;

@@ -22,6 +22,12 @@ VELMADO_MENU_IDS(WindowMenuItem, VELMADO_WINDOW_MENU_ITEMS)
 inline constexpr int kNameImage = 0;   // the target program's icon beside PPName
 inline constexpr int kShieldImage = 1; // the mark of the commands that ask for elevation
 
+// The transparency items 1..19 stand for 10 % to 100 % in steps of 5.
+inline constexpr int kTransparencyItems = 19;
+constexpr int TransparencyPercent(int item) {
+    return 5 * item + 5;
+}
+
 struct WindowMenuArrays {
     WindowMenuItemIds item;                 // the named items, bound once the tree is built
     std::vector<ui::MenuItem*> MPPWin;      // 0..23, PPWinMenu0 .. PPWinMenu23

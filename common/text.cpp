@@ -63,6 +63,18 @@ std::int32_t SafeStrToInt(std::wstring_view text) {
     return value ? static_cast<std::int32_t>(static_cast<std::uint32_t>(*value & 0xFFFFFFFFu)) : 0;
 }
 
+std::optional<std::int32_t> TryStrToInt(std::wstring_view text) {
+    const auto value = ParseInt64(text);
+    if (!value) {
+        return std::nullopt;
+    }
+    const auto signedValue = static_cast<std::int64_t>(*value);
+    if (signedValue < INT32_MIN || signedValue > INT32_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(signedValue);
+}
+
 std::wstring EscapeAmpersands(std::wstring_view text) {
     std::wstring result;
     result.reserve(text.size());

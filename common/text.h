@@ -3,6 +3,7 @@
 // wchar_t element, on every platform.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ namespace velmado::common {
 // digits. A decimal value outside the signed 64-bit range and a hexadecimal value of more than 64
 // bits are not numbers.
 std::int32_t SafeStrToInt(std::wstring_view text);
+// The same text rules for a 32-bit integer; nothing for text that is not a number or a value
+// outside the 32-bit range.
+std::optional<std::int32_t> TryStrToInt(std::wstring_view text);
 
 // Every "&" becomes "&&,"; text without "&" is returned unchanged.
 std::wstring EscapeAmpersands(std::wstring_view text);

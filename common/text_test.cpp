@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cwchar>
 
 namespace velmado::common {
 namespace {
@@ -51,6 +52,17 @@ TEST(SafeStrToInt, ReadsDecimalAndHexadecimalAndGivesZeroForNonNumbers) {
     for (const auto& c : cases) {
         EXPECT_EQ(SafeStrToInt(c.text), c.expected)
             << "text \"" << std::string(c.text.begin(), c.text.end()) << "\"";
+    }
+}
+
+TEST(TryStrToInt, TellsNumbersFromOtherTextAndRefusesValuesBeyond32Bits) {
+    EXPECT_EQ(TryStrToInt(L"0"), 0);
+    EXPECT_EQ(TryStrToInt(L" -42"), -42);
+    EXPECT_EQ(TryStrToInt(L"$1F"), 31);
+    EXPECT_EQ(TryStrToInt(L"-2147483648"), INT32_MIN);
+    EXPECT_EQ(TryStrToInt(L"2147483647"), INT32_MAX);
+    for (const wchar_t* text : {L"", L"-", L"12a", L"1.5", L"2147483648", L"-2147483649"}) {
+        EXPECT_EQ(TryStrToInt(text), std::nullopt) << std::string(text, text + wcslen(text));
     }
 }
 

@@ -10,6 +10,10 @@ namespace {
 
 constexpr wchar_t kWholeCaption[] = L"全部";
 
+bool IsPlacingAction(const std::wstring& action) {
+    return action == L"通常" || action == L"最大化";
+}
+
 // The style characters 3 to 8, as far as the text reaches.
 std::wstring_view LowStyleDigits(const std::wstring& style) {
     return std::wstring_view(style).substr(std::min<std::size_t>(2, style.size()), 6);
@@ -74,12 +78,23 @@ int Func_FindItemWindow(const RuleList& rules, const std::wstring& program,
 int GoverningRule(const RuleList& rules, const MatchFlags& flags) {
     const std::size_t count = std::min(rules.size(), kMaxRules);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::wstring& action = rules[i][Rule::Action];
-        if (flags[i] && (action == L"通常" || action == L"最大化")) {
+        if (flags[i] && IsPlacingAction(rules[i][Rule::Action])) {
             return static_cast<int>(i);
         }
     }
     return -1;
+}
+
+bool RulePlacesWindow(const RuleList& rules, const MatchFlags& flags) {
+    const std::size_t count = std::min(rules.size(), kMaxRules);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Rule& rule = rules[i];
+        if (flags[i] && rule.enabled && IsPlacingAction(rule[Rule::Action]) &&
+            !rule[Rule::Left].empty() && !rule[Rule::Top].empty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace velmado::rules

@@ -31,4 +31,8 @@ int Func_FindItemWindow(const RuleList& rules, const std::wstring& program,
 // -1 when there is none.
 int GoverningRule(const RuleList& rules, const MatchFlags& flags);
 
+// A flagged rule that is enabled places the window itself: its action is "通常" or "最大化" and it
+// has both a left and a top value.
+bool RulePlacesWindow(const RuleList& rules, const MatchFlags& flags);
+
 } // namespace velmado::rules

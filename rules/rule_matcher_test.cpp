@@ -108,6 +108,28 @@ TEST(RuleMatcher, GoverningRuleIsTheLowestPlacingRule) {
     EXPECT_EQ(GoverningRule(rules, flags), 1);
 }
 
+TEST(RuleMatcher, ARulePlacesAWindowWhenItIsOnAndGivesLeftAndTop) {
+    RuleList rules = {
+        MakeRule(L"", L"", L"C", L"", L"最大化"),
+        MakeRule(L"", L"", L"C", L"", L"通常"),
+        MakeRule(L"", L"", L"C", L"", L"最小化"),
+    };
+    for (Rule& rule : rules) {
+        rule[Rule::Left] = L"10";
+        rule[Rule::Top] = L"(右下基準)900";
+    }
+    MatchFlags flags{};
+    flags[2] = true;
+    EXPECT_FALSE(RulePlacesWindow(rules, flags)) << "a state without a place";
+    flags[1] = true;
+    EXPECT_TRUE(RulePlacesWindow(rules, flags));
+    rules[1].enabled = false;
+    EXPECT_FALSE(RulePlacesWindow(rules, flags)) << "a rule switched off";
+    flags[0] = true;
+    rules[0][Rule::Top].clear();
+    EXPECT_FALSE(RulePlacesWindow(rules, flags)) << "no top";
+}
+
 TEST(RuleMatcher, OnlyTheFirstThousandRulesAreTried) {
     RuleList rules(kMaxRules + 1, MakeRule(L"", L"", L"Other"));
     rules.back() = MakeRule(L"", L"", L"EditorFrame");

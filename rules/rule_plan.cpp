@@ -94,14 +94,8 @@ std::optional<std::uint32_t> PriorityClassOf(const std::wstring& action) {
     if (!level) {
         return std::nullopt;
     }
-    static constexpr struct {
-        const wchar_t* level;
-        std::uint32_t priorityClass;
-    } kLevels[] = {
-        {L"通常", 0x20}, {L"低", 0x40}, {L"高", 0x80}, {L"通常以下", 0x4000}, {L"通常以上", 0x8000},
-    };
-    for (const auto& entry : kLevels) {
-        if (*level == entry.level) {
+    for (const PriorityLevel& entry : kPriorityLevels) {
+        if (*level == entry.name) {
             return entry.priorityClass;
         }
     }

@@ -33,6 +33,15 @@ std::optional<std::wstring> TextAfterMarker(const std::wstring& action, const st
 
 // "[キー]" + shortcut text: the shortcut text.
 std::optional<std::wstring> KeyTextOf(const std::wstring& action);
+// The process priority levels, in the order of the rules' and the window menu's choices.
+struct PriorityLevel {
+    const wchar_t* name;
+    std::uint32_t priorityClass;
+};
+inline constexpr PriorityLevel kPriorityLevels[] = {
+    {L"通常", 0x20}, {L"低", 0x40}, {L"高", 0x80}, {L"通常以下", 0x4000}, {L"通常以上", 0x8000},
+};
+
 // "優先度：" + level: the process priority class; an unknown level means normal (0x20).
 std::optional<std::uint32_t> PriorityClassOf(const std::wstring& action);
 // "半透明：" + percent + "%": the percent (0 when it is not a number).
