@@ -15,6 +15,12 @@ std::wstring StripExtension(std::wstring_view path) {
     return std::wstring(name);
 }
 
+std::wstring FolderPart(std::wstring_view path) {
+    const std::size_t folderEnd = path.find_last_of(L"\\/:");
+    return folderEnd == std::wstring_view::npos ? std::wstring()
+                                                : std::wstring(path.substr(0, folderEnd + 1));
+}
+
 std::wstring FileBaseName(std::wstring_view path) {
     return StripExtension(path);
 }

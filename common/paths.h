@@ -12,6 +12,10 @@ std::wstring FileBaseName(std::wstring_view path);
 // The file name without folder, cut before its last "." (unchanged when it has none).
 std::wstring StripExtension(std::wstring_view path);
 
+// The folder of a path with its trailing "\" (everything up to the last "\", "/" or ":");
+// empty for a bare file name.
+std::wstring FolderPart(std::wstring_view path);
+
 // A network share ("\\server\share", also written with "/") or a device or object-manager path
 // ("\\?\", "\\.\", "\??\"): nothing a local file name should reach.
 bool IsNetworkOrDevicePath(std::wstring_view path);

@@ -27,6 +27,13 @@ TEST(Paths, BaseNameAndExtension) {
     }
 }
 
+TEST(Paths, FolderPartKeepsItsSeparator) {
+    EXPECT_EQ(FolderPart(L"C:\\Program Files\\Tool\\tool.exe"), L"C:\\Program Files\\Tool\\");
+    EXPECT_EQ(FolderPart(L"D:tool.exe"), L"D:");
+    EXPECT_EQ(FolderPart(L"\\\\server\\share\\a.exe"), L"\\\\server\\share\\");
+    EXPECT_EQ(FolderPart(L"tool.exe"), L"");
+}
+
 TEST(Paths, SysnativeReplacesTheSystem32Component) {
     EXPECT_EQ(SysnativePath(L"C:\\Windows\\System32\\DisplaySwitch.exe"),
               L"C:\\Windows\\Sysnative\\DisplaySwitch.exe");

@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "common/placement.h"
 #include "common/win/module_path.h"
 #include "common/win/screen.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
 #include "rules/window_exclusion.h"
 #include "rules/window_list_captions.h"
-#include "rules/work_area_mapping.h"
+#include "rules/win/monitor_move.h"
 
 namespace velmado::rules {
 
@@ -101,7 +102,7 @@ bool WindowPass::BelongsToOtherProgram(const std::wstring& program) const {
 bool WindowPass::Func_EnumWindowMain(HWND window) {
     const win::WindowIdentity id = win::GetWindowIdentity(window);
     const WindowFacts facts{id.caption, id.className, id.programPath,
-                            [window] { return win::CanQueryProcess(window); },
+                            [&id] { return id.queryable; },
                             [&] { return win::IsCoreOrEmptyFrame(window, id.className); }};
     if (PassSkipReason(facts) != SkipReason::None) {
         return true;
@@ -193,27 +194,11 @@ common::Rect WindowPass::WorkAreaOf(int monitor) const {
 
 void WindowPass::MoveBetweenMonitors(HWND window, int source, int destination,
                                      bool centreIfMissed) {
-    // A minimised window has only its parked rectangle, which says nothing about its place.
-    if (IsIconic(window)) {
-        return;
-    }
-    const bool maximised = IsZoomed(window) != FALSE;
-    if (maximised) {
-        ShowWindow(window, SW_RESTORE);
-    }
-    const auto rect = win::GetWindowXYWH(window);
-    const auto mapped =
-        rect ? MapBetweenWorkAreas(*rect, WorkAreaOf(source), WorkAreaOf(destination))
-             : std::nullopt;
-    if (mapped) {
-        MoveWindow(window, mapped->left, mapped->top, mapped->width, mapped->height, TRUE);
+    MoveBetweenAreas(window, WorkAreaOf(source), WorkAreaOf(destination), [&] {
         if (centreIfMissed && win::MonitorIndexOfWindow(window) != destination) {
-            win::PlaceOnMonitor(window, 10, destination, false);
+            win::PlaceOnMonitor(window, common::kCentre, destination, false);
         }
-    }
-    if (maximised) {
-        ShowWindow(window, SW_SHOWMAXIMIZED);
-    }
+    });
 }
 
 void WindowPass::Proc_TaskBarClkWindow(HWND window, const common::XYWH& rect) {

@@ -54,7 +54,7 @@ rules::TargetWindow SelectTarget(const TargetLookupInput& input) {
         candidate = nullptr;
     }
     if (candidate != nullptr && (win::IsCoreOrEmptyFrame(candidate, identity.className) ||
-                                 IsEmbedded(candidate) || !win::CanQueryProcess(candidate))) {
+                                 IsEmbedded(candidate) || !identity.queryable)) {
         candidate = nullptr;
     }
     if (identity.programPath.empty()) {

@@ -62,6 +62,22 @@ bool ForceForeground(HWND window) {
     return GetForegroundWindow() == window;
 }
 
+bool BringForwardAndWait(HWND window) {
+    ForceForeground(window);
+    SetFocus(window);
+    int counter = 30;
+    HWND foreground = nullptr;
+    do {
+        if (!IsWindow(window) || !IsWindowVisible(window)) {
+            counter = 0;
+        }
+        foreground = GetForegroundWindow();
+        --counter;
+        Sleep(100);
+    } while (foreground != window && counter >= 1);
+    return counter > 0 && IsWindowEnabled(window);
+}
+
 HWND GetFocusedControl() {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);

@@ -1,6 +1,7 @@
 #include "common/win/window_geometry.h"
 
 #include "common/placement.h"
+#include "common/win/foreground.h"
 #include "common/win/screen.h"
 #include "common/win/shell_windows.h"
 
@@ -55,6 +56,22 @@ bool PlaceOnMonitor(HWND window, int type, int monitorIndex, bool fullBounds) {
         return false;
     }
     return MoveTo(window, placed);
+}
+
+bool PlaceInRect(HWND window, int type, const common::Rect& area) {
+    const std::optional<common::XYWH> current = GetWindowXYWH(window);
+    if (!current) {
+        return false;
+    }
+    const common::XYWH placed = common::PlaceInArea(type, area, *current);
+    if (IsRectOffscreen(placed.left, placed.top, placed.width, placed.height) ||
+        placed.width <= GetSystemMetrics(SM_CXSIZE) ||
+        placed.height <= GetSystemMetrics(SM_CYSIZE)) {
+        return false;
+    }
+    ForceForeground(window);
+    MoveTo(window, placed);
+    return GetWindowXYWH(window) == placed;
 }
 
 bool PlaceOnPrimary(HWND window, int type) {

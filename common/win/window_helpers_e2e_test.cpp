@@ -85,8 +85,7 @@ TEST_F(WindowIdentityTest, InvisibleUntitledAndVanishedWindowsGiveNothing) {
     probe.Request(L"destroy " + std::to_wstring(reinterpret_cast<INT_PTR>(hidden)));
     EXPECT_EQ(win::GetWindowIdentity(hidden), WindowIdentity{});
     EXPECT_EQ(win::GetWindowExePath(hidden), L"");
-    EXPECT_FALSE(win::CanQueryProcess(hidden));
-    EXPECT_TRUE(win::CanQueryProcess(probe.Window()));
+    EXPECT_TRUE(win::GetWindowIdentity(probe.Window()).queryable);
 }
 
 TEST_F(WindowIdentityTest, ListableWindowsAndTheRejectedOnes) {

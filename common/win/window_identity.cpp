@@ -51,6 +51,48 @@ std::vector<std::pair<wchar_t, std::wstring>> DriveDevices() {
     return drives;
 }
 
+struct ProcessImage {
+    std::wstring path;
+    bool queryable = false; // opened with PROCESS_QUERY_INFORMATION
+};
+
+std::wstring ModulePathOf(HANDLE process) {
+    std::wstring path(kPathCapacity, L'\0');
+    // Fails for a 64-bit process when we run as 32-bit; the device path still answers then.
+    const DWORD length = GetModuleFileNameExW(process, nullptr, path.data(), kPathCapacity);
+    if (length > 0 && length < kPathCapacity) {
+        path.resize(length);
+        return path;
+    }
+    return ProcessImagePathByDevice(process);
+}
+
+std::wstring FullImageName(HANDLE process) {
+    std::wstring path(kPathCapacity, L'\0');
+    DWORD length = kPathCapacity;
+    if (!QueryFullProcessImageNameW(process, 0, path.data(), &length)) {
+        return {};
+    }
+    path.resize(length);
+    return path;
+}
+
+// The process is opened once where the rights allow; a process with higher rights still tells
+// its image name to a limited query.
+ProcessImage ReadProcessImage(HWND window) {
+    if (const UniqueHandle process =
+            OpenWindowProcess(window, PROCESS_QUERY_INFORMATION | PROCESS_VM_READ)) {
+        return {ModulePathOf(process.get()), true};
+    }
+    if (const UniqueHandle process = OpenWindowProcess(window, PROCESS_QUERY_INFORMATION)) {
+        return {FullImageName(process.get()), true};
+    }
+    if (const UniqueHandle process = OpenWindowProcess(window, PROCESS_QUERY_LIMITED_INFORMATION)) {
+        return {FullImageName(process.get()), false};
+    }
+    return {};
+}
+
 } // namespace
 
 std::wstring WindowCaption(HWND window) {
@@ -80,19 +122,7 @@ std::wstring ProcessImagePathByDevice(HANDLE process) {
 }
 
 std::wstring GetWindowExePath(HWND window) {
-    const UniqueHandle process =
-        OpenWindowProcess(window, PROCESS_QUERY_INFORMATION | PROCESS_VM_READ);
-    if (!process) {
-        return {};
-    }
-    std::wstring path(kPathCapacity, L'\0');
-    // Fails for a 64-bit process when we run as 32-bit; the device path still answers then.
-    const DWORD length = GetModuleFileNameExW(process.get(), nullptr, path.data(), kPathCapacity);
-    if (length > 0 && length < kPathCapacity) {
-        path.resize(length);
-        return path;
-    }
-    return ProcessImagePathByDevice(process.get());
+    return ReadProcessImage(window).path;
 }
 
 WindowIdentity GetWindowIdentity(HWND window) {
@@ -102,7 +132,9 @@ WindowIdentity GetWindowIdentity(HWND window) {
     }
     identity.caption = common::TrimAtNullRight(WindowCaption(window));
     identity.className = common::TrimAtNullRight(WindowClass(window));
-    identity.programPath = GetWindowExePath(window);
+    ProcessImage image = ReadProcessImage(window);
+    identity.programPath = std::move(image.path);
+    identity.queryable = image.queryable;
     if (SafeFileExists(identity.programPath)) {
         identity.programPath = LongPathName(identity.programPath);
     }
@@ -181,10 +213,6 @@ bool IsBareStyle(HWND window) {
 
 bool IsTopmost(HWND window) {
     return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-}
-
-bool CanQueryProcess(HWND window) {
-    return static_cast<bool>(OpenWindowProcess(window, PROCESS_QUERY_INFORMATION));
 }
 
 } // namespace velmado::win

@@ -12,6 +12,9 @@ struct WindowIdentity {
     std::wstring caption;
     std::wstring className;
     std::wstring programPath;
+    // This program may query the window's process: false for a process with higher rights, whose
+    // program path is still known.
+    bool queryable = false;
     bool operator==(const WindowIdentity&) const = default;
 };
 
@@ -19,13 +22,15 @@ struct WindowIdentity {
 std::wstring WindowCaption(HWND window);
 std::wstring WindowClass(HWND window);
 
-// Full image path of the window's process; empty when the process cannot be opened.
+// Full image path of the window's process, also of one with higher rights; empty when the process
+// cannot be opened at all.
 std::wstring GetWindowExePath(HWND window);
 // The image path of an open process through its volume device path, mapped to a drive letter.
 // This also works for a 64-bit process from a 32-bit one.
 std::wstring ProcessImagePathByDevice(HANDLE process);
 
-// Caption, class and program path; all three empty unless the window is visible and titled.
+// Caption, class and program path; all empty unless the window is visible and titled. The
+// process is opened once for both the path and whether it may be queried.
 WindowIdentity GetWindowIdentity(HWND window);
 
 // The window's owner when that is a "TApplication" window, else null.
@@ -43,7 +48,5 @@ bool IsFileDialog(HWND window);
 // No caption, border, frame, system menu or class-specific style bit.
 bool IsBareStyle(HWND window);
 bool IsTopmost(HWND window);
-// This program may query the window's process (false for an elevated one while we are not).
-bool CanQueryProcess(HWND window);
 
 } // namespace velmado::win

@@ -25,25 +25,6 @@ std::wstring StyleOf(HWND window) {
     return WindowStyleText(static_cast<std::uint32_t>(GetWindowLongW(window, GWL_STYLE)));
 }
 
-// Brings the window forward and waits up to about three seconds for it to become the foreground
-// window; true when it did and it takes input. The wait sleeps without handling messages: events
-// that arrive meanwhile are dealt with afterwards.
-bool BringForwardAndWait(HWND window) {
-    win::ForceForeground(window);
-    SetFocus(window);
-    int counter = 30;
-    HWND foreground = nullptr;
-    do {
-        if (!IsWindow(window) || !IsWindowVisible(window)) {
-            counter = 0;
-        }
-        foreground = GetForegroundWindow();
-        --counter;
-        Sleep(100);
-    } while (foreground != window && counter >= 1);
-    return counter > 0 && IsWindowEnabled(window);
-}
-
 LPARAM KeyMessageParam(UINT key, bool up) {
     // Repeat count 1 and the scan code; a key-up also has the previous-state and transition bits.
     DWORD param = 1 | (MapVirtualKeyW(key, MAPVK_VK_TO_VSC) << 16);
@@ -285,7 +266,7 @@ bool RuleEngine::SendKeys(HWND window, const std::wstring& action) {
     if (postedKey == 0 && ui::ShortCutKey(shortCut) == 0) {
         return false;
     }
-    if (!BringForwardAndWait(window)) {
+    if (!win::BringForwardAndWait(window)) {
         return false;
     }
     if (postedKey != 0) {
@@ -300,7 +281,7 @@ void RuleEngine::MakeTopmost(HWND window) {
     if (top_.Contains(window) || win::IsTopmost(window)) {
         return;
     }
-    if (BringForwardAndWait(window) && win::SetTopmost(window, true)) {
+    if (win::BringForwardAndWait(window) && win::SetTopmost(window, true)) {
         top_.Add(window);
         top_.Save();
     }

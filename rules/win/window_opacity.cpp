@@ -28,4 +28,17 @@ void SetWindowOpacity(HWND window, int percent) {
     }
 }
 
+int GetWindowOpacity(HWND window) {
+    if ((GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) == 0) {
+        return 100;
+    }
+    BYTE alpha = 255;
+    DWORD flags = 0;
+    if (!GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) || (flags & LWA_ALPHA) == 0) {
+        return 100;
+    }
+    const int percent = alpha * 100 / 255;
+    return percent == 0 ? 100 : percent;
+}
+
 } // namespace velmado::rules

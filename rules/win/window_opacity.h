@@ -1,5 +1,5 @@
 #pragma once
-// The one way this program changes a window's opacity.
+// The one way this program changes and reads a window's opacity.
 #include <windows.h>
 
 namespace velmado::rules {
@@ -8,5 +8,8 @@ namespace velmado::rules {
 // layered style again; below that alpha is percent x 263 / 100, kept within 8 ... 255, so that
 // no window ever becomes invisible.
 void SetWindowOpacity(HWND window, int percent);
+// The opacity in percent: 100 for a window without the layered style or without an alpha of its
+// own, else alpha x 100 / 255 rounded down (100 instead of 0).
+int GetWindowOpacity(HWND window);
 
 } // namespace velmado::rules

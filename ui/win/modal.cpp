@@ -1,5 +1,6 @@
 #include "ui/win/modal.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace velmado::ui {
@@ -51,6 +52,30 @@ void RunModal(HWND window, const KeyFilter& keys) {
             EnableWindow(other, TRUE);
         }
     }
+}
+
+bool WaitProcessingMessages(const std::function<bool()>& done, DWORD timeoutMs) {
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    while (!done()) {
+        const ULONGLONG now = GetTickCount64();
+        if (now >= deadline) {
+            return false;
+        }
+        // `done` may change without a message to this thread: look again every few milliseconds.
+        constexpr ULONGLONG kPollMs = 10;
+        MsgWaitForMultipleObjects(
+            0, nullptr, FALSE, static_cast<DWORD>(std::min(deadline - now, kPollMs)), QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(message.wParam));
+                return done();
+            }
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return true;
 }
 
 } // namespace velmado::ui

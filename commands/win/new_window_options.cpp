@@ -1,0 +1,79 @@
+#include "commands/win/new_window_options.h"
+
+#include <algorithm>
+
+#include "common/win/screen.h"
+#include "common/win/window_geometry.h"
+#include "rules/win/monitor_move.h"
+
+namespace velmado::commands {
+
+namespace {
+
+// Adds the window; false when it was handled already.
+bool MarkHandled(std::vector<HWND>& handled, HWND window) {
+    if (std::find(handled.begin(), handled.end(), window) != handled.end()) {
+        return false;
+    }
+    handled.push_back(window);
+    return true;
+}
+
+void Forget(std::vector<HWND>& handled, HWND window) {
+    std::erase(handled, window);
+}
+
+bool HasMaximizeBox(HWND window) {
+    return (GetWindowLongPtrW(window, GWL_STYLE) & WS_MAXIMIZEBOX) != 0;
+}
+
+} // namespace
+
+bool NewWindowOptions::Exempt(HWND window, const win::WindowIdentity& identity) const {
+    if (exemptions_.placedByRule && exemptions_.placedByRule(window, identity)) {
+        return true;
+    }
+    return exemptions_.fileDialogsPlaced && exemptions_.fileDialogsPlaced() &&
+           win::IsFileDialog(window);
+}
+
+void NewWindowOptions::Proc_MonCurCreateWindow(HWND created) {
+    const HWND window = win::CaptionedAncestor(created);
+    const std::optional<win::WindowIdentity> identity = win::IsListableWindow(window);
+    if (!identity || !MarkHandled(ListBoxMonCur, window)) {
+        return;
+    }
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const int destination = win::MonitorIndexAtPoint(cursor);
+    const int source = win::MonitorIndexOfWindow(window);
+    if (destination == -1 || destination == source || Exempt(window, *identity)) {
+        return;
+    }
+    const win::Screen& screen = win::Screen::Get();
+    rules::MoveBetweenAreas(window, screen.WorkArea(source), screen.WorkArea(destination));
+}
+
+void NewWindowOptions::Proc_MonMaxCreateWindow(HWND created) {
+    const HWND window = win::CaptionedAncestor(created);
+    const std::optional<win::WindowIdentity> identity = win::IsListableWindow(window);
+    if (!identity || IsZoomed(window) || !HasMaximizeBox(window) ||
+        !MarkHandled(ListBoxMonMax, window) || Exempt(window, *identity)) {
+        return;
+    }
+    const HWND owner = win::GetApplicationOwner(window);
+    if (win::IsNormalTopWindow(owner, true) && HasMaximizeBox(owner)) {
+        ShowWindow(owner, SW_SHOWMAXIMIZED);
+    }
+    ShowWindow(window, SW_SHOWMAXIMIZED);
+}
+
+void NewWindowOptions::Proc_MonCurDestroyWindow(HWND window) {
+    Forget(ListBoxMonCur, window);
+}
+
+void NewWindowOptions::Proc_MonMaxDestroyWindow(HWND window) {
+    Forget(ListBoxMonMax, window);
+}
+
+} // namespace velmado::commands

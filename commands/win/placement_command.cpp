@@ -1,0 +1,72 @@
+#include "commands/win/placement_command.h"
+
+#include "commands/placement_commands.h"
+#include "common/placement.h"
+#include "common/win/foreground.h"
+#include "common/win/screen.h"
+#include "common/win/window_geometry.h"
+#include "common/win/window_identity.h"
+
+namespace velmado::commands {
+
+namespace {
+
+void MoveTo(HWND window, const common::XYWH& r) {
+    MoveWindow(window, r.left, r.top, r.width, r.height, TRUE);
+}
+
+} // namespace
+
+void RunPlacementCommand(rules::TargetWindow& target, int tag, const std::wstring& command,
+                         int monitor, const common::Rect& area, UndoList& undo) {
+    const PlacementCommand& placement = PlacementCommandOf(tag);
+    if (area.Width() <= 0 || area.Height() <= 0) {
+        return;
+    }
+    const HWND window = target.window;
+    const bool maximized = IsZoomed(window) != FALSE;
+    undo.Record({command, target.program, target.caption, target.className, target.rect, maximized,
+                 placement.undo, reinterpret_cast<std::intptr_t>(window)});
+    if (maximized) {
+        // The command starts from a normal window where the maximised one was.
+        ShowWindow(window, SW_RESTORE);
+        win::ForceForeground(window);
+        MoveTo(window, target.rect);
+    }
+    if (win::MonitorIndexOfWindow(window) != monitor) {
+        win::PlaceInRect(window, common::kTopLeftCorner, area);
+    }
+    if (placement.step != SizeStep::None) {
+        target.rect = StepSize(target.rect, placement.step, area);
+        win::ForceForeground(window);
+        MoveTo(window, target.rect);
+        return;
+    }
+    for (const int type : placement.types) {
+        if (type != kNoPlacement) {
+            win::PlaceInRect(window, type, area);
+        }
+    }
+}
+
+void UndoPlacement(UndoList& undo, HWND target, bool offscreenCheck) {
+    const UndoEntry* entry = undo.Find(reinterpret_cast<std::intptr_t>(target));
+    if (entry == nullptr || !win::IsNormalTopWindow(target, offscreenCheck)) {
+        return;
+    }
+    if (IsZoomed(target)) {
+        ShowWindow(target, SW_RESTORE);
+    }
+    const auto current = win::GetWindowXYWH(target);
+    if (!current) {
+        return;
+    }
+    const UndoEntry taken = *undo.Take(reinterpret_cast<std::intptr_t>(target));
+    win::ForceForeground(target);
+    MoveTo(target, UndoRectangle(taken, *current));
+    if (taken.maximized) {
+        ShowWindow(target, SW_SHOWMAXIMIZED);
+    }
+}
+
+} // namespace velmado::commands

@@ -1,0 +1,89 @@
+#include "commands/win/placement_command.h"
+
+#include <gtest/gtest.h>
+
+#include "commands/win/monitor_areas.h"
+#include "common/win/window_geometry.h"
+#include "common/win/window_identity.h"
+#include "rules/test_window.h"
+
+namespace velmado::commands {
+namespace {
+
+using common::XYWH;
+
+class PlacementCommandTest : public ::testing::Test {
+protected:
+    // The target record as a lookup makes it now.
+    rules::TargetWindow Target() const {
+        const win::WindowIdentity identity = win::GetWindowIdentity(window_.get());
+        return {window_.get(), identity.programPath, identity.caption, identity.className,
+                win::GetWindowXYWH(window_.get()).value_or(XYWH{})};
+    }
+    XYWH Now() const { return win::GetWindowXYWH(window_.get()).value_or(XYWH{}); }
+    // The area of the monitor the window is on, as the window menu checks it.
+    void Run(rules::TargetWindow& target, int tag, const wchar_t* command) {
+        RunPlacementCommand(target, tag, command, 0, area_, undo_);
+    }
+
+    rules::test::TestWindow window_{L"配置する窓"};
+    common::Rect area_ = PlacementArea(0, false);
+    UndoList undo_;
+};
+
+TEST_F(PlacementCommandTest, LeftHalfAndBackAgainOnce) {
+    const XYWH before = Now();
+    rules::TargetWindow target = Target();
+    Run(target, 18, L"左1/2(&3)");
+    EXPECT_EQ(Now(), (XYWH{area_.left, area_.top, area_.Width() / 2, area_.Height()}));
+    const UndoEntry* entry = undo_.Find(reinterpret_cast<std::intptr_t>(window_.get()));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->command, L"左1/2(&3)");
+    EXPECT_EQ(entry->caption, L"配置する窓");
+    EXPECT_EQ(entry->rect, before);
+    EXPECT_FALSE(entry->maximized);
+
+    UndoPlacement(undo_, window_.get(), false);
+    EXPECT_EQ(Now(), before);
+    EXPECT_TRUE(undo_.Entries().empty());
+    MoveWindow(window_.get(), 10, 10, 200, 100, TRUE);
+    UndoPlacement(undo_, window_.get(), false);
+    EXPECT_EQ(Now(), (XYWH{10, 10, 200, 100})) << "an undo is done once";
+}
+
+TEST_F(PlacementCommandTest, AMaximisedWindowStartsFromItsRectangleAndIsMaximisedAgainByTheUndo) {
+    ShowWindow(window_.get(), SW_MAXIMIZE);
+    ASSERT_TRUE(IsZoomed(window_.get()));
+    rules::TargetWindow target = Target();
+    Run(target, 2, L"上(&8)");
+    EXPECT_FALSE(IsZoomed(window_.get()));
+    EXPECT_EQ(Now().top, area_.top);
+    ASSERT_NE(undo_.Find(reinterpret_cast<std::intptr_t>(window_.get())), nullptr);
+    EXPECT_TRUE(undo_.Find(reinterpret_cast<std::intptr_t>(window_.get()))->maximized);
+    UndoPlacement(undo_, window_.get(), false);
+    EXPECT_TRUE(IsZoomed(window_.get()));
+}
+
+TEST_F(PlacementCommandTest, SizeStepsAddUpWithoutANewLookupAndTheirUndoKeepsThePlace) {
+    const XYWH before = Now();
+    rules::TargetWindow target = Target();
+    Run(target, 7, L"  縦 +10(&2)");
+    Run(target, 7, L"  縦 +10(&2)");
+    EXPECT_EQ(Now(), (XYWH{before.left, before.top, before.width, before.height + 20}));
+    MoveWindow(window_.get(), before.left + 50, before.top + 40, before.width, before.height + 20,
+               TRUE);
+    UndoPlacement(undo_, window_.get(), false);
+    // The entry of the second step, taken after the first, and only the size comes back.
+    EXPECT_EQ(Now(), (XYWH{before.left + 50, before.top + 40, before.width, before.height + 10}));
+}
+
+TEST_F(PlacementCommandTest, AnEmptyAreaMovesNothingAndLeavesNoEntry) {
+    const XYWH before = Now();
+    rules::TargetWindow target = Target();
+    RunPlacementCommand(target, 18, L"左1/2(&3)", 0, {}, undo_);
+    EXPECT_EQ(Now(), before);
+    EXPECT_TRUE(undo_.Entries().empty());
+}
+
+} // namespace
+} // namespace velmado::commands

@@ -1,0 +1,170 @@
+#include "commands/win/window_state_commands.h"
+
+#include <shlobj.h>
+
+#include <iterator>
+
+#include "commands/window_menu_tree.h"
+#include "common/paths.h"
+#include "common/win/foreground.h"
+#include "common/win/launch.h"
+#include "common/win/os_version.h"
+#include "common/win/processes.h"
+#include "common/win/window_geometry.h"
+#include "common/win/window_identity.h"
+#include "common/win/wow64.h"
+#include "rules/rule_plan.h"
+#include "rules/win/window_opacity.h"
+#include "ui/win/common_dialogs.h"
+#include "ui/win/modal.h"
+
+namespace velmado::commands {
+
+namespace {
+
+constexpr wchar_t kQuestionTitle[] = L"Velmado - 確認";
+constexpr wchar_t kTaskName[] = L"Velmado_Temp";
+constexpr DWORD kKeyDelayMs = 100;
+constexpr DWORD kCloseWaitMs = 3000;
+
+void Key(BYTE key, DWORD flags) {
+    keybd_event(key, 0, flags, 0);
+}
+
+// Both keys down, then both up.
+void Chord(BYTE first, BYTE second) {
+    Key(first, 0);
+    Key(second, 0);
+    Key(second, KEYEVENTF_KEYUP);
+    Key(first, KEYEVENTF_KEYUP);
+}
+
+void Press(BYTE key) {
+    Key(key, 0);
+    Key(key, KEYEVENTF_KEYUP);
+}
+
+// The arguments the program was started with, when the user wants them again.
+std::wstring Confirmed(HWND owner, std::wstring arguments) {
+    if (!arguments.empty() && ui::AskQuestion(owner, L"オプションを付加しますか？\r\n" + arguments,
+                                              kQuestionTitle, MB_YESNO) != IDYES) {
+        arguments.clear();
+    }
+    return arguments;
+}
+
+} // namespace
+
+void ToggleTopmost(HWND window, rules::WindowStateList& topList) {
+    if (!topList.Contains(window) && !win::IsTopmost(window)) {
+        if (win::SetTopmost(window, true)) {
+            topList.Add(window);
+            topList.Save();
+        }
+    } else if (topList.Contains(window)) {
+        if (win::SetTopmost(window, false)) {
+            topList.Remove(window);
+            topList.Save();
+        }
+    }
+}
+
+void SetTransparency(HWND window, int item, rules::WindowStateList& transList) {
+    if (item < 1 || item > kTransparencyItems) {
+        return;
+    }
+    if (item != kTransparencyItems) {
+        rules::SetWindowOpacity(window, TransparencyPercent(item));
+        transList.Add(window);
+    } else if (transList.Remove(window)) {
+        rules::SetWindowOpacity(window, 100);
+    }
+    transList.Save();
+}
+
+void SetPriority(HWND window, int item) {
+    if (item < 0 || item >= static_cast<int>(std::size(rules::kPriorityLevels))) {
+        return;
+    }
+    const DWORD priorityClass = rules::kPriorityLevels[item].priorityClass;
+    if (win::GetWindowPriority(window) != priorityClass) {
+        win::SetWindowPriority(window, priorityClass);
+    }
+}
+
+void SendSystemKeys(const rules::TargetWindow& target, SystemKeys keys) {
+    if (!win::BringForwardAndWait(target.window)) {
+        return;
+    }
+    Sleep(kKeyDelayMs);
+    const common::XYWH& r = target.rect;
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    switch (keys) {
+    case SystemKeys::SendToBottom:
+        Chord(VK_MENU, VK_ESCAPE);
+        break;
+    case SystemKeys::WindowMenu:
+        Chord(VK_MENU, VK_SPACE);
+        SetCursorPos(r.left + 16, r.top + caption);
+        break;
+    case SystemKeys::Move:
+        Chord(VK_MENU, VK_SPACE);
+        Press('M');
+        SetCursorPos(r.left + r.width / 2 + 16, r.top + caption);
+        break;
+    case SystemKeys::Size:
+        Chord(VK_MENU, VK_SPACE);
+        Press('S');
+        SetCursorPos(r.left + r.width / 2 + 16, r.top + r.height / 2);
+        break;
+    }
+}
+
+void OpenProgramFolder(HWND owner, const std::wstring& program) {
+    win::ShellRun(owner, common::FolderPart(program), L"", L"", SW_SHOWDEFAULT);
+}
+
+void StartAgain(HWND owner, const rules::TargetWindow& targetNow) {
+    // The question pumps messages, and a new lookup may change the target meanwhile.
+    const rules::TargetWindow target = targetNow;
+    const win::RedirectionOff native;
+    const std::wstring arguments =
+        Confirmed(owner, win::GetWindowCmdArgs(target.window, target.program));
+    if (common::IsVistaOrLater(win::SystemVersion()) && win::UacEnabled() &&
+        IsUserAnAdmin() != FALSE) {
+        win::RunNonElevated(kTaskName, target.program, arguments);
+    } else {
+        win::ShellRun(owner, target.program, arguments, common::FolderPart(target.program),
+                      SW_SHOWDEFAULT);
+    }
+}
+
+void StartAgainElevated(HWND owner, const rules::TargetWindow& targetNow) {
+    const rules::TargetWindow target = targetNow;
+    const win::RedirectionOff native;
+    const std::wstring arguments =
+        Confirmed(owner, win::GetWindowCmdArgs(target.window, target.program));
+    win::RunElevated(owner, target.program, arguments);
+}
+
+bool CloseAndWait(HWND window, DWORD timeoutMs) {
+    // Posted, not sent: a program that asks its user before closing must not hold us up.
+    PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return ui::WaitProcessingMessages([window] { return !IsWindow(window); }, timeoutMs);
+}
+
+void CloseAndStartElevated(HWND owner, const rules::TargetWindow& targetNow) {
+    const rules::TargetWindow target = targetNow;
+    const HWND top = win::RootParent(target.window);
+    const std::wstring arguments = win::GetWindowCmdArgs(target.window, target.program);
+    if (!CloseAndWait(top, kCloseWaitMs)) {
+        MessageBoxW(owner,
+                    (target.program + L"は\r\n終了できませんでした。処理を中止します。").c_str(),
+                    L"Velmado", MB_OK | MB_ICONERROR);
+        return;
+    }
+    const win::RedirectionOff native;
+    win::RunElevated(owner, target.program, Confirmed(owner, arguments));
+}
+
+} // namespace velmado::commands
