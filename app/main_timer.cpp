@@ -215,6 +215,7 @@ bool TrayForm::TabletModeStep() {
 void TrayForm::RefreshMonitors() {
     win::Screen::Get().Refresh();
     monitorCount_ = win::Screen::Get().MonitorCount();
+    Proc_MonitorCaption();
     if (eventHook_.Installed()) {
         eventHook_.Uninstall();
         eventHook_.Install();
@@ -335,6 +336,8 @@ void TrayForm::Proc_XMouseUpkeep() {
 // Drops what names windows that no longer exist. Without the mouse-button actions nothing keeps
 // a window topmost for the user, so the rules' topmost windows are released at the next edge.
 void TrayForm::Proc_DeleteState() {
+    ListViewUndo.RemoveIf(
+        [](std::intptr_t window) { return !IsWindow(reinterpret_cast<HWND>(window)); });
     std::erase_if(ListBoxEvent, [](HWND window) { return !IsWindow(window); });
     const std::vector<HWND> topmost = ListBoxTop.Windows();
     for (auto it = topmost.rbegin(); it != topmost.rend(); ++it) {

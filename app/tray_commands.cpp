@@ -146,6 +146,13 @@ void TrayForm::BindTrayCommands() {
                 option.field == &MainConfig::PPSnapEnable) {
                 Proc_TrayIconState();
             }
+            // Switching a new-window option lets it handle the open windows afresh.
+            if (option.field == &MainConfig::PPMonCur) {
+                newWindowOptions_.ClearMonCur();
+            }
+            if (option.field == &MainConfig::PPMonMAX) {
+                newWindowOptions_.ClearMonMax();
+            }
             if (option.saveAtOnce) {
                 Proc_ConfigSave();
             }
@@ -183,6 +190,9 @@ void TrayForm::BindTrayCommands() {
         SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr,
                               SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
     });
+    onEach(menuArrays_.MPPMonitorAll,
+           [this](ui::MenuItem& sender) { PPMonitorAllClick(sender.tag); });
+    on(TrayItem::PPMonitorSwap, [this](ui::MenuItem&) { PPMonitorSwapClick(); });
     on(TrayItem::PPAllWindowLoad, [this](ui::MenuItem&) { ruleEngine_.Proc_AllDeleteWindow(); });
     on(TrayItem::PPConfigWindow,
        [this](ui::MenuItem&) { ModalSettingsDialog([this] { windowForm_.ShowModal(0); }); });
@@ -213,10 +223,8 @@ void TrayForm::BindWindowMenuCommands() {
     using enum commands::WindowMenuItem;
     // Every command first settles the window menu's open flag.
     auto on = [this](commands::WindowMenuItem id, std::function<void()> action) {
-        windowMenuArrays_.item[id].OnClick = [this, action](ui::MenuItem&) {
-            FPopUpL = false;
-            action();
-        };
+        OnWindowMenu(windowMenuArrays_.item[id],
+                     [action = std::move(action)](ui::MenuItem&) { action(); });
     };
     on(PPName, [this] { commands::PPNameClick(target_, form_.Handle(), CursorPlacement()); });
     // After the editor the desktop takes the foreground, as after any registration.
@@ -228,6 +236,7 @@ void TrayForm::BindWindowMenuCommands() {
     on(PPWindowList, [registration] { registration(2); });
     on(PPWindowCheck, [this] { PPWindowCheckClick(); });
     on(PPWindowLoad, [this] { PPWindowLoadClick(); });
+    BindWindowCommands();
 }
 
 // Where the cursor goes on a window that the program brings to the user.
@@ -273,6 +282,8 @@ void TrayForm::PPLMenuPopup() {
                                  .engine = ruleEngine_,
                                  .rules = ruleList_,
                                  .topList = ListBoxTop,
+                                 .undo = ListViewUndo,
+                                 .history = ListViewHis,
                                  .version = win::SystemVersion(),
                                  .uacEnabled = win::UacEnabled(),
                                  .fallbackIcon = trayImages_[kTrayImageDualDeskTop]});
@@ -435,6 +446,7 @@ void TrayForm::PPRMenuPopup() {
     Item(TrayItem::PPAllWindowLoad).enabled = config_.PPWindowEnable && windows > 0;
     const int monitors = win::Screen::Get().MonitorCount();
     Item(TrayItem::PPMonitorAll).visible = monitors > 1;
+    Item(TrayItem::PPMonitorAll).enabled = windows > 0;
     Item(TrayItem::PPMonitorSwap).visible = monitors == 2;
     Item(TrayItem::PPMonCur).visible = monitors > 1;
 

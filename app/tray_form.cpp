@@ -49,7 +49,12 @@ TrayForm::TrayForm(Program& program)
                            pass_.Proc_MoveWindowMain();
                            pass_.targets.ruleEditorList = nullptr;
                        },
-                   .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}) {
+                   .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
+      newWindowOptions_({.placedByRule =
+                       [this](HWND window, const win::WindowIdentity& identity) {
+                           return RulePlacesNewWindow(window, identity);
+                       },
+                   .fileDialogsPlaced = [this] { return config_.PPDialogSave; }}) {
     form_.style = WS_POPUP;
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
@@ -63,7 +68,6 @@ TrayForm::TrayForm(Program& program)
     TimerMain.OnTimer = [this] { TimerMainTimer(); };
     earlyStep_.SetInterval(kEarlyStepMs);
     earlyStep_.OnTimer = [this] { EarlyStepTimer(); };
-    eventHook_.OnObjectCreate = [this](HWND window) { WindowCreated(window); };
     trayIconReturn_.SetInterval(1000);
     trayIconReturn_.OnTimer = [this] {
         trayIconReturn_.SetEnabled(false);
@@ -76,6 +80,7 @@ TrayForm::TrayForm(Program& program)
     };
     passJournalMessage_ = RegisterWindowMessageW(kPassJournalMessage);
     SetupTray();
+    BindWindowEvents();
 
     pass_.settings.rulesEnabled = [this] { return config_.PPWindowEnable; };
     pass_.settings.workAreasEnabled = [this] { return config_.PPSnapEnable; };
@@ -146,6 +151,7 @@ void TrayForm::FormCreate() {
     if (!windowForm_.Create()) {
         Proc_ErrorLog(L"位置と大きさの監視設定の画面を作成できませんでした");
     }
+    Proc_MonitorCaption();
     if (!Resident()) {
         config_.PPWindowEnable = true;
         config_.PPSnapEnable = true;
@@ -172,6 +178,7 @@ void TrayForm::FormCreate() {
 
 void TrayForm::FinishStartup() {
     if (Resident()) {
+        Proc_HisLoad();
         pass_.MDeskTopC = 1;
         Proc_TrayIconState(); // the icon appears with its image, not blank first
         TrayIcon.SetVisible(true);
@@ -230,6 +237,7 @@ void TrayForm::FormCloseQuery() {
     startupDelay_.SetEnabled(false);
     // Other programs' windows and the settings come first: the editor may ask about unsaved
     // rules, and the session can end while that question waits.
+    Proc_HisWrite();
     UndoWindowStates();
     Proc_ConfigSave();
     if (!config_.FXAllways) {

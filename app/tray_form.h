@@ -16,9 +16,13 @@
 #include "app/tray/tray_menu.h"
 #include "app/win/error_log.h"
 #include "commands/win/activate_window.h"
-#include "common/win/com_ptr.h"
+#include "commands/position_history.h"
+#include "commands/undo_list.h"
+#include "commands/win/new_window_options.h"
 #include "commands/window_menu_tree.h"
 #include "common/geometry.h"
+#include "common/win/com_ptr.h"
+#include "common/win/window_identity.h"
 #include "rules/event_hook.h"
 #include "rules/rule.h"
 #include "rules/win/rule_engine.h"
@@ -75,6 +79,8 @@ private:
     void PPLMenuPopup();
     void BindWindowMenuCommands();
     commands::CursorPlacement CursorPlacement() const;
+    // Every window-menu command first settles the menu's open flag.
+    void OnWindowMenu(ui::MenuItem& item, std::function<void(ui::MenuItem&)> action);
     void PPWindowCheckClick();
     void PPWindowLoadClick();
     void Proc_SelectTarget();
@@ -84,6 +90,20 @@ private:
     void TimerWClickTimer();
     void UpdateTrayHint();
     void ModalSettingsDialog(const std::function<void()>& dialog);
+
+    // The window commands on the target, the monitor commands and the history.
+    void BindWindowCommands();
+    void BindWindowEvents();
+    void PPWinMenuClick(const ui::MenuItem& sender);
+    void PPMonClick(int monitor);
+    void PPMon10Click();
+    void MoveTargetToMonitor(int source, int destination);
+    void PPMonitorAllClick(int monitor);
+    void PPMonitorSwapClick();
+    void Proc_MonitorCaption();
+    bool RulePlacesNewWindow(HWND window, const win::WindowIdentity& identity);
+    void Proc_HisLoad();
+    void Proc_HisWrite();
 
     // Messages.
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -113,8 +133,8 @@ private:
     MainConfig config_;
     // The rules, the windows they changed, and the engine that applies them.
     rules::RuleList ruleList_;
-    rules::WindowStateList ListBoxTop;   // made topmost by a rule
-    rules::WindowStateList ListBoxTrans; // made translucent by a rule
+    rules::WindowStateList ListBoxTop;   // made topmost by a rule or the window menu
+    rules::WindowStateList ListBoxTrans; // made translucent by a rule or the window menu
     rules::RuleStore ruleStore_;
     rules::RuleEngine ruleEngine_;
     std::vector<bool> FListCheck; // each rule's enabled flag as the editor last saw it
@@ -164,7 +184,10 @@ private:
     common::Rect MActRectB;
     std::wstring MActCap;
     rules::TargetWindow target_; // the window commands' target (MTargetWin ...)
-    HWND MHookWin = nullptr;     // the window a hotkey or mouse action aimed at
+    commands::UndoList ListViewUndo;
+    commands::PositionHistory ListViewHis;
+    commands::NewWindowOptions newWindowOptions_;
+    HWND MHookWin = nullptr; // the window a hotkey or mouse action aimed at
     HWND MNowHandleB = nullptr;
     // Windows that raised events and were not handled yet, newest first.
     std::vector<HWND> ListBoxEvent;

@@ -1,5 +1,6 @@
 #include "app/tray/tray_text.h"
 
+#include "commands/window_menu_state.h"
 #include "common/paths.h"
 #include "common/text.h"
 
@@ -32,9 +33,7 @@ std::wstring DesktopLayoutSaveCaption(std::wstring_view layoutFile) {
 }
 
 std::wstring MonitorEntryCaption(int index, const common::Rect& workArea) {
-    return L"#" + std::to_wstring(index + 1) + L" [(" + std::to_wstring(workArea.left) + L"," +
-           std::to_wstring(workArea.top) + L")-(" + std::to_wstring(workArea.right) + L"," +
-           std::to_wstring(workArea.bottom) + L")](&" + std::to_wstring(index) + L")";
+    return commands::MonitorAreaText(index, workArea) + L"(&" + std::to_wstring(index) + L")";
 }
 
 int TrayImageIndex(bool tabletMode, bool rulesEnabled, bool workAreasEnabled) {

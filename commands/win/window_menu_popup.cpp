@@ -7,10 +7,12 @@
 #include "common/text.h"
 #include "common/win/files.h"
 #include "common/win/icons.h"
+#include "common/win/processes.h"
 #include "common/win/screen.h"
 #include "common/win/text_tools.h"
 #include "common/win/window_identity.h"
 #include "rules/rule_matcher.h"
+#include "rules/win/window_opacity.h"
 #include "rules/window_exclusion.h"
 
 namespace velmado::commands {
@@ -49,6 +51,12 @@ WindowMenuFacts TargetFacts(const WindowMenuContext& context) {
             context.rules[static_cast<std::size_t>(facts.matchingRule)].enabled;
     }
     context.engine.Func_FixedPosSize(window, facts.fixedKind);
+    if (const UndoEntry* undo = context.undo.Find(reinterpret_cast<std::intptr_t>(window))) {
+        facts.undoCaption = undo->command;
+    }
+    facts.opacity = rules::GetWindowOpacity(window);
+    facts.priorityClass = win::GetWindowPriority(window);
+    facts.history = context.history.Find(HistoryKey(target.program, target.className));
     return facts;
 }
 

@@ -2,6 +2,8 @@
 // Preparing the window menu for its target each time it opens, and its title item's command.
 #include <windows.h>
 
+#include "commands/position_history.h"
+#include "commands/undo_list.h"
 #include "commands/win/activate_window.h"
 #include "commands/window_menu_tree.h"
 #include "common/windows_version.h"
@@ -20,6 +22,8 @@ struct WindowMenuContext {
     rules::RuleEngine& engine; // finds the target's rules and their fixing kind
     const rules::RuleList& rules;
     const rules::WindowStateList& topList; // windows this program made topmost
+    const UndoList& undo;
+    const PositionHistory& history;
     common::WindowsVersion version;
     bool uacEnabled = false;
     // Shown beside the title item when the target's program has no icon; not owned.

@@ -106,6 +106,8 @@ protected:
                                         .engine = engine,
                                         .rules = ruleList,
                                         .topList = topList,
+                                        .undo = undo,
+                                        .history = history,
                                         .version = {10, 0, 19045},
                                         .uacEnabled = true};
         PrepareWindowMenu(menu, arrays, context);
@@ -130,6 +132,8 @@ protected:
     velmado::rules::WindowStateList topList{L""};
     velmado::rules::WindowStateList transList{L""};
     velmado::rules::RuleEngine engine{ruleList, topList, transList};
+    velmado::commands::UndoList undo;
+    velmado::commands::PositionHistory history;
 };
 
 } // namespace
@@ -192,6 +196,24 @@ TEST_F(WindowMenuPopup, ARealTargetGetsItsNameIconRuleStateAndATitleFlash) {
     topList.Add(window.get());
     Prepare(target, true);
     EXPECT_EQ(Named(L"PPTop").caption, L"常に手前に表示を解除(&A)");
+}
+
+TEST_F(WindowMenuPopup, TheTargetsUndoEntryHistoryAndTranslucencyShow) {
+    const ProbeWindow window(L"戻せる窓", WS_EX_LAYERED, 160);
+    SetLayeredWindowAttributes(window.get(), 0, 131, LWA_ALPHA);
+    const TargetWindow target = Target(window.get());
+    ASSERT_EQ(target.window, window.get());
+    velmado::commands::UndoEntry entry;
+    entry.command = L"右上1/4(&6)";
+    entry.window = reinterpret_cast<std::intptr_t>(window.get());
+    undo.Record(entry);
+    history.Record(velmado::commands::HistoryKey(target.program, target.className),
+                   {1, 2, 300, 200});
+    Prepare(target, false);
+    EXPECT_EQ(Named(L"PPUndo").caption, L"元に戻す(&D) - 右上1/4");
+    EXPECT_TRUE(Named(L"PPUndo").enabled);
+    EXPECT_EQ(arrays.MPPHis[1]->caption, L"(1,2) - (300,200)(&1)");
+    EXPECT_TRUE(arrays.MPPTransWin[9]->Checked()) << "alpha 131 is 51 %, shown as 50 %";
 }
 
 TEST_F(WindowMenuPopup, TheNameItemCopiesOrActivates) {
