@@ -146,7 +146,7 @@ bool WindowPass::Func_EnumWindowMain(HWND window) {
 
     // Minimised windows are left alone, also where the system does not park them at -32000.
     const auto rect = win::GetWindowXYWH(window);
-    if (!rect || IsIconic(window)) {
+    if (!rect) {
         return true;
     }
     const bool offscreenCheck = Flag(settings.disableDeskTop);

@@ -96,20 +96,24 @@ int RuleEngine::Func_FindItemWindow(const std::wstring& program, const std::wstr
 void RuleEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
                                  const std::wstring& caption, const std::wstring& className,
                                  const common::XYWH& rect) {
-    if (!IsWindowEnabled(window)) {
+    // One read of the style tells both whether the window takes input and what rules match it.
+    const auto style = static_cast<std::uint32_t>(GetWindowLongW(window, GWL_STYLE));
+    if ((style & WS_DISABLED) != 0) {
         return;
     }
-    if (Func_FindItemWindow(program, caption, className, StyleOf(window)) < 0) {
+    if (Func_FindItemWindow(program, caption, className, WindowStyleText(style)) < 0) {
         return;
     }
     const MatchFlags matched = FWindowListNUM;
     const std::size_t count = std::min(rules_.size(), kMaxRules);
     const std::uint64_t loads = loads_;
+    bool applied = false;
     for (std::size_t i = 0; i < count && loads_ == loads; ++i) {
         if (matched[i] && !Handled(window, i)) {
             // An earlier rule may have moved the window: later ones start from where it is now.
             Proc_ApplyRule(i, window, program, caption, className,
-                           win::GetWindowXYWH(window).value_or(rect));
+                           applied ? win::GetWindowXYWH(window).value_or(rect) : rect);
+            applied = true;
         }
     }
 }
@@ -146,12 +150,16 @@ void RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std::wstri
 
     const std::wstring action = rule[Rule::Action];
     bool acted = false;
-    if (!IsIconic(window) && IsGeometryAction(action) && (action != L"全画面" || hooks.resident)) {
+    // The action is one of the kinds below, so the window's state is read once; only minimising
+    // changes it on the way.
+    bool iconic = IsIconic(window) != FALSE;
+    if (!iconic && IsGeometryAction(action) && (action != L"全画面" || hooks.resident)) {
         acted = ApplyGeometry(index, rule, window, rect);
     }
     if (action == L"最小化") {
-        if (!IsIconic(window)) {
+        if (!iconic) {
             ShowWindow(window, SW_SHOWMINIMIZED);
+            iconic = true;
         }
         acted = true;
     }
@@ -163,10 +171,10 @@ void RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std::wstri
         PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
         acted = true;
     }
-    if (!IsIconic(window) && SendKeys(window, action)) {
+    if (!iconic && SendKeys(window, action)) {
         acted = true;
     }
-    if (!IsIconic(window)) {
+    if (!iconic) {
         if (const auto priorityClass = PriorityClassOf(action)) {
             if (common::Is2000OrLater(win::SystemVersion()) &&
                 win::GetWindowPriority(window) != *priorityClass) {
@@ -175,7 +183,7 @@ void RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std::wstri
             acted = true;
         }
     }
-    if (!IsIconic(window)) {
+    if (!iconic) {
         if (const auto percent = OpacityPercentOf(action)) {
             SetWindowOpacity(window, *percent);
             if (trans_.Add(window)) {
