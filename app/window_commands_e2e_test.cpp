@@ -151,6 +151,18 @@ TEST_F(WindowCommandsTest, ADamagedHistoryIsLoggedAndLeftWhileTheProgramWorks) {
     EXPECT_EQ(FileBytes(history), damaged) << "nothing to save in its place";
 }
 
+TEST_F(WindowCommandsTest, NewWindowsAreMaximisedWhenTheOptionIsOn) {
+    ASSERT_NE(OpenMenuFromTray(WM_RBUTTONDOWN, WM_RBUTTONUP), nullptr);
+    Choose({VK_DOWN, VK_DOWN, VK_RETURN}); // "起動したウィンドウを最大化", with one monitor
+    Probe probe = Probe::Start(L"--caption \"大きくなる窓\" --rect 100,100,400,300");
+    EXPECT_TRUE(WaitUntil([&] { return IsZoomed(probe.Window()) != FALSE; }));
+    // A window without a maximise box stays as it is.
+    const HWND fixed =
+        probe.Create(L"--caption \"固定の窓\" --style 00C80000 --rect 150,150,300,200");
+    ASSERT_TRUE(velmado_.WaitTicks(2));
+    EXPECT_FALSE(IsZoomed(fixed));
+}
+
 // On the two monitors (0,0)-(1280,1024) and (1280,0)-(2304,768) a window keeps its place and size
 // in proportion to the work areas.
 class MultiMonitorWindowCommands : public WindowCommandsTest {
@@ -191,6 +203,14 @@ TEST_F(MultiMonitorWindowCommands, TheTrayMovesAllWindowsToOneMonitorAndSwapsThe
     EXPECT_TRUE(WindowRectIs(first.Window(), {100, 100, 400, 300}));
     EXPECT_TRUE(WindowRectIs(second, {125, 133, 500, 400}));
     EXPECT_TRUE(WaitUntil([&] { return !OnSecondMonitor(editor); })) << Describe(editor);
+}
+
+TEST_F(MultiMonitorWindowCommands, ANewWindowGoesToTheMonitorUnderTheCursor) {
+    ASSERT_NE(OpenMenuFromTray(WM_RBUTTONDOWN, WM_RBUTTONUP), nullptr);
+    Choose({VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}); // "起動したウィンドウを…モニタに移動"
+    SetCursorPos(1600, 300);
+    Probe probe = Probe::Start(L"--caption \"新しい窓\" --rect 100,100,400,300");
+    EXPECT_TRUE(WindowRectIs(probe.Window(), {1360, 75, 320, 225}));
 }
 
 } // namespace

@@ -27,7 +27,49 @@ bool HasMaximizeBox(HWND window) {
     return (GetWindowLongPtrW(window, GWL_STYLE) & WS_MAXIMIZEBOX) != 0;
 }
 
+// A window is reported as created before its program shows it.
+bool NotShownYet(HWND window) {
+    return IsWindow(window) && !IsWindowVisible(window) &&
+           (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0;
+}
+
+constexpr UINT kLookAgainMs = 100;
+constexpr std::uint64_t kWaitForShowMs = 3000;
+
 } // namespace
+
+NewWindowOptions::NewWindowOptions(NewWindowExemptions exemptions)
+    : exemptions_(std::move(exemptions)) {
+    waitTimer_.SetInterval(kLookAgainMs);
+    waitTimer_.OnTimer = [this] { LookAgain(); };
+}
+
+bool NewWindowOptions::Handle(HWND window, Option option) {
+    return option == Option::MonCur ? MonCur(window) : MonMax(window);
+}
+
+void NewWindowOptions::Wait(HWND window, Option option) {
+    for (const Waiting& waiting : waiting_) {
+        if (waiting.window == window && waiting.option == option) {
+            return;
+        }
+    }
+    waiting_.push_back({window, option, GetTickCount64()});
+    waitTimer_.SetEnabled(true);
+}
+
+void NewWindowOptions::LookAgain() {
+    // Handling a window moves it, which lets messages in: work on the list as it is now.
+    std::vector<Waiting> due;
+    due.swap(waiting_);
+    const std::uint64_t now = GetTickCount64();
+    for (const Waiting& waiting : due) {
+        if (!Handle(waiting.window, waiting.option) && now - waiting.since < kWaitForShowMs) {
+            waiting_.push_back(waiting);
+        }
+    }
+    waitTimer_.SetEnabled(!waiting_.empty());
+}
 
 bool NewWindowOptions::Exempt(HWND window, const win::WindowIdentity& identity) const {
     if (exemptions_.placedByRule && exemptions_.placedByRule(window, identity)) {
@@ -39,33 +81,53 @@ bool NewWindowOptions::Exempt(HWND window, const win::WindowIdentity& identity) 
 
 void NewWindowOptions::Proc_MonCurCreateWindow(HWND created) {
     const HWND window = win::CaptionedAncestor(created);
+    if (!MonCur(window)) {
+        Wait(window, Option::MonCur);
+    }
+}
+
+void NewWindowOptions::Proc_MonMaxCreateWindow(HWND created) {
+    const HWND window = win::CaptionedAncestor(created);
+    if (!MonMax(window)) {
+        Wait(window, Option::MonMax);
+    }
+}
+
+bool NewWindowOptions::MonCur(HWND window) {
+    if (NotShownYet(window)) {
+        return false;
+    }
     const std::optional<win::WindowIdentity> identity = win::IsListableWindow(window);
     if (!identity || !MarkHandled(ListBoxMonCur, window)) {
-        return;
+        return true;
     }
     POINT cursor{};
     GetCursorPos(&cursor);
     const int destination = win::MonitorIndexAtPoint(cursor);
     const int source = win::MonitorIndexOfWindow(window);
     if (destination == -1 || destination == source || Exempt(window, *identity)) {
-        return;
+        return true;
     }
     const win::Screen& screen = win::Screen::Get();
     rules::MoveBetweenAreas(window, screen.WorkArea(source), screen.WorkArea(destination));
+    return true;
 }
 
-void NewWindowOptions::Proc_MonMaxCreateWindow(HWND created) {
-    const HWND window = win::CaptionedAncestor(created);
+bool NewWindowOptions::MonMax(HWND window) {
+    if (NotShownYet(window)) {
+        return false;
+    }
     const std::optional<win::WindowIdentity> identity = win::IsListableWindow(window);
     if (!identity || IsZoomed(window) || !HasMaximizeBox(window) ||
         !MarkHandled(ListBoxMonMax, window) || Exempt(window, *identity)) {
-        return;
+        return true;
     }
     const HWND owner = win::GetApplicationOwner(window);
     if (win::IsNormalTopWindow(owner, true) && HasMaximizeBox(owner)) {
         ShowWindow(owner, SW_SHOWMAXIMIZED);
     }
     ShowWindow(window, SW_SHOWMAXIMIZED);
+    return true;
 }
 
 void NewWindowOptions::Proc_MonCurDestroyWindow(HWND window) {

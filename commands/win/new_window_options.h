@@ -1,12 +1,15 @@
 #pragma once
 // The two options for windows that programs open: move them to the monitor under the mouse
-// cursor, or maximise them. Each window is handled once, when its creation is reported.
+// cursor, or maximise them. Each window is handled once, when its creation is reported; a window
+// that is not shown yet by then is looked at again for a moment, until it appears.
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "common/win/window_identity.h"
+#include "ui/win/timer.h"
 
 namespace velmado::commands {
 
@@ -19,8 +22,7 @@ struct NewWindowExemptions {
 
 class NewWindowOptions {
 public:
-    explicit NewWindowOptions(NewWindowExemptions exemptions)
-        : exemptions_(std::move(exemptions)) {}
+    explicit NewWindowOptions(NewWindowExemptions exemptions);
 
     // A window or one of its parts was created.
     void Proc_MonCurCreateWindow(HWND window);
@@ -33,9 +35,24 @@ public:
     void ClearMonMax() { ListBoxMonMax.clear(); }
 
 private:
+    enum class Option { MonCur, MonMax };
+    struct Waiting {
+        HWND window;
+        Option option;
+        std::uint64_t since; // GetTickCount64
+    };
+
+    // False when the window is not shown yet, so that it is looked at again.
+    bool MonCur(HWND window);
+    bool MonMax(HWND window);
+    bool Handle(HWND window, Option option);
+    void Wait(HWND window, Option option);
+    void LookAgain();
     bool Exempt(HWND window, const win::WindowIdentity& identity) const;
 
     NewWindowExemptions exemptions_;
+    std::vector<Waiting> waiting_;
+    ui::Timer waitTimer_;
     std::vector<HWND> ListBoxMonCur; // handled by the cursor's-monitor option
     std::vector<HWND> ListBoxMonMax; // handled by the maximise option
 };
