@@ -1,10 +1,14 @@
 // Feeds arbitrary bytes through the settings readers: decode, parse, write and read again.
+// The INI and line-list readers, and the value texts of the XML settings files.
 // Whatever a damaged file reads as must survive our own writing unchanged.
+#include "commands/position_history.h"
 #include "storage/ini_document.h"
 #include "storage/latin1_code_page.h"
 #include "storage/line_list.h"
 #include "storage/text_codec.h"
+#include "storage/xml_values.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -30,6 +34,18 @@ void CheckSameLookUps(const IniDocument& first, const IniDocument& second) {
     }
 }
 
+// A history entry read from any column texts is written and read back as the same entry.
+void CheckHistoryColumns(const std::vector<std::wstring>& lines) {
+    namespace commands = velmado::commands;
+    std::array<std::wstring, commands::kHistoryColumns> columns;
+    for (std::size_t i = 0; i < columns.size() && i < lines.size(); ++i) {
+        columns[i] = lines[i];
+    }
+    const commands::HistoryEntry entry = commands::HistoryEntryFromColumns(L"k", columns);
+    Require(commands::HistoryEntryFromColumns(L"k", commands::HistoryColumns(entry)).slots ==
+            entry.slots);
+}
+
 void CheckText(std::string_view bytes, Encoding unmarked) {
     const Latin1CodePage ansi;
     const DecodedText decoded = DecodeText(bytes, ansi, unmarked);
@@ -49,6 +65,11 @@ void CheckText(std::string_view bytes, Encoding unmarked) {
 
     const std::vector<std::wstring> lines = ParseLines(decoded.text);
     Require(ParseLines(JoinLines(lines)) == lines);
+
+    // The values of the XML settings files: any string comes back; any text reads as something.
+    Require(UnescapeXmlValue(EscapeXmlValue(decoded.text)) == decoded.text);
+    UnescapeXmlValue(decoded.text);
+    CheckHistoryColumns(lines);
 }
 
 } // namespace
