@@ -51,10 +51,10 @@ TrayForm::TrayForm(Program& program)
                        },
                    .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
       newWindowOptions_({.placedByRule =
-                       [this](HWND window, const win::WindowIdentity& identity) {
-                           return RulePlacesNewWindow(window, identity);
-                       },
-                   .fileDialogsPlaced = [this] { return config_.PPDialogSave; }}) {
+                             [this](HWND window, const win::WindowIdentity& identity) {
+                                 return RulePlacesNewWindow(window, identity);
+                             },
+                         .fileDialogsPlaced = [this] { return config_.PPDialogSave; }}) {
     form_.style = WS_POPUP;
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
