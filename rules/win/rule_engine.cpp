@@ -110,9 +110,15 @@ void RuleEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
     bool applied = false;
     for (std::size_t i = 0; i < count && loads_ == loads; ++i) {
         if (matched[i] && !Handled(window, i)) {
-            // An earlier rule may have moved the window: later ones start from where it is now.
-            Proc_ApplyRule(i, window, program, caption, className,
-                           applied ? win::GetWindowXYWH(window).value_or(rect) : rect);
+            // An earlier rule may have moved or minimised the window: later ones start from where
+            // it is now.
+            common::XYWH now = rect;
+            bool iconic = (style & WS_MINIMIZE) != 0;
+            if (applied) {
+                now = win::GetWindowXYWH(window).value_or(rect);
+                iconic = IsIconic(window) != FALSE;
+            }
+            Proc_ApplyRule(i, window, program, caption, className, now, iconic);
             applied = true;
         }
     }
@@ -120,7 +126,7 @@ void RuleEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
 
 void RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std::wstring&,
                                 const std::wstring& caption, const std::wstring& className,
-                                const common::XYWH& rect) {
+                                const common::XYWH& rect, bool minimised) {
     if (index >= rules_.size()) {
         return;
     }
@@ -150,9 +156,8 @@ void RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std::wstri
 
     const std::wstring action = rule[Rule::Action];
     bool acted = false;
-    // The action is one of the kinds below, so the window's state is read once; only minimising
-    // changes it on the way.
-    bool iconic = IsIconic(window) != FALSE;
+    // The action is one of the kinds below: only minimising changes the window's state on the way.
+    bool iconic = minimised;
     if (!iconic && IsGeometryAction(action) && (action != L"全画面" || hooks.resident)) {
         acted = ApplyGeometry(index, rule, window, rect);
     }

@@ -80,10 +80,11 @@ public:
     // disabled window (behind a modal dialog) waits for a later pass.
     void Proc_MoveWindow(HWND window, const std::wstring& program, const std::wstring& caption,
                          const std::wstring& className, const common::XYWH& rect);
-    // Applies one rule to one window.
+    // Applies one rule to one window, whose rectangle and minimised state are given as they are
+    // now.
     void Proc_ApplyRule(std::size_t index, HWND window, const std::wstring& program,
                         const std::wstring& caption, const std::wstring& className,
-                        const common::XYWH& rect);
+                        const common::XYWH& rect, bool minimised);
     // The fixing kind of the window's governing rule ("位置大きさ", "位置", "大きさ" or empty);
     // the result is that rule's enabled flag, false without one.
     bool Func_FixedPosSize(HWND window, std::wstring& kind);
