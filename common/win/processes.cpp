@@ -15,11 +15,32 @@ UniqueHandle OpenWindowProcess(HWND window, DWORD access) {
     return UniqueHandle(OpenProcess(access, FALSE, processId));
 }
 
+// The process last asked for its priority, kept open: while a handle is open its id cannot go
+// to another process, so the same id means the same process. A pass asks about the windows of one
+// program one after the other.
+struct QueriedProcess {
+    DWORD id = 0;
+    UniqueHandle handle;
+};
+
+QueriedProcess& LastQueried() {
+    static QueriedProcess last;
+    return last;
+}
+
 } // namespace
 
 DWORD GetWindowPriority(HWND window) {
-    const UniqueHandle process = OpenWindowProcess(window, PROCESS_QUERY_LIMITED_INFORMATION);
-    return process ? GetPriorityClass(process.get()) : 0;
+    DWORD processId = 0;
+    if (window == nullptr || GetWindowThreadProcessId(window, &processId) == 0 || processId == 0) {
+        return 0;
+    }
+    QueriedProcess& last = LastQueried();
+    if (!last.handle || last.id != processId) {
+        last.handle.reset(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+        last.id = last.handle ? processId : 0;
+    }
+    return last.handle ? GetPriorityClass(last.handle.get()) : 0;
 }
 
 DWORD SetWindowPriority(HWND window, DWORD priorityClass) {

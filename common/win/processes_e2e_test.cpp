@@ -105,8 +105,10 @@ TEST_F(ProcessesTest, ElevationAndVanishedPrograms) {
     // Started by us, the probe runs with our token's elevation.
     EXPECT_EQ(win::IsProcessElevated(window), elevation.TokenIsElevated != 0);
 
+    EXPECT_NE(win::GetWindowPriority(window), 0u);
     probe.Program().Kill();
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(window); }));
+    EXPECT_EQ(win::GetWindowPriority(window), 0u) << "no answer from the process kept open";
     EXPECT_EQ(win::GetWindowCmdArgs(window, ProbePath()), L"");
     EXPECT_EQ(win::GetWindowPriority(window), 0u);
     EXPECT_FALSE(win::IsProcessElevated(window));
