@@ -99,6 +99,7 @@ void TrayForm::TimerMainTimer() {
     }
     if (TimerMain.Interval() > kTickMs) {
         TimerMain.SetInterval(kTickMs);
+        History(); // read now that the start-up is over, before anyone needs it
         return;
     }
     ProcessingStep();

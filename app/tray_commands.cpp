@@ -283,7 +283,7 @@ void TrayForm::PPLMenuPopup() {
                                  .rules = ruleList_,
                                  .topList = ListBoxTop,
                                  .undo = ListViewUndo,
-                                 .history = ListViewHis,
+                                 .history = History(),
                                  .version = win::SystemVersion(),
                                  .uacEnabled = win::UacEnabled(),
                                  .fallbackIcon = trayImages_[kTrayImageDualDeskTop]});

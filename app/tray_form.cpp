@@ -178,7 +178,6 @@ void TrayForm::FormCreate() {
 
 void TrayForm::FinishStartup() {
     if (Resident()) {
-        Proc_HisLoad();
         pass_.MDeskTopC = 1;
         Proc_TrayIconState(); // the icon appears with its image, not blank first
         TrayIcon.SetVisible(true);

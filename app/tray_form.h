@@ -102,7 +102,7 @@ private:
     void PPMonitorSwapClick();
     void Proc_MonitorCaption();
     bool RulePlacesNewWindow(HWND window, const win::WindowIdentity& identity);
-    void Proc_HisLoad();
+    commands::PositionHistory& History();
     void Proc_HisWrite();
 
     // Messages.
@@ -185,7 +185,8 @@ private:
     std::wstring MActCap;
     rules::TargetWindow target_; // the window commands' target (MTargetWin ...)
     commands::UndoList ListViewUndo;
-    commands::PositionHistory ListViewHis;
+    commands::PositionHistory ListViewHis; // read through History()
+    bool historyLoaded_ = false;
     commands::NewWindowOptions newWindowOptions_;
     HWND MHookWin = nullptr; // the window a hotkey or mouse action aimed at
     HWND MNowHandleB = nullptr;

@@ -59,7 +59,7 @@ void TrayForm::BindWindowCommands() {
     on(PPUndo,
        [this] { commands::UndoPlacement(ListViewUndo, target_.window, config_.PPDisableDeskTop); });
     onEach(arrays.MPPHis, [this](ui::MenuItem& sender) {
-        commands::RestoreHistory(ListViewHis, target_, static_cast<std::size_t>(sender.tag));
+        commands::RestoreHistory(History(), target_, static_cast<std::size_t>(sender.tag));
     });
     on(PPBottom, [this] { commands::SendSystemKeys(target_, SystemKeys::SendToBottom); });
     on(PPWindowMenu, [this] { commands::SendSystemKeys(target_, SystemKeys::WindowMenu); });
@@ -165,7 +165,7 @@ void TrayForm::Proc_MonitorCaption() {
 // once and goes to the cursor's monitor or is maximised, as the options say.
 void TrayForm::BindWindowEvents() {
     eventHook_.OnMoveSizeStart = [this](HWND window, const common::Rect&) {
-        commands::RecordHistory(ListViewHis, window);
+        commands::RecordHistory(History(), window);
     };
     eventHook_.OnObjectCreate = [this](HWND window) {
         WindowCreated(window);
@@ -197,14 +197,25 @@ bool TrayForm::RulePlacesNewWindow(HWND window, const win::WindowIdentity& ident
     return rules::RulePlacesWindow(ruleList_, ruleEngine_.FWindowListNUM);
 }
 
-void TrayForm::Proc_HisLoad() {
-    if (const std::wstring error = commands::LoadHistory(ListViewHis, program_.files.historyXml);
-        !error.empty()) {
-        Proc_ErrorLog(error);
+// The history is read from its file when it is first needed, so that the start-up does not wait
+// for the XML document object.
+commands::PositionHistory& TrayForm::History() {
+    if (!historyLoaded_) {
+        historyLoaded_ = true;
+        if (const std::wstring error =
+                commands::LoadHistory(ListViewHis, program_.files.historyXml);
+            !error.empty()) {
+            Proc_ErrorLog(error);
+        }
     }
+    return ListViewHis;
 }
 
+// A history that was never read has not changed either.
 void TrayForm::Proc_HisWrite() {
+    if (!historyLoaded_) {
+        return;
+    }
     if (const std::wstring error = commands::SaveHistory(ListViewHis, program_.files.historyXml);
         !error.empty()) {
         Proc_ErrorLog(error);
