@@ -17,9 +17,6 @@ namespace velmado::app {
 namespace {
 
 constexpr UINT kTickMs = 250;
-// A created window that has not shown itself by then is left to the ticks.
-constexpr ULONGLONG kNewWindowWatchMs = 2000;
-constexpr std::size_t kMaxNewWindows = 64;
 
 std::wstring Caption(HWND window) {
     wchar_t text[261] = {};
@@ -108,35 +105,17 @@ void TrayForm::TimerMainTimer() {
 // A new window has become visible: the step runs within a few tens of milliseconds instead of at
 // the next tick, so that the window is placed before the user sees it elsewhere, and it counts as
 // a change even when a tick saw the window count change while the window was still hidden.
-void TrayForm::EarlyStepTimer() {
-    const ULONGLONG now = GetTickCount64();
-    bool shown = false;
-    std::erase_if(newWindows_, [&](const NewWindow& created) {
-        if (!IsWindow(created.window) || now - created.since > kNewWindowWatchMs) {
-            return true;
-        }
-        if (IsWindowVisible(created.window)) {
-            shown = true;
-            return true;
-        }
-        return false;
-    });
-    if (newWindows_.empty()) {
-        earlyStep_.SetEnabled(false);
-    }
-    if (shown && TimerMain.Enabled() && TimerMain.Interval() == kTickMs && !FTabletMode) {
+void TrayForm::EarlyStep() {
+    if (TimerMain.Enabled() && TimerMain.Interval() == kTickMs && !FTabletMode) {
         FNewWindowShown = true;
         ProcessingStep();
     }
 }
 
 void TrayForm::WindowCreated(HWND window) {
-    if (GetAncestor(window, GA_PARENT) != GetDesktopWindow() ||
-        newWindows_.size() >= kMaxNewWindows) {
-        return;
+    if (GetAncestor(window, GA_PARENT) == GetDesktopWindow()) {
+        newWindows_.Watch(window);
     }
-    newWindows_.push_back({window, GetTickCount64()});
-    earlyStep_.SetEnabled(true);
 }
 
 // What every tick decides: whether anything changed, and then the clean-ups and the pass.

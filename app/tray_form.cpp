@@ -23,8 +23,10 @@ namespace velmado::app {
 
 namespace {
 
-// New windows within this time are taken together into one early step.
+// New windows within this time are taken together into one early step; one that has not shown
+// itself after the patience is left to the ticks.
 constexpr UINT kEarlyStepMs = 30;
+constexpr ULONGLONG kNewWindowPatienceMs = 2000;
 
 } // namespace
 
@@ -50,6 +52,7 @@ TrayForm::TrayForm(Program& program)
                            pass_.targets.ruleEditorList = nullptr;
                        },
                    .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
+      newWindows_(kEarlyStepMs, kNewWindowPatienceMs),
       newWindowOptions_({.placedByRule =
                              [this](HWND window, const win::WindowIdentity& identity) {
                                  return RulePlacesNewWindow(window, identity);
@@ -66,8 +69,7 @@ TrayForm::TrayForm(Program& program)
     };
     form_.OnDestroy = [this] { FormDestroy(); };
     TimerMain.OnTimer = [this] { TimerMainTimer(); };
-    earlyStep_.SetInterval(kEarlyStepMs);
-    earlyStep_.OnTimer = [this] { EarlyStepTimer(); };
+    newWindows_.OnShown = [this](const std::vector<HWND>&) { EarlyStep(); };
     trayIconReturn_.SetInterval(1000);
     trayIconReturn_.OnTimer = [this] {
         trayIconReturn_.SetEnabled(false);

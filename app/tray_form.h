@@ -27,6 +27,7 @@
 #include "rules/rule.h"
 #include "rules/win/rule_engine.h"
 #include "rules/win/rule_store.h"
+#include "rules/win/shown_watch.h"
 #include "rules/win/window_form.h"
 #include "rules/win/window_state_lists.h"
 #include "rules/window_pass.h"
@@ -114,7 +115,7 @@ private:
     void TimerMainTimer();
     void ProcessingStep();
     void WindowCreated(HWND window);
-    void EarlyStepTimer();
+    void EarlyStep();
     bool TabletModeStep();
     // What depends on the monitors is read again: the screen model, and the event hook if it
     // is installed.
@@ -142,13 +143,8 @@ private:
     rules::WindowPass pass_;
     rules::WindowForm windowForm_; // the rule editor
     ui::Timer TimerMain;
-    // Windows created lately and not shown yet; the early step runs when one shows.
-    struct NewWindow {
-        HWND window = nullptr;
-        ULONGLONG since = 0; // GetTickCount64 at its creation
-    };
-    std::vector<NewWindow> newWindows_;
-    ui::Timer earlyStep_;
+    // Windows created lately; the early step runs when they show.
+    rules::ShownWatch newWindows_;
     bool FNewWindowShown = false;
     ui::TrayIcon TrayIcon;
     ui::PopupMenu PPRMenu;

@@ -34,41 +34,19 @@ bool NotShownYet(HWND window) {
 }
 
 constexpr UINT kLookAgainMs = 100;
-constexpr std::uint64_t kWaitForShowMs = 3000;
+constexpr ULONGLONG kWaitForShowMs = 3000;
 
 } // namespace
 
 NewWindowOptions::NewWindowOptions(NewWindowExemptions exemptions)
-    : exemptions_(std::move(exemptions)) {
-    waitTimer_.SetInterval(kLookAgainMs);
-    waitTimer_.OnTimer = [this] { LookAgain(); };
-}
-
-bool NewWindowOptions::Handle(HWND window, Option option) {
-    return option == Option::MonCur ? MonCur(window) : MonMax(window);
-}
-
-void NewWindowOptions::Wait(HWND window, Option option) {
-    for (const Waiting& waiting : waiting_) {
-        if (waiting.window == window && waiting.option == option) {
-            return;
-        }
-    }
-    waiting_.push_back({window, option, GetTickCount64()});
-    waitTimer_.SetEnabled(true);
-}
-
-void NewWindowOptions::LookAgain() {
-    // Handling a window moves it, which lets messages in: work on the list as it is now.
-    std::vector<Waiting> due;
-    due.swap(waiting_);
-    const std::uint64_t now = GetTickCount64();
-    for (const Waiting& waiting : due) {
-        if (!Handle(waiting.window, waiting.option) && now - waiting.since < kWaitForShowMs) {
-            waiting_.push_back(waiting);
-        }
-    }
-    waitTimer_.SetEnabled(!waiting_.empty());
+    : exemptions_(std::move(exemptions)), monCurWatch_(kLookAgainMs, kWaitForShowMs),
+      monMaxWatch_(kLookAgainMs, kWaitForShowMs) {
+    monCurWatch_.OnShown = [this](const std::vector<HWND>& shown) {
+        std::for_each(shown.begin(), shown.end(), [this](HWND window) { MonCur(window); });
+    };
+    monMaxWatch_.OnShown = [this](const std::vector<HWND>& shown) {
+        std::for_each(shown.begin(), shown.end(), [this](HWND window) { MonMax(window); });
+    };
 }
 
 bool NewWindowOptions::Exempt(HWND window, const win::WindowIdentity& identity) const {
@@ -82,14 +60,14 @@ bool NewWindowOptions::Exempt(HWND window, const win::WindowIdentity& identity) 
 void NewWindowOptions::Proc_MonCurCreateWindow(HWND created) {
     const HWND window = win::CaptionedAncestor(created);
     if (!MonCur(window)) {
-        Wait(window, Option::MonCur);
+        monCurWatch_.Watch(window);
     }
 }
 
 void NewWindowOptions::Proc_MonMaxCreateWindow(HWND created) {
     const HWND window = win::CaptionedAncestor(created);
     if (!MonMax(window)) {
-        Wait(window, Option::MonMax);
+        monMaxWatch_.Watch(window);
     }
 }
 

@@ -4,12 +4,11 @@
 // that is not shown yet by then is looked at again for a moment, until it appears.
 #include <windows.h>
 
-#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "common/win/window_identity.h"
-#include "ui/win/timer.h"
+#include "rules/win/shown_watch.h"
 
 namespace velmado::commands {
 
@@ -35,24 +34,14 @@ public:
     void ClearMonMax() { ListBoxMonMax.clear(); }
 
 private:
-    enum class Option { MonCur, MonMax };
-    struct Waiting {
-        HWND window;
-        Option option;
-        std::uint64_t since; // GetTickCount64
-    };
-
     // False when the window is not shown yet, so that it is looked at again.
     bool MonCur(HWND window);
     bool MonMax(HWND window);
-    bool Handle(HWND window, Option option);
-    void Wait(HWND window, Option option);
-    void LookAgain();
     bool Exempt(HWND window, const win::WindowIdentity& identity) const;
 
     NewWindowExemptions exemptions_;
-    std::vector<Waiting> waiting_;
-    ui::Timer waitTimer_;
+    rules::ShownWatch monCurWatch_;
+    rules::ShownWatch monMaxWatch_;
     std::vector<HWND> ListBoxMonCur; // handled by the cursor's-monitor option
     std::vector<HWND> ListBoxMonMax; // handled by the maximise option
 };
