@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <array>
-#include <cwctype>
 #include <utility>
 
 #include "common/win/files.h"
@@ -249,6 +248,7 @@ void WindowForm::CreateControls() {
     TBGet = button(L"一覧取得(&F)", kTBGet);
     TBClose = button(L"閉じる(&X)", kTBClose);
     StatusBar = ui::CreateControl(form, STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, kStatusBar, font);
+    hints_.Attach(form, StatusBar, [](int id) { return std::wstring(HintOf(id)); });
 
     PageControl.Create(form, kPageControl,
                        {L"[監視するウィンドウのリスト(&Z)]", L"[監視するウィンドウの追加(&W)]",
@@ -306,35 +306,17 @@ void WindowForm::ShowModal(int windowMode) {
     ui::RunModal(Handle(), [this](const MSG& message) { return PageKey(message); });
 }
 
-// Ctrl+Tab and Ctrl+PageDown go to the next page, with Shift or PageUp to the previous one;
-// Alt with a page's access key goes to that page.
 bool WindowForm::PageKey(const MSG& message) {
     if (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)) {
         return false;
     }
-    constexpr int kPages = 3;
-    const int page = PageControl.Index();
-    const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
-    if (message.message == WM_KEYDOWN && ctrl &&
-        (message.wParam == VK_TAB || message.wParam == VK_NEXT || message.wParam == VK_PRIOR)) {
-        const bool back = message.wParam == VK_PRIOR ||
-                          (message.wParam == VK_TAB && (GetKeyState(VK_SHIFT) & 0x8000) != 0);
-        SelectPage((page + (back ? kPages - 1 : 1)) % kPages);
-        FocusPage();
-        return true;
+    const std::optional<int> page = PageControl.PageFromKey(message, L"zwy");
+    if (!page) {
+        return false;
     }
-    if (message.message == WM_SYSCHAR) {
-        static constexpr wchar_t kAccessKeys[kPages] = {L'z', L'w', L'y'};
-        const wchar_t key = static_cast<wchar_t>(towlower(static_cast<wint_t>(message.wParam)));
-        for (int i = 0; i < kPages; ++i) {
-            if (key == kAccessKeys[i]) {
-                SelectPage(i);
-                FocusPage();
-                return true;
-            }
-        }
-    }
-    return false;
+    SelectPage(*page);
+    FocusPage();
+    return true;
 }
 
 bool WindowForm::Visible() const {
@@ -441,22 +423,6 @@ void WindowForm::ShowPageControls() {
     ui::ShowControl(TBGet, page == 2);
 }
 
-void WindowForm::ShowHint(HWND control) {
-    const HWND form = Handle();
-    while (control != nullptr && GetParent(control) != form) {
-        control = GetParent(control);
-    }
-    if (control == hintControl_) {
-        return;
-    }
-    hintControl_ = control;
-    const std::wstring hint = control != nullptr ? HintOf(GetDlgCtrlID(control)) : L"";
-    if (hint != hint_) {
-        hint_ = hint;
-        SendMessageW(StatusBar, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(hint_.c_str()));
-    }
-}
-
 void WindowForm::ChangeDpi(UINT dpi, const RECT* suggested) {
     for (ui::ListView* list : {&ListViewWindow, &ListViewWindowList}) {
         for (int column = 0; column < list->ColumnCount(); ++column) {
@@ -502,23 +468,13 @@ std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LP
         Close();
         return 0;
     case WM_SETCURSOR:
-        ShowHint(reinterpret_cast<HWND>(wParam));
+        hints_.Show(reinterpret_cast<HWND>(wParam));
         return std::nullopt;
     case WM_HELP:
         return TRUE;
-    case WM_ERASEBKGND: {
+    case WM_ERASEBKGND:
         // Group boxes on the page show the form's background through their inside.
-        const HBRUSH page = PageControl.PageBrush();
-        if (page == nullptr) {
-            return std::nullopt;
-        }
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        RECT client{};
-        GetClientRect(Handle(), &client);
-        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-        FillRect(dc, &pageArea_, page);
-        return 1;
-    }
+        return PageControl.EraseBackground(Handle(), reinterpret_cast<HDC>(wParam), pageArea_);
     case WM_THEMECHANGED:
         PageControl.ThemeChanged();
         return std::nullopt;
@@ -526,14 +482,10 @@ std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LP
     case WM_CTLCOLORBTN: {
         // The controls on the page stand on the tab's own page colour.
         const auto control = reinterpret_cast<HWND>(lParam);
-        const HBRUSH page = PageControl.PageBrush();
-        if (page == nullptr || IsEditControl(control) || control == TBClose || control == TBAdd ||
-            control == TBGet) {
+        if (IsEditControl(control) || control == TBClose || control == TBAdd || control == TBGet) {
             return std::nullopt;
         }
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        SetBkColor(dc, PageControl.PageColor());
-        return reinterpret_cast<LRESULT>(page);
+        return PageControl.PageControlColor(reinterpret_cast<HDC>(wParam));
     }
     default:
         return std::nullopt;
@@ -542,7 +494,7 @@ std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LP
 
 void WindowForm::HandleCommand(int id, int code, HWND control) {
     if (code == BN_SETFOCUS || code == EN_SETFOCUS || code == CBN_SETFOCUS) {
-        ShowHint(control);
+        hints_.Show(control);
         return;
     }
     const bool clicked = code == BN_CLICKED;

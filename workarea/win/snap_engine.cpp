@@ -1,0 +1,268 @@
+#include "workarea/win/snap_engine.h"
+
+#include <algorithm>
+#include <cwctype>
+
+#include "common/placement.h"
+#include "common/win/screen.h"
+#include "common/win/shell_windows.h"
+#include "common/win/window_geometry.h"
+#include "common/win/window_identity.h"
+#include "workarea/win/work_areas.h"
+#include "workarea/window_entries.h"
+
+namespace velmado::workarea {
+
+namespace {
+
+constexpr int kFarCoordinate = 9999;
+// Style bits below the state byte (visible, minimised, disabled ...): all clear in windows that
+// are no frame at all.
+constexpr LONG_PTR kLowStyleBits = 0x00FFFFFF;
+
+bool MouseButtonDown() {
+    return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 ||
+           (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0;
+}
+
+// A screen saver's window: its program's extension.
+bool IsScreenSaver(const std::wstring& program) {
+    const std::size_t dot = program.find_last_of(L'.');
+    if (dot == std::wstring::npos || program.size() - dot != 4) {
+        return false;
+    }
+    std::wstring extension = program.substr(dot);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
+    return extension == L".SCR";
+}
+
+bool OnAMonitor(int x, int y) {
+    return MonitorFromPoint({x, y}, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
+// A window that covers its whole monitor without a sizing border is a full-screen program.
+bool FullScreenWithoutBorder(HWND window, const common::Rect& rect, LONG_PTR style) {
+    const common::Rect monitor = win::Screen::Get().Bounds(win::MonitorIndexOfWindow(window));
+    return rect.Width() >= monitor.Width() && rect.Height() >= monitor.Height() &&
+           (style & WS_THICKFRAME) == 0;
+}
+
+} // namespace
+
+bool SnapEngine::Func_SetPosWindow(HWND window, int type, const common::Rect& area) {
+    const auto id = reinterpret_cast<std::uintptr_t>(window);
+    if (!budget_.Allows(id)) {
+        return false;
+    }
+    const std::optional<common::XYWH> current = win::GetWindowXYWH(window);
+    if (!current) {
+        return false;
+    }
+    const common::XYWH placed = PositionInArea(type, area, *current);
+    if (!win::PlacementFits(placed)) {
+        return false;
+    }
+    if (win::MoveAndConfirm(window, placed)) {
+        budget_.Succeeded();
+        return true;
+    }
+    budget_.Failed(id);
+    return false;
+}
+
+// Windows the watch never touches: while a mouse button is down (the user is at work), hidden,
+// disabled, listed, off the monitors, tiny, a screen saver, full screen, or no frame at all.
+bool SnapEngine::Skipped(HWND window, const std::wstring& program, const common::Rect& rect) const {
+    const bool offscreenCheck = hooks.offscreenCheck && hooks.offscreenCheck();
+    if (MouseButtonDown() || !win::IsNormalTopWindow(window, offscreenCheck) ||
+        !IsWindowEnabled(window)) {
+        return true;
+    }
+    if (offscreenCheck && MonitorFromWindow(window, MONITOR_DEFAULTTONULL) == nullptr) {
+        return true;
+    }
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    return rect.left < -kFarCoordinate || rect.left > kFarCoordinate ||
+           rect.top < -kFarCoordinate || rect.top > kFarCoordinate ||
+           rect.Height() < GetSystemMetrics(SM_CYSIZE) ||
+           rect.Width() < GetSystemMetrics(SM_CXSIZE) || IsScreenSaver(program) ||
+           (style & kLowStyleBits) == 0 || FullScreenWithoutBorder(window, rect, style);
+}
+
+// A window whose place a rule fixes stays where the rule puts it, as long as that lies on
+// switched-on monitors.
+bool SnapEngine::HeldByRule(HWND window, const std::wstring& program, const std::wstring& caption,
+                            const std::wstring& className, const common::Rect& rect) const {
+    if (!hooks.ruleFixesPlace || !hooks.ruleFixesPlace(window, program, caption, className)) {
+        return false;
+    }
+    if (!OnAMonitor(rect.left, rect.top)) {
+        return true;
+    }
+    const WorkAreas& areas = WorkAreas::Get();
+    if (!areas.Enabled(win::MonitorIndexOfWindow(window))) {
+        return false;
+    }
+    const int corner = win::MonitorIndexAtPoint({rect.right, rect.bottom});
+    return corner == -1 || areas.Enabled(corner);
+}
+
+common::Rect SnapEngine::AreaOf(int monitor) const {
+    const WorkAreas& areas = WorkAreas::Get();
+    if (!areas.Enabled(monitor)) {
+        monitor = areas.Model().Primary();
+    }
+    const common::Rect area = areas.Area(monitor);
+    if (hooks.taskbarHidden && hooks.taskbarHidden() && !win::IsTaskbarAutoHide() &&
+        win::IsTaskbarAlwaysOnTop()) {
+        const win::TaskbarPosition taskbar = win::GetTaskbarEdge();
+        return common::PrimaryScreenArea(area, taskbar.edge, taskbar.rect);
+    }
+    return area;
+}
+
+void SnapEngine::NoteExecuted(const std::wstring& program, const std::wstring& caption,
+                              const std::wstring& className) {
+    const auto entries = WindowEntryForms(program, className, caption);
+    bool added = false;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        added = AddAtTop(executed_, *it) || added;
+    }
+    if (added && hooks.executedChanged) {
+        hooks.executedChanged();
+    }
+}
+
+void SnapEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
+                                 const std::wstring& caption, const std::wstring& className,
+                                 const common::Rect& rect) {
+    if (IsExcluded(disabled_, WindowEntryForms(program, className, caption)) ||
+        Skipped(window, program, rect) || HeldByRule(window, program, caption, className, rect)) {
+        return;
+    }
+    const WorkAreas& areas = WorkAreas::Get();
+    const int monitor = win::MonitorIndexOfWindow(window);
+    bool remaximise = false;
+    if (IsZoomed(window)) {
+        if (!areas.Enabled(monitor)) {
+            // It fills a monitor that is off limits: it is maximised again on the primary one.
+            ShowWindow(window, SW_RESTORE);
+            remaximise = true;
+        } else if (settings_.maxDisable) {
+            return;
+        }
+    }
+    const common::Rect area = AreaOf(monitor);
+    bool moved = false;
+    if (IsZoomed(window)) {
+        if (MaximisedNeedsRefit(rect, area, GetSystemMetrics(SM_CYFRAME))) {
+            MoveWindow(window, area.left, area.top, area.Width(), area.Height(), TRUE);
+            moved = true;
+        }
+    } else {
+        for (const int type : PlacementsIntoArea(rect, area)) {
+            moved = Func_SetPosWindow(window, type, area);
+        }
+    }
+    if (moved) {
+        if (hooks.workAreaApplied) {
+            hooks.workAreaApplied();
+        }
+        NoteExecuted(program, caption, className);
+    }
+    // Also when the move was refused: the window is not left restored where it was.
+    if (remaximise) {
+        ShowWindow(window, SW_SHOWMAXIMIZED);
+    }
+}
+
+void SnapEngine::MoveSizeStart(const common::Rect& rect) {
+    MSnapRectB = rect;
+    moveStart_ = std::chrono::steady_clock::now();
+    moving_ = true;
+}
+
+void SnapEngine::MoveSizeEnd(HWND window) {
+    if (moving_) {
+        moving_ = false;
+        moveMilliseconds_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - moveStart_)
+                                .count();
+    }
+    Proc_MoveWindowSpeed(window);
+    Proc_Constraints(window);
+    Proc_Snap(window);
+}
+
+void SnapEngine::Proc_MoveWindowSpeed(HWND window) {
+    if (!settings_.inertia || !WatchOn() || !MSnapRectB) {
+        return;
+    }
+    const std::optional<common::Rect> now = win::GetWindowRectChecked(window);
+    if (!now || win::IsCoreOrEmptyFrame(window, win::WindowClass(window))) {
+        return;
+    }
+    const std::optional<int> factor = InertiaFactor(moveMilliseconds_);
+    if (!factor) {
+        return;
+    }
+    const common::Point target = InertiaTarget(*now, *MSnapRectB, *factor);
+    const int monitor = win::Screen::Get().IndexOf(
+        MonitorFromPoint({target.x, target.y}, MONITOR_DEFAULTTONEAREST));
+    const common::Point corner = KeepCornerInArea(
+        target, WorkAreas::Get().Area(std::max(monitor, 0)), now->Width(), now->Height());
+    MoveWindow(window, corner.x, corner.y, now->Width(), now->Height(), TRUE);
+    win::RescueOffscreenWindow(window);
+}
+
+void SnapEngine::Proc_Constraints(HWND window) {
+    if (!WatchOn() || settings_.minimumSize == MinimumSize::None) {
+        return;
+    }
+    const std::optional<common::XYWH> now = win::GetWindowXYWH(window);
+    if (!now || (GetWindowLongPtrW(window, GWL_STYLE) & WS_THICKFRAME) == 0) {
+        return;
+    }
+    const win::WindowIdentity identity = win::GetWindowIdentity(window);
+    if (IsExcluded(disabled_,
+                   WindowEntryForms(identity.programPath, identity.className, identity.caption)) ||
+        win::IsCoreOrEmptyFrame(window, win::WindowClass(window))) {
+        return;
+    }
+    const common::Rect system = win::Screen::Get().WorkArea(win::MonitorIndexOfWindow(window));
+    bool done = false;
+    for (const int type :
+         MinimumSizePlacements(*now, system, static_cast<int>(settings_.minimumSize))) {
+        done = Func_SetPosWindow(window, type, system) || done;
+    }
+    if (done && hooks.workAreaApplied) {
+        hooks.workAreaApplied();
+    }
+}
+
+void SnapEngine::Proc_Snap(HWND window) {
+    const int range = settings_.snapRange;
+    const std::optional<common::Rect> now = win::GetWindowRectChecked(window);
+    if (range <= 0 || !now || !MSnapRectB ||
+        win::IsCoreOrEmptyFrame(window, win::WindowClass(window))) {
+        return;
+    }
+    const common::Rect area = AreaOf(win::MonitorIndexOfWindow(window));
+    const common::Rect& before = *MSnapRectB;
+    bool snapped = false;
+    if (now->Width() == before.Width() && now->Height() == before.Height()) {
+        if (const std::optional<int> edge = SnapAfterMove(*now, before, area, range)) {
+            snapped = Func_SetPosWindow(window, *edge, area);
+        }
+    } else if (const std::optional<common::Rect> extended =
+                   SnapAfterResize(*now, before, area, range)) {
+        snapped = MoveWindow(window, extended->left, extended->top, extended->Width(),
+                             extended->Height(), TRUE) != FALSE;
+    }
+    if (snapped && hooks.snapped) {
+        hooks.snapped();
+    }
+}
+
+} // namespace velmado::workarea
