@@ -179,16 +179,15 @@ void SnapEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
 
 void SnapEngine::MoveSizeStart(const common::Rect& rect) {
     MSnapRectB = rect;
-    moveStart_ = std::chrono::steady_clock::now();
+    moveStart_ = clock();
     moving_ = true;
 }
 
 void SnapEngine::MoveSizeEnd(HWND window) {
     if (moving_) {
         moving_ = false;
-        moveMilliseconds_ = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::steady_clock::now() - moveStart_)
-                                .count();
+        moveMilliseconds_ =
+            std::chrono::duration_cast<std::chrono::milliseconds>(clock() - moveStart_).count();
     }
     Proc_MoveWindowSpeed(window);
     Proc_Constraints(window);

@@ -43,6 +43,8 @@ public:
     SnapEngine& operator=(const SnapEngine&) = delete;
 
     SnapEngineHooks hooks;
+    // The clock that times a drag; the system's steady clock by default.
+    std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
 
     // Places the window by type (placement types 0..18, the minimum sizes 20..22 and 30..32)
     // inside `area` (left, top, right, bottom). True when it then lies exactly there. A window

@@ -19,6 +19,8 @@ namespace {
 
 constexpr wchar_t kCaption[] = L"Velmado - 作業領域の監視設定";
 constexpr UINT kTaskbarButtonPauseMs = 100;
+// A list lost the focus; looked at once the focus has settled on its new window.
+constexpr UINT kListLeft = WM_APP + 1;
 
 struct Hint {
     int id;
@@ -126,6 +128,7 @@ void SnapForm::FormCreate() {
     CreateControls();
     LoadDisabledList();
     Proc_MonitorInitial();
+    PlaceDialog();
     SelectPage(kWindowsPage);
 }
 
@@ -173,22 +176,28 @@ bool SnapForm::PageKey(const MSG& message) {
 // The dialog comes back where it was, with a taskbar button of its own, the snap range as its own
 // snap to the screen edges and the system's drag setting as it is now.
 void SnapForm::FormShow() {
-    const HWND form = Handle();
+    PlaceDialog();
+    MMonNo = win::MonitorIndexOfWindow(Handle());
+    ui::Application::Instance().ShowApplicationWindow(SW_HIDE);
+    win::AddTaskbarButton(Handle());
+    ShowSettings();
+}
+
+// Its size as stored (else its design size), where it was last (else centred on the primary
+// monitor), and never entirely off the screen.
+void SnapForm::PlaceDialog() {
     const int width = settings_.width > 0 ? settings_.width : Scale(560);
     const int height = settings_.height > 0 ? settings_.height : Scale(480);
     POINT at{};
     if (position_) {
         at = *position_;
     } else {
-        const common::Rect work = win::Screen::Get().WorkArea(win::Screen::Get().PrimaryIndex());
+        const win::Screen& screen = win::Screen::Get();
+        const common::Rect work = screen.WorkArea(screen.PrimaryIndex());
         at = {work.left + (work.Width() - width) / 2, work.top + (work.Height() - height) / 2};
     }
-    SetWindowPos(form, nullptr, at.x, at.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    win::RescueOffscreenWindow(form);
-    MMonNo = win::MonitorIndexOfWindow(form);
-    ui::Application::Instance().ShowApplicationWindow(SW_HIDE);
-    win::AddTaskbarButton(form);
-    ShowSettings();
+    SetWindowPos(Handle(), nullptr, at.x, at.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    win::RescueOffscreenWindow(Handle());
     Layout();
 }
 
@@ -408,6 +417,9 @@ std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPAR
             return 0;
         }
         return std::nullopt;
+    case kListLeft:
+        ListLostFocus(reinterpret_cast<HWND>(lParam));
+        return 0;
     case WM_HELP:
         return TRUE;
     case WM_ERASEBKGND:
@@ -451,7 +463,7 @@ void SnapForm::HandleCommand(int id, int code, HWND control) {
         } else if (code == LBN_DBLCLK) {
             BtnExecuteAddClick();
         } else if (code == LBN_KILLFOCUS) {
-            ListLostFocus(ListBoxExecuteView);
+            PostMessageW(Handle(), kListLeft, 0, reinterpret_cast<LPARAM>(ListBoxExecuteView));
         }
         return;
     case kListBoxDisable:
@@ -460,7 +472,7 @@ void SnapForm::HandleCommand(int id, int code, HWND control) {
         } else if (code == LBN_DBLCLK) {
             BtnDisableDeleteClick();
         } else if (code == LBN_KILLFOCUS) {
-            ListLostFocus(ListBoxDisableView);
+            PostMessageW(Handle(), kListLeft, 0, reinterpret_cast<LPARAM>(ListBoxDisableView));
         }
         return;
     case kCBMonitor:

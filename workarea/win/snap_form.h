@@ -114,6 +114,10 @@ public:
     // How long the question waits for an answer before it answers "No" itself.
     UINT questionTimeoutMs = 10000;
 
+    // The drop-down of "デフォルトに戻す" and the lists' context menu.
+    ui::PopupMenu& DefaultMenu() { return PPMenuDef; }
+    ui::PopupMenu& ProgramMenu() { return PPExe; }
+
     // Seam for the file dialogs; by default the system's open dialog.
     std::function<std::optional<std::wstring>(const ui::FileDialogOptions&)> chooseFile;
 
@@ -136,6 +140,7 @@ private:
     void PageControlChange();
     bool PageKey(const MSG& message);
     void FormShow();
+    void PlaceDialog();
     void Moved();
     int Scale(int value) const { return ui::ScaleForDpi(value, dpi_); }
     // The splitter between the two lists of the first page.

@@ -131,7 +131,7 @@ void SnapForm::BtnDisableDeleteClick() {
     ui::EnableControl(BtnDisableDelete, false);
 }
 
-// Leaving a list clears its choice, unless the focus went to the list's own button.
+// Leaving a list clears its choice, unless the focus went on to the list's own button.
 void SnapForm::ListLostFocus(HWND list) {
     const HWND button = list == ListBoxExecuteView ? BtnExecuteAdd : BtnDisableDelete;
     if (GetFocus() == button) {
