@@ -56,7 +56,7 @@ void SnapForm::CreateWorkAreaPage(HFONT font) {
         return ui::CreateControl(form, WC_BUTTONW, caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
                                  id, font);
     };
-    LabelMonitor = label(L"モニタ(&M)");
+    LabelMonitor = label(L"モニタ(&I)");
     CBMonitor =
         ui::CreateControl(form, WC_COMBOBOXW, L"",
                           CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, kCBMonitor, font);
