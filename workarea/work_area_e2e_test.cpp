@@ -97,9 +97,8 @@ TEST_F(WorkAreaTest, TheDialogSetsAMonitorsAreaThatHoldsWindowsAfterARestart) {
     // "作業領域の監視設定" > "設定"
     ChooseFromTrayMenu({VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN,
                         VK_DOWN, VK_RETURN});
-    const HWND dialog = WaitForWindow([&](HWND w) {
-        return ClassName(w) == L"TSnapForm" && IsWindowVisible(w) != FALSE;
-    });
+    const HWND dialog = WaitForWindow(
+        [&](HWND w) { return ClassName(w) == L"TSnapForm" && IsWindowVisible(w) != FALSE; });
     ASSERT_NE(dialog, nullptr) << "the dialog did not open";
     EXPECT_EQ(WindowText(dialog), L"Velmado - 作業領域の監視設定");
     TypeKeys({'W'}, {VK_MENU}); // "[作業領域(&W)]"
@@ -150,10 +149,9 @@ TEST_F(WorkAreaQuestionTest, AChangedSystemWorkAreaIsAskedAboutAndAnsweredNoAfte
     velmado_.Settle();
 
     const Rect screen = Screen();
-    const std::string line = "0,0," + std::to_string(screen.width) + "," +
-                             std::to_string(screen.height) + "=0,0," +
-                             std::to_string(screen.width) + "," +
-                             std::to_string(screen.height - 40) + "\r\n";
+    const std::string line =
+        "0,0," + std::to_string(screen.width) + "," + std::to_string(screen.height) + "=0,0," +
+        std::to_string(screen.width) + "," + std::to_string(screen.height - 40) + "\r\n";
     ASSERT_TRUE(storage::WriteFileAtomic(simulation_, line));
     const HWND form = FindWindowW(L"TSnapForm", nullptr);
     ASSERT_NE(form, nullptr);
@@ -191,7 +189,8 @@ TEST_F(MultiMonitorWorkAreaTest, WindowsLeaveAMonitorSwitchedOffFromTheTrayMenu)
     ShellStub shell = ShellStub::Start();
     StartVelmado();
     Probe probe = Probe::Start(L"--caption \"右の窓\" --rect 1400,100,300,200");
-    const HWND maximised = probe.Create(L"--caption \"右の最大化\" --rect 1500,150,300,200 --maximized");
+    const HWND maximised =
+        probe.Create(L"--caption \"右の最大化\" --rect 1500,150,300,200 --maximized");
     ASSERT_TRUE(IsZoomed(maximised));
     velmado_.Settle();
     // "作業領域の監視設定" (ninth with two monitors) > "モニタ別作業領域の有効／無効" > "#2"
@@ -214,9 +213,9 @@ TEST_F(MultiMonitorWorkAreaTest, WindowsLeaveAMonitorSwitchedOffFromTheTrayMenu)
 
     ASSERT_TRUE(velmado_.EndSession());
     const storage::IniDocument ini = storage::LoadIniFile(DataFolder() + L"WorkArea.ini");
-    EXPECT_FALSE(ini.ReadBool(workarea::MonitorSectionName(
-                                  1, {{1280, 0, 2304, 768}, {1280, 0, 2304, 768}}),
-                              L"Enabled", true));
+    EXPECT_FALSE(
+        ini.ReadBool(workarea::MonitorSectionName(1, {{1280, 0, 2304, 768}, {1280, 0, 2304, 768}}),
+                     L"Enabled", true));
 }
 
 } // namespace

@@ -41,11 +41,10 @@ bool OnAMonitor(int x, int y) {
     return MonitorFromPoint({x, y}, MONITOR_DEFAULTTONULL) != nullptr;
 }
 
-// A window that covers its whole monitor without a sizing border is a full-screen program.
-bool FullScreenWithoutBorder(HWND window, const common::Rect& rect, LONG_PTR style) {
-    const common::Rect monitor = win::Screen::Get().Bounds(win::MonitorIndexOfWindow(window));
-    return rect.Width() >= monitor.Width() && rect.Height() >= monitor.Height() &&
-           (style & WS_THICKFRAME) == 0;
+// The monitor nearest to the window's rectangle, as MonitorIndexOfWindow finds it.
+int MonitorOf(const common::Rect& rect) {
+    const RECT r = win::ToRECT(rect);
+    return std::max(win::Screen::Get().IndexOf(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST)), 0);
 }
 
 } // namespace
@@ -72,22 +71,33 @@ bool SnapEngine::Func_SetPosWindow(HWND window, int type, const common::Rect& ar
 }
 
 // Windows the watch never touches: while a mouse button is down (the user is at work), hidden,
-// disabled, listed, off the monitors, tiny, a screen saver, full screen, or no frame at all.
-bool SnapEngine::Skipped(HWND window, const std::wstring& program, const common::Rect& rect) const {
-    const bool offscreenCheck = hooks.offscreenCheck && hooks.offscreenCheck();
-    if (MouseButtonDown() || !win::IsNormalTopWindow(window, offscreenCheck) ||
-        !IsWindowEnabled(window)) {
+// minimised, disabled, off the monitors, tiny, a screen saver, no frame at all, or a full-screen
+// program. The pass has found the window visible, titled and not minimised just now; its style,
+// read once, tells whether that still holds.
+bool SnapEngine::Skipped(const std::wstring& program, const common::Rect& rect,
+                         LONG_PTR style) const {
+    if (MouseButtonDown() || (style & WS_VISIBLE) == 0 || (style & WS_MINIMIZE) != 0 ||
+        (style & WS_DISABLED) != 0 || (style & kLowStyleBits) == 0) {
         return true;
     }
-    if (offscreenCheck && MonitorFromWindow(window, MONITOR_DEFAULTTONULL) == nullptr) {
+    const RECT r = win::ToRECT(rect);
+    if (hooks.offscreenCheck && hooks.offscreenCheck() &&
+        (MonitorFromRect(&r, MONITOR_DEFAULTTONULL) == nullptr ||
+         ((style & WS_MAXIMIZE) == 0 &&
+          win::IsRectOffscreen(rect.left, rect.top, rect.Width(), rect.Height())))) {
         return true;
     }
-    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-    return rect.left < -kFarCoordinate || rect.left > kFarCoordinate ||
-           rect.top < -kFarCoordinate || rect.top > kFarCoordinate ||
-           rect.Height() < GetSystemMetrics(SM_CYSIZE) ||
-           rect.Width() < GetSystemMetrics(SM_CXSIZE) || IsScreenSaver(program) ||
-           (style & kLowStyleBits) == 0 || FullScreenWithoutBorder(window, rect, style);
+    if (rect.left < -kFarCoordinate || rect.left > kFarCoordinate || rect.top < -kFarCoordinate ||
+        rect.top > kFarCoordinate || rect.Height() < GetSystemMetrics(SM_CYSIZE) ||
+        rect.Width() < GetSystemMetrics(SM_CXSIZE) || IsScreenSaver(program)) {
+        return true;
+    }
+    // Covering its whole monitor without a sizing border: a full-screen program.
+    if ((style & WS_THICKFRAME) != 0) {
+        return false;
+    }
+    const common::Rect monitor = win::Screen::Get().Bounds(MonitorOf(rect));
+    return rect.Width() >= monitor.Width() && rect.Height() >= monitor.Height();
 }
 
 // A window whose place a rule fixes stays where the rule puts it, as long as that lies on
@@ -101,7 +111,7 @@ bool SnapEngine::HeldByRule(HWND window, const std::wstring& program, const std:
         return true;
     }
     const WorkAreas& areas = WorkAreas::Get();
-    if (!areas.Enabled(win::MonitorIndexOfWindow(window))) {
+    if (!areas.Enabled(MonitorOf(rect))) {
         return false;
     }
     const int corner = win::MonitorIndexAtPoint({rect.right, rect.bottom});
@@ -137,14 +147,17 @@ void SnapEngine::NoteExecuted(const std::wstring& program, const std::wstring& c
 void SnapEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
                                  const std::wstring& caption, const std::wstring& className,
                                  const common::Rect& rect) {
-    if (IsExcluded(disabled_, WindowEntryForms(program, className, caption)) ||
-        Skipped(window, program, rect) || HeldByRule(window, program, caption, className, rect)) {
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    if (Skipped(program, rect, style) ||
+        (!disabled_.empty() &&
+         IsExcluded(disabled_, WindowEntryForms(program, className, caption))) ||
+        HeldByRule(window, program, caption, className, rect)) {
         return;
     }
     const WorkAreas& areas = WorkAreas::Get();
-    const int monitor = win::MonitorIndexOfWindow(window);
+    const int monitor = MonitorOf(rect);
     bool remaximise = false;
-    if (IsZoomed(window)) {
+    if ((style & WS_MAXIMIZE) != 0) {
         if (!areas.Enabled(monitor)) {
             // It fills a monitor that is off limits: it is maximised again on the primary one.
             ShowWindow(window, SW_RESTORE);
@@ -155,7 +168,7 @@ void SnapEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
     }
     const common::Rect area = AreaOf(monitor);
     bool moved = false;
-    if (IsZoomed(window)) {
+    if ((style & WS_MAXIMIZE) != 0 && !remaximise) {
         if (MaximisedNeedsRefit(rect, area, GetSystemMetrics(SM_CYFRAME))) {
             MoveWindow(window, area.left, area.top, area.Width(), area.Height(), TRUE);
             moved = true;

@@ -52,7 +52,8 @@ public:
     // attempt starts the count afresh.
     bool Func_SetPosWindow(HWND window, int type, const common::Rect& area);
 
-    // The watch for one window of the pass, `rect` being its window rectangle.
+    // The watch for one window that the pass has just found visible, titled and not minimised,
+    // `rect` being its window rectangle.
     void Proc_MoveWindow(HWND window, const std::wstring& program, const std::wstring& caption,
                          const std::wstring& className, const common::Rect& rect);
 
@@ -69,7 +70,7 @@ public:
 
 private:
     bool WatchOn() const { return hooks.watchOn && hooks.watchOn(); }
-    bool Skipped(HWND window, const std::wstring& program, const common::Rect& rect) const;
+    bool Skipped(const std::wstring& program, const common::Rect& rect, LONG_PTR style) const;
     bool HeldByRule(HWND window, const std::wstring& program, const std::wstring& caption,
                     const std::wstring& className, const common::Rect& rect) const;
     // The configured work area of the monitor (the primary one's for a switched-off monitor),
