@@ -18,10 +18,15 @@ std::array<std::wstring, 3> WindowEntryForms(std::wstring_view program, std::wst
     return {std::move(byProgram), std::move(byClass), std::move(byWindow)};
 }
 
-bool ContainsEntry(const std::vector<std::wstring>& list, std::wstring_view entry) {
-    return std::any_of(list.begin(), list.end(), [entry](const std::wstring& item) {
+int EntryIndex(const std::vector<std::wstring>& list, std::wstring_view entry) {
+    const auto found = std::find_if(list.begin(), list.end(), [entry](const std::wstring& item) {
         return common::EqualIgnoringAsciiCase(item, entry);
     });
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+bool ContainsEntry(const std::vector<std::wstring>& list, std::wstring_view entry) {
+    return EntryIndex(list, entry) >= 0;
 }
 
 bool IsExcluded(const std::vector<std::wstring>& list,

@@ -13,7 +13,8 @@ namespace velmado::workarea {
 std::array<std::wstring, 3> WindowEntryForms(std::wstring_view program, std::wstring_view className,
                                              std::wstring_view caption);
 
-// Entries compare without regard to letter case.
+// Entries compare without regard to letter case. The index of the entry in the list, or -1.
+int EntryIndex(const std::vector<std::wstring>& list, std::wstring_view entry);
 bool ContainsEntry(const std::vector<std::wstring>& list, std::wstring_view entry);
 // The list holds one of the window's three entries.
 bool IsExcluded(const std::vector<std::wstring>& list,

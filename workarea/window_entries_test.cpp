@@ -37,6 +37,8 @@ TEST(WindowEntriesTest, NewEntriesGoOnTopOnce) {
     EXPECT_TRUE(AddAtTop(list, L"a.exe,"));
     EXPECT_FALSE(AddAtTop(list, L"B.EXE,"));
     EXPECT_EQ(list, (std::vector<std::wstring>{L"a.exe,", L"b.exe,"}));
+    EXPECT_EQ(EntryIndex(list, L"B.exe,"), 1);
+    EXPECT_EQ(EntryIndex(list, L"c.exe,"), -1);
 }
 
 TEST(WindowEntriesTest, LinesWithoutACommaAreDroppedWhenTheListIsRead) {

@@ -17,59 +17,59 @@ constexpr wchar_t kCaption[] = L"Velmado - 位置と大きさの監視設定";
 constexpr wchar_t kQuestionTitle[] = L"Velmado - 確認";
 
 // The short help of the controls, shown in the status bar.
-struct Hint {
-    int id;
-    const wchar_t* text;
-};
 constexpr std::array kHints = {
-    Hint{WindowForm::kPageControl, L"ページを切り替えます"},
-    Hint{WindowForm::kListViewWindow, L"監視するウィンドウの一覧です。チェックで有効／無効、プログ"
-                                      L"ラムはクリックして編集できます"},
-    Hint{WindowForm::kListViewWindowList,
-         L"表示中のウィンドウです。ダブルクリックまたは Enter で登録ページへ送ります"},
-    Hint{WindowForm::kTBNew, L"新しい設定ファイルを作ります"},
-    Hint{WindowForm::kTBOpen, L"設定ファイルを開きます"},
-    Hint{WindowForm::kTBOpenDrop, L"最近使った設定ファイルを開きます"},
-    Hint{WindowForm::kTBSave, L"設定ファイルを保存します"},
-    Hint{WindowForm::kTBSaveAs, L"名前を付けて設定ファイルを保存します"},
-    Hint{WindowForm::kTBUndo, L"既定の設定ファイル Window.ibk に戻します"},
-    Hint{WindowForm::kTBImport, L"ほかの設定ファイルのルールを追加します"},
-    Hint{WindowForm::kTBDel, L"選択したルールを削除します"},
-    Hint{WindowForm::kTBUP, L"選択したルールを上に移動します"},
-    Hint{WindowForm::kTBDown, L"選択したルールを下に移動します"},
-    Hint{WindowForm::kEditFile, L"使用中の設定ファイルです"},
-    Hint{WindowForm::kCBExeFind, L"検索するプログラムのパスの一部を入力します"},
-    Hint{WindowForm::kBtnExeFindN, L"入力した文字を含むプログラムのルールを次に進んで探します"},
-    Hint{WindowForm::kBtnExeFindD, L"プログラムのファイルがないルールを次に進んで探します"},
-    Hint{WindowForm::kCHKSoundWindow, L"ルールの適用時に効果音を鳴らします"},
-    Hint{WindowForm::kEditSoundWindow, L"ルールの適用時に鳴らす効果音のファイルです"},
-    Hint{WindowForm::kBtnSoundWindow, L"ルールの適用時の効果音を選びます"},
-    Hint{WindowForm::kCHKSoundShade, L"ウィンドウシェードで効果音を鳴らします"},
-    Hint{WindowForm::kEditSoundShade, L"ウィンドウシェードで鳴らす効果音のファイルです"},
-    Hint{WindowForm::kBtnSoundShade, L"ウィンドウシェードの効果音を選びます"},
-    Hint{WindowForm::kTXTExe, L"登録するウィンドウのプログラムです"},
-    Hint{WindowForm::kTXTCap, L"ウィンドウのキャプションです。部分一致のときは編集できます"},
-    Hint{WindowForm::kCHKParts, L"キャプションの一部が一致すれば適用します"},
-    Hint{WindowForm::kTXTCls, L"ウィンドウのクラスです"},
-    Hint{WindowForm::kTXTPosSize, L"ウィンドウの位置と大きさです"},
-    Hint{WindowForm::kCHKRightBottom, L"右下を基準に位置を記録します"},
-    Hint{WindowForm::kCHKStyle, L"ウィンドウのスタイルも条件にします"},
-    Hint{WindowForm::kTxtStyle, L"ウィンドウのスタイルです"},
-    Hint{WindowForm::kCHKMessage, L"ダイアログのメッセージも条件にします"},
-    Hint{WindowForm::kTxtMessage, L"ダイアログのメッセージに含まれる文字列です"},
-    Hint{WindowForm::kCHKFix, L"位置や大きさを固定し、変えられても戻します"},
-    Hint{WindowForm::kCHKNonTaskBar, L"ルールの適用時にタスクバーを隠します"},
-    Hint{WindowForm::kCHKOnly, L"同時に処理するウィンドウを一つにします"},
-    Hint{WindowForm::kChkTop, L"ウィンドウを常に手前に表示します"},
-    Hint{WindowForm::kTBAdd, L"このウィンドウをルールとして登録します"},
-    Hint{WindowForm::kTBGet, L"表示中のウィンドウの一覧を取り直します"},
-    Hint{WindowForm::kTBClose, L"設定を閉じます"},
-    Hint{WindowForm::kRDCapCls, L"キャプションとクラスのどちらで判定するかを選びます"},
-    Hint{WindowForm::kRGSize, L"ルールの適用時の大きさや処理を選びます"},
-    Hint{WindowForm::kRDPosSize, L"記録する位置と大きさを選びます"},
+    ui::ControlHint{WindowForm::kPageControl, L"ページを切り替えます"},
+    ui::ControlHint{WindowForm::kListViewWindow,
+                    L"監視するウィンドウの一覧です。チェックで有効／無効、プログ"
+                    L"ラムはクリックして編集できます"},
+    ui::ControlHint{WindowForm::kListViewWindowList,
+                    L"表示中のウィンドウです。ダブルクリックまたは Enter で登録ページへ送ります"},
+    ui::ControlHint{WindowForm::kTBNew, L"新しい設定ファイルを作ります"},
+    ui::ControlHint{WindowForm::kTBOpen, L"設定ファイルを開きます"},
+    ui::ControlHint{WindowForm::kTBOpenDrop, L"最近使った設定ファイルを開きます"},
+    ui::ControlHint{WindowForm::kTBSave, L"設定ファイルを保存します"},
+    ui::ControlHint{WindowForm::kTBSaveAs, L"名前を付けて設定ファイルを保存します"},
+    ui::ControlHint{WindowForm::kTBUndo, L"既定の設定ファイル Window.ibk に戻します"},
+    ui::ControlHint{WindowForm::kTBImport, L"ほかの設定ファイルのルールを追加します"},
+    ui::ControlHint{WindowForm::kTBDel, L"選択したルールを削除します"},
+    ui::ControlHint{WindowForm::kTBUP, L"選択したルールを上に移動します"},
+    ui::ControlHint{WindowForm::kTBDown, L"選択したルールを下に移動します"},
+    ui::ControlHint{WindowForm::kEditFile, L"使用中の設定ファイルです"},
+    ui::ControlHint{WindowForm::kCBExeFind, L"検索するプログラムのパスの一部を入力します"},
+    ui::ControlHint{WindowForm::kBtnExeFindN,
+                    L"入力した文字を含むプログラムのルールを次に進んで探します"},
+    ui::ControlHint{WindowForm::kBtnExeFindD,
+                    L"プログラムのファイルがないルールを次に進んで探します"},
+    ui::ControlHint{WindowForm::kCHKSoundWindow, L"ルールの適用時に効果音を鳴らします"},
+    ui::ControlHint{WindowForm::kEditSoundWindow, L"ルールの適用時に鳴らす効果音のファイルです"},
+    ui::ControlHint{WindowForm::kBtnSoundWindow, L"ルールの適用時の効果音を選びます"},
+    ui::ControlHint{WindowForm::kCHKSoundShade, L"ウィンドウシェードで効果音を鳴らします"},
+    ui::ControlHint{WindowForm::kEditSoundShade, L"ウィンドウシェードで鳴らす効果音のファイルです"},
+    ui::ControlHint{WindowForm::kBtnSoundShade, L"ウィンドウシェードの効果音を選びます"},
+    ui::ControlHint{WindowForm::kTXTExe, L"登録するウィンドウのプログラムです"},
+    ui::ControlHint{WindowForm::kTXTCap,
+                    L"ウィンドウのキャプションです。部分一致のときは編集できます"},
+    ui::ControlHint{WindowForm::kCHKParts, L"キャプションの一部が一致すれば適用します"},
+    ui::ControlHint{WindowForm::kTXTCls, L"ウィンドウのクラスです"},
+    ui::ControlHint{WindowForm::kTXTPosSize, L"ウィンドウの位置と大きさです"},
+    ui::ControlHint{WindowForm::kCHKRightBottom, L"右下を基準に位置を記録します"},
+    ui::ControlHint{WindowForm::kCHKStyle, L"ウィンドウのスタイルも条件にします"},
+    ui::ControlHint{WindowForm::kTxtStyle, L"ウィンドウのスタイルです"},
+    ui::ControlHint{WindowForm::kCHKMessage, L"ダイアログのメッセージも条件にします"},
+    ui::ControlHint{WindowForm::kTxtMessage, L"ダイアログのメッセージに含まれる文字列です"},
+    ui::ControlHint{WindowForm::kCHKFix, L"位置や大きさを固定し、変えられても戻します"},
+    ui::ControlHint{WindowForm::kCHKNonTaskBar, L"ルールの適用時にタスクバーを隠します"},
+    ui::ControlHint{WindowForm::kCHKOnly, L"同時に処理するウィンドウを一つにします"},
+    ui::ControlHint{WindowForm::kChkTop, L"ウィンドウを常に手前に表示します"},
+    ui::ControlHint{WindowForm::kTBAdd, L"このウィンドウをルールとして登録します"},
+    ui::ControlHint{WindowForm::kTBGet, L"表示中のウィンドウの一覧を取り直します"},
+    ui::ControlHint{WindowForm::kTBClose, L"設定を閉じます"},
+    ui::ControlHint{WindowForm::kRDCapCls, L"キャプションとクラスのどちらで判定するかを選びます"},
+    ui::ControlHint{WindowForm::kRGSize, L"ルールの適用時の大きさや処理を選びます"},
+    ui::ControlHint{WindowForm::kRDPosSize, L"記録する位置と大きさを選びます"},
 };
 
-const wchar_t* HintOf(int id) {
+std::wstring HintOf(int id) {
     if (id >= WindowForm::kRDCapCls && id < WindowForm::kRGSize) {
         id = WindowForm::kRDCapCls;
     } else if (id >= WindowForm::kRGSize && id < WindowForm::kRDPosSize) {
@@ -77,18 +77,7 @@ const wchar_t* HintOf(int id) {
     } else if (id >= WindowForm::kRDPosSize && id < WindowForm::kRDPosSize + 10) {
         id = WindowForm::kRDPosSize;
     }
-    for (const Hint& hint : kHints) {
-        if (hint.id == id) {
-            return hint.text;
-        }
-    }
-    return L"";
-}
-
-bool IsEditControl(HWND control) {
-    wchar_t name[16] = {};
-    GetClassNameW(control, name, 16);
-    return lstrcmpiW(name, L"Edit") == 0;
+    return ui::HintIn(kHints, id);
 }
 
 } // namespace
@@ -248,7 +237,7 @@ void WindowForm::CreateControls() {
     TBGet = button(L"一覧取得(&F)", kTBGet);
     TBClose = button(L"閉じる(&X)", kTBClose);
     StatusBar = ui::CreateControl(form, STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, kStatusBar, font);
-    hints_.Attach(form, StatusBar, [](int id) { return std::wstring(HintOf(id)); });
+    hints_.Attach(form, StatusBar, HintOf);
 
     PageControl.Create(form, kPageControl,
                        {L"[監視するウィンドウのリスト(&Z)]", L"[監視するウィンドウの追加(&W)]",
@@ -436,15 +425,15 @@ void WindowForm::ChangeDpi(UINT dpi, const RECT* suggested) {
     CreateImageLists();
     RefreshRuleList();
     FillWindowListView();
-    if (suggested != nullptr) {
-        SetWindowPos(Handle(), nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    ui::MoveToSuggested(Handle(), suggested);
     Layout();
 }
 
 std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (auto answer = ui::PageFrameMessage(Handle(), PageControl, pageArea_, message, wParam,
+                                           lParam, {TBClose, TBAdd, TBGet})) {
+        return answer;
+    }
     switch (message) {
     case WM_COMMAND:
         HandleCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
@@ -470,23 +459,6 @@ std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LP
     case WM_SETCURSOR:
         hints_.Show(reinterpret_cast<HWND>(wParam));
         return std::nullopt;
-    case WM_HELP:
-        return TRUE;
-    case WM_ERASEBKGND:
-        // Group boxes on the page show the form's background through their inside.
-        return PageControl.EraseBackground(Handle(), reinterpret_cast<HDC>(wParam), pageArea_);
-    case WM_THEMECHANGED:
-        PageControl.ThemeChanged();
-        return std::nullopt;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: {
-        // The controls on the page stand on the tab's own page colour.
-        const auto control = reinterpret_cast<HWND>(lParam);
-        if (IsEditControl(control) || control == TBClose || control == TBAdd || control == TBGet) {
-            return std::nullopt;
-        }
-        return PageControl.PageControlColor(reinterpret_cast<HDC>(wParam));
-    }
     default:
         return std::nullopt;
     }
@@ -540,12 +512,9 @@ void WindowForm::HandleCommand(int id, int code, HWND control) {
     case kTBOpen:
         TBOpenClick();
         break;
-    case kTBOpenDrop: {
-        RECT bounds{};
-        GetWindowRect(TBOpenDrop, &bounds);
-        PPFile.Popup(bounds.left, bounds.bottom);
+    case kTBOpenDrop:
+        PPFile.PopupBelow(TBOpenDrop);
         break;
-    }
     case kTBSave:
         TBSaveClick();
         break;

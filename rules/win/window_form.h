@@ -27,6 +27,7 @@
 #include "ui/win/form.h"
 #include "ui/win/image_list.h"
 #include "ui/win/list_view.h"
+#include "ui/win/page_frame.h"
 #include "ui/win/popup_menu.h"
 #include "ui/win/status_hints.h"
 #include "ui/win/tab_control.h"

@@ -4,6 +4,15 @@
 
 namespace velmado::ui {
 
+std::wstring HintIn(std::span<const ControlHint> hints, int id) {
+    for (const ControlHint& hint : hints) {
+        if (hint.id == id) {
+            return hint.text;
+        }
+    }
+    return {};
+}
+
 void StatusHints::Attach(HWND form, HWND statusBar, HintOf hintOf) {
     form_ = form;
     statusBar_ = statusBar;

@@ -4,9 +4,18 @@
 #include <windows.h>
 
 #include <functional>
+#include <span>
 #include <string>
 
 namespace velmado::ui {
+
+// One control's hint.
+struct ControlHint {
+    int id;
+    const wchar_t* text;
+};
+// The hint of a control id in the table; empty for none.
+std::wstring HintIn(std::span<const ControlHint> hints, int id);
 
 class StatusHints {
 public:

@@ -22,61 +22,50 @@ constexpr UINT kTaskbarButtonPauseMs = 100;
 // A list lost the focus; looked at once the focus has settled on its new window.
 constexpr UINT kListLeft = WM_APP + 1;
 
-struct Hint {
-    int id;
-    const wchar_t* text;
-};
 constexpr std::array kHints = {
-    Hint{SnapForm::kPageControl, L"ページを切り替えます"},
-    Hint{SnapForm::kListBoxExecute, L"作業領域の監視で移動したウィンドウです"},
-    Hint{SnapForm::kBtnExecuteAdd, L"選択したウィンドウを処理しないウィンドウに加えます"},
-    Hint{SnapForm::kBtnExecuteClear, L"処理したウィンドウの一覧を消去します"},
-    Hint{SnapForm::kListBoxDisable,
-         L"作業領域の監視で処理しないウィンドウです。右クリックでプログラムを追加できます"},
-    Hint{SnapForm::kBtnDisableDelete, L"選択したウィンドウを一覧から削除します"},
-    Hint{SnapForm::kCBMonitor, L"設定するモニタを選びます"},
-    Hint{SnapForm::kEditTop, L"作業領域の上端です"},
-    Hint{SnapForm::kEditBottom, L"作業領域の下端です"},
-    Hint{SnapForm::kEditLeft, L"作業領域の左端です"},
-    Hint{SnapForm::kEditRight, L"作業領域の右端です"},
-    Hint{SnapForm::kCHKMonitor, L"反映するには適用を押してください。"},
-    Hint{SnapForm::kCHKMessage, L"作業領域の大きさが変わったときに確認します"},
-    Hint{SnapForm::kTBWorkAreaDef, L"モニタのデフォルトの作業領域の値に戻します"},
-    Hint{SnapForm::kTBWorkAreaDefDrop, L"モニタのデフォルトの作業領域を広げて設定します"},
-    Hint{SnapForm::kTBWorkAreaApply,
-         L"数値の変更後は適用を押してください（Ctrl+クリックで±20%以上も設定可能）"},
-    Hint{SnapForm::kCHKSoundWorkArea,
-         L"作業領域の監視でウィンドウを移動したときに効果音を鳴らします"},
-    Hint{SnapForm::kEditSoundWorkArea, L"作業領域の監視で鳴らす効果音のファイルです"},
-    Hint{SnapForm::kBtnSoundWorkArea, L"作業領域の監視の効果音を選びます"},
-    Hint{SnapForm::kTrackBar, L"0でスナップしない"},
-    Hint{SnapForm::kTBMoveWindowSpeed,
-         L"ウィンドウを0.5秒以下で移動させるとその方向で２～３倍の位置に移動させます"},
-    Hint{SnapForm::kTBMaxDisable, L"最大化ウィンドウを処理しません"},
-    Hint{SnapForm::kRGConstraints, L"ウィンドウの幅と高さをモニタのこの割合より小さくしません"},
-    Hint{SnapForm::kCHKSoundSnap, L"スナップしたときに効果音を鳴らします"},
-    Hint{SnapForm::kEditSoundSnap, L"スナップしたときに鳴らす効果音のファイルです"},
-    Hint{SnapForm::kBtnSoundSnap, L"スナップの効果音を選びます"},
-    Hint{SnapForm::kCHKDragfullwindows, L"システムの設定を変更します"},
-    Hint{SnapForm::kBtnClose, L"設定を保存して閉じます"},
+    ui::ControlHint{SnapForm::kPageControl, L"ページを切り替えます"},
+    ui::ControlHint{SnapForm::kListBoxExecute, L"作業領域の監視で移動したウィンドウです"},
+    ui::ControlHint{SnapForm::kBtnExecuteAdd,
+                    L"選択したウィンドウを処理しないウィンドウに加えます"},
+    ui::ControlHint{SnapForm::kBtnExecuteClear, L"処理したウィンドウの一覧を消去します"},
+    ui::ControlHint{
+        SnapForm::kListBoxDisable,
+        L"作業領域の監視で処理しないウィンドウです。右クリックでプログラムを追加できます"},
+    ui::ControlHint{SnapForm::kBtnDisableDelete, L"選択したウィンドウを一覧から削除します"},
+    ui::ControlHint{SnapForm::kCBMonitor, L"設定するモニタを選びます"},
+    ui::ControlHint{SnapForm::kEditTop, L"作業領域の上端です"},
+    ui::ControlHint{SnapForm::kEditBottom, L"作業領域の下端です"},
+    ui::ControlHint{SnapForm::kEditLeft, L"作業領域の左端です"},
+    ui::ControlHint{SnapForm::kEditRight, L"作業領域の右端です"},
+    ui::ControlHint{SnapForm::kCHKMonitor, L"反映するには適用を押してください。"},
+    ui::ControlHint{SnapForm::kCHKMessage, L"作業領域の大きさが変わったときに確認します"},
+    ui::ControlHint{SnapForm::kTBWorkAreaDef, L"モニタのデフォルトの作業領域の値に戻します"},
+    ui::ControlHint{SnapForm::kTBWorkAreaDefDrop,
+                    L"モニタのデフォルトの作業領域を広げて設定します"},
+    ui::ControlHint{SnapForm::kTBWorkAreaApply,
+                    L"数値の変更後は適用を押してください（Ctrl+クリックで±20%以上も設定可能）"},
+    ui::ControlHint{SnapForm::kCHKSoundWorkArea,
+                    L"作業領域の監視でウィンドウを移動したときに効果音を鳴らします"},
+    ui::ControlHint{SnapForm::kEditSoundWorkArea, L"作業領域の監視で鳴らす効果音のファイルです"},
+    ui::ControlHint{SnapForm::kBtnSoundWorkArea, L"作業領域の監視の効果音を選びます"},
+    ui::ControlHint{SnapForm::kTrackBar, L"0でスナップしない"},
+    ui::ControlHint{SnapForm::kTBMoveWindowSpeed,
+                    L"ウィンドウを0.5秒以下で移動させるとその方向で２～３倍の位置に移動させます"},
+    ui::ControlHint{SnapForm::kTBMaxDisable, L"最大化ウィンドウを処理しません"},
+    ui::ControlHint{SnapForm::kRGConstraints,
+                    L"ウィンドウの幅と高さをモニタのこの割合より小さくしません"},
+    ui::ControlHint{SnapForm::kCHKSoundSnap, L"スナップしたときに効果音を鳴らします"},
+    ui::ControlHint{SnapForm::kEditSoundSnap, L"スナップしたときに鳴らす効果音のファイルです"},
+    ui::ControlHint{SnapForm::kBtnSoundSnap, L"スナップの効果音を選びます"},
+    ui::ControlHint{SnapForm::kCHKDragfullwindows, L"システムの設定を変更します"},
+    ui::ControlHint{SnapForm::kBtnClose, L"設定を保存して閉じます"},
 };
 
 std::wstring HintOf(int id) {
     if (id >= SnapForm::kRGConstraints && id < SnapForm::kRGConstraints + 4) {
         id = SnapForm::kRGConstraints;
     }
-    for (const Hint& hint : kHints) {
-        if (hint.id == id) {
-            return hint.text;
-        }
-    }
-    return {};
-}
-
-bool IsEditControl(HWND control) {
-    wchar_t name[16] = {};
-    GetClassNameW(control, name, 16);
-    return lstrcmpiW(name, L"Edit") == 0;
+    return ui::HintIn(kHints, id);
 }
 
 } // namespace
@@ -304,15 +293,15 @@ void SnapForm::ChangeDpi(UINT dpi, const RECT* suggested) {
     dpi_ = dpi;
     font_ = ui::CreateMessageFont(dpi_);
     ui::SetChildFonts(Handle(), static_cast<HFONT>(font_.get()));
-    if (suggested != nullptr) {
-        SetWindowPos(Handle(), nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    ui::MoveToSuggested(Handle(), suggested);
     Layout();
 }
 
 std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (auto answer = ui::PageFrameMessage(Handle(), PageControl, pageArea_, message, wParam,
+                                           lParam, {BtnClose})) {
+        return answer;
+    }
     switch (message) {
     case WM_COMMAND:
         HandleCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
@@ -420,21 +409,6 @@ std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPAR
     case kListLeft:
         ListLostFocus(reinterpret_cast<HWND>(lParam));
         return 0;
-    case WM_HELP:
-        return TRUE;
-    case WM_ERASEBKGND:
-        return PageControl.EraseBackground(Handle(), reinterpret_cast<HDC>(wParam), pageArea_);
-    case WM_THEMECHANGED:
-        PageControl.ThemeChanged();
-        return std::nullopt;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: {
-        const auto control = reinterpret_cast<HWND>(lParam);
-        if (IsEditControl(control) || control == BtnClose) {
-            return std::nullopt;
-        }
-        return PageControl.PageControlColor(reinterpret_cast<HDC>(wParam));
-    }
     default:
         return std::nullopt;
     }
@@ -515,12 +489,9 @@ void SnapForm::HandleCommand(int id, int code, HWND control) {
     case kTBWorkAreaDef:
         TBWorkAreaDefClick();
         break;
-    case kTBWorkAreaDefDrop: {
-        RECT bounds{};
-        GetWindowRect(TBWorkAreaDefDrop, &bounds);
-        PPMenuDef.Popup(bounds.left, bounds.bottom);
+    case kTBWorkAreaDefDrop:
+        PPMenuDef.PopupBelow(TBWorkAreaDefDrop);
         break;
-    }
     case kCHKMessage:
         settings_.message = ui::IsChecked(CHKMessage);
         break;

@@ -20,6 +20,7 @@
 #include "ui/win/common_dialogs.h"
 #include "ui/win/controls.h"
 #include "ui/win/form.h"
+#include "ui/win/page_frame.h"
 #include "ui/win/popup_menu.h"
 #include "ui/win/status_hints.h"
 #include "ui/win/tab_control.h"
@@ -132,6 +133,7 @@ private:
     void LayoutWindowsPage(const RECT& page);
     void LayoutWorkAreaPage(const RECT& page);
     void LayoutSnapPage(const RECT& page);
+    int LayoutSoundGroup(HWND group, HWND check, HWND edit, HWND browse, const RECT& page, int top);
     std::vector<HWND> PageControls(int page) const;
     void ChangeDpi(UINT dpi, const RECT* suggested);
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -18,30 +18,33 @@ int Widest(std::initializer_list<int> widths) {
 } // namespace
 
 void SnapForm::Layout() {
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    SendMessageW(StatusBar, WM_SIZE, 0, 0);
-    RECT status{};
-    GetWindowRect(StatusBar, &status);
-    const int statusHeight = status.bottom - status.top;
-
-    const int margin = Scale(8);
-    const int buttonHeight = std::max(Scale(25), ui::TextHeight(BtnClose) + Scale(10));
-    const int bottomTop = client.bottom - statusHeight - margin - buttonHeight;
-    const int closeWidth = std::max(ui::ButtonWidth(BtnClose, dpi_), Scale(96));
-    ui::PlaceControl(BtnClose, client.right - margin - closeWidth, bottomTop, closeWidth,
-                     buttonHeight);
-
-    const RECT frame{margin, margin, client.right - margin, bottomTop - margin};
-    ui::PlaceControl(PageControl.Handle(), frame.left, frame.top, frame.right - frame.left,
-                     frame.bottom - frame.top);
-    pageArea_ = PageControl.DisplayRect(frame);
-    RECT page = pageArea_;
-    InflateRect(&page, -Scale(6), -Scale(6));
-    LayoutWindowsPage(page);
-    LayoutWorkAreaPage(page);
-    LayoutSnapPage(page);
+    const ui::PageFrameLayout frame =
+        ui::LayoutPageFrame(Handle(), PageControl, StatusBar, BtnClose, dpi_);
+    pageArea_ = frame.pageArea;
+    LayoutWindowsPage(frame.page);
+    LayoutWorkAreaPage(frame.page);
+    LayoutSnapPage(frame.page);
     InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+// A sound's switch, file and browse button in a row of their own group from `top`; the group's
+// bottom.
+int SnapForm::LayoutSoundGroup(HWND group, HWND check, HWND edit, HWND browse, const RECT& page,
+                               int top) {
+    const int gap = Scale(6);
+    const int inset = Scale(10);
+    const int rowHeight = std::max(Scale(24), ui::TextHeight(edit) + Scale(10));
+    const int row = top + ui::TextHeight(group) + Scale(6);
+    const int width = page.right - page.left;
+    const int checkWidth = ui::CheckWidth(check, dpi_);
+    const int browseWidth = ui::ButtonWidth(browse, dpi_);
+    ui::PlaceControl(check, page.left + inset, row, checkWidth, rowHeight);
+    ui::PlaceControl(edit, page.left + inset + checkWidth + gap, row,
+                     width - 2 * inset - checkWidth - browseWidth - 2 * gap, rowHeight);
+    ui::PlaceControl(browse, page.right - inset - browseWidth, row, browseWidth, rowHeight);
+    const int bottom = row + rowHeight + inset;
+    ui::PlaceControl(group, page.left, top, width, bottom - top);
+    return bottom;
 }
 
 // Two groups, each a list with its buttons at the right; the user moves the border between them.
@@ -144,20 +147,8 @@ void SnapForm::LayoutWorkAreaPage(const RECT& page) {
                      rowHeight);
     row += rowHeight + inset;
     ui::PlaceControl(GroupBoxWorkArea, page.left, groupTop, width, row - groupTop);
-    y = row + gap;
-
-    // The sound in a row of its own group.
-    const int soundTop = y;
-    const int soundRow = soundTop + header;
-    const int checkWidth = ui::CheckWidth(CHKSoundWorkArea, dpi_);
-    const int browseWidth = ui::ButtonWidth(BtnSoundWorkArea, dpi_);
-    ui::PlaceControl(CHKSoundWorkArea, page.left + inset, soundRow, checkWidth, rowHeight);
-    ui::PlaceControl(EditSoundWorkArea, page.left + inset + checkWidth + gap, soundRow,
-                     width - 2 * inset - checkWidth - browseWidth - 2 * gap, rowHeight);
-    ui::PlaceControl(BtnSoundWorkArea, page.right - inset - browseWidth, soundRow, browseWidth,
-                     rowHeight);
-    ui::PlaceControl(GroupBoxSoundWorkArea, page.left, soundTop, width,
-                     soundRow + rowHeight + inset - soundTop);
+    LayoutSoundGroup(GroupBoxSoundWorkArea, CHKSoundWorkArea, EditSoundWorkArea, BtnSoundWorkArea,
+                     page, row + gap);
 }
 
 void SnapForm::LayoutSnapPage(const RECT& page) {
@@ -190,16 +181,8 @@ void SnapForm::LayoutSnapPage(const RECT& page) {
                         dpi_);
     y += constraints.cy + gap;
 
-    const int soundRow = y + header;
-    const int checkWidth = ui::CheckWidth(CHKSoundSnap, dpi_);
-    const int browseWidth = ui::ButtonWidth(BtnSoundSnap, dpi_);
-    ui::PlaceControl(CHKSoundSnap, page.left + inset, soundRow, checkWidth, rowHeight);
-    ui::PlaceControl(EditSoundSnap, page.left + inset + checkWidth + gap, soundRow,
-                     width - 2 * inset - checkWidth - browseWidth - 2 * gap, rowHeight);
-    ui::PlaceControl(BtnSoundSnap, page.right - inset - browseWidth, soundRow, browseWidth,
-                     rowHeight);
-    ui::PlaceControl(GroupBoxSoundSnap, page.left, y, width, header + rowHeight + inset);
-    y += header + rowHeight + inset + gap;
+    y = LayoutSoundGroup(GroupBoxSoundSnap, CHKSoundSnap, EditSoundSnap, BtnSoundSnap, page, y) +
+        gap;
 
     ui::PlaceControl(CHKDragfullwindows, page.left, y, ui::CheckWidth(CHKDragfullwindows, dpi_),
                      rowHeight);

@@ -15,31 +15,6 @@ namespace {
 // The user's Programs folder (of the Explorer shell folders).
 constexpr int kProgramsFolder = 5;
 
-std::wstring ListText(HWND list, int index) {
-    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == LB_ERR || length <= 0) {
-        return {};
-    }
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const LRESULT copied = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index),
-                                        reinterpret_cast<LPARAM>(text.data()));
-    text.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
-    return text;
-}
-
-int Selected(HWND list) {
-    return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0));
-}
-
-int IndexOf(const std::vector<std::wstring>& entries, const std::wstring& entry) {
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (ContainsEntry({entries[i]}, entry)) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 } // namespace
 
 void SnapForm::CreateWindowsPage(HFONT font) {
@@ -71,13 +46,7 @@ void SnapForm::CreateWindowsPage(HFONT font) {
 }
 
 void SnapForm::FillList(HWND list, const std::vector<std::wstring>& entries) {
-    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(list, LB_RESETCONTENT, 0, 0);
-    for (const std::wstring& entry : entries) {
-        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
-    }
-    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list, nullptr, TRUE);
+    ui::SetListItems(list, entries);
     win::FitListBoxExtent(list);
 }
 
@@ -89,23 +58,23 @@ void SnapForm::ExecutedChanged() {
 }
 
 void SnapForm::ListBoxExecuteClick() {
-    const int selected = Selected(ListBoxExecuteView);
+    const int selected = ui::ListItemIndex(ListBoxExecuteView);
     ui::EnableControl(BtnExecuteAdd, selected >= 0);
     if (selected < 0) {
         return;
     }
-    const int disabled = IndexOf(ListBoxDisable, ListText(ListBoxExecuteView, selected));
+    const int disabled = EntryIndex(ListBoxDisable, ui::ListItemText(ListBoxExecuteView, selected));
     if (disabled >= 0) {
-        SendMessageW(ListBoxDisableView, LB_SETCURSEL, static_cast<WPARAM>(disabled), 0);
+        ui::SetListItemIndex(ListBoxDisableView, disabled);
     }
 }
 
 void SnapForm::BtnExecuteAddClick() {
-    const int selected = Selected(ListBoxExecuteView);
+    const int selected = ui::ListItemIndex(ListBoxExecuteView);
     if (selected < 0) {
         return;
     }
-    if (AddAtTop(ListBoxDisable, ListText(ListBoxExecuteView, selected))) {
+    if (AddAtTop(ListBoxDisable, ui::ListItemText(ListBoxExecuteView, selected))) {
         FillList(ListBoxDisableView, ListBoxDisable);
     }
 }
@@ -118,11 +87,11 @@ void SnapForm::BtnExecuteClearClick() {
 }
 
 void SnapForm::ListBoxDisableClick() {
-    ui::EnableControl(BtnDisableDelete, Selected(ListBoxDisableView) >= 0);
+    ui::EnableControl(BtnDisableDelete, ui::ListItemIndex(ListBoxDisableView) >= 0);
 }
 
 void SnapForm::BtnDisableDeleteClick() {
-    const int selected = Selected(ListBoxDisableView);
+    const int selected = ui::ListItemIndex(ListBoxDisableView);
     if (selected < 0 || selected >= static_cast<int>(ListBoxDisable.size())) {
         return;
     }
@@ -137,7 +106,7 @@ void SnapForm::ListLostFocus(HWND list) {
     if (GetFocus() == button) {
         return;
     }
-    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    ui::SetListItemIndex(list, -1);
     ui::EnableControl(button, false);
 }
 
