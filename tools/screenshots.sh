@@ -108,3 +108,42 @@ else
   echo "screenshots: no Wine tray window" >&2
 fi
 kill "$velmado" 2>/dev/null || true
+"$WINESERVER" -k 2>/dev/null || true
+"$WINELOADER" wineboot </dev/null >/dev/null 2>&1 || true
+
+# The work-area dialog's three pages, opened from the tray menu, with a window that the watch has
+# brought back from half off the left edge.
+"$root/tools/wine-exec" "$bin/probe.exe" --caption "はみ出した窓" --rect -200,300,420,200 &
+"$root/tools/wine-exec" "$bin/Velmado.exe" &
+velmado=$!
+sleep 5
+tray=$(xdotool search --name "Wine System Tray" 2>/dev/null | head -1 || true)
+if [[ -n $tray ]]; then
+  eval "$(xdotool getwindowgeometry --shell "$tray")"
+  xdotool mousemove $((X + 13)) $((Y + HEIGHT - 12)) click 3
+  sleep 1.5
+  # "作業領域の監視設定" > "設定"
+  "$root/tools/wine-exec" "$bin/sendkeys.exe" down down down down down down right down down return
+  dialog=""
+  for _ in $(seq 50); do
+    dialog=$(xdotool search --onlyvisible --name "^Velmado - 作業領域の監視設定\$" 2>/dev/null | head -1 || true)
+    [[ -n $dialog ]] && break
+    sleep 0.2
+  done
+  if [[ -n $dialog ]]; then
+    sleep 1
+    import -window "$dialog" "$out/work-area-windows.png"
+    "$root/tools/wine-exec" "$bin/sendkeys.exe" alt+w
+    sleep 1
+    import -window "$dialog" "$out/work-area-monitors.png"
+    "$root/tools/wine-exec" "$bin/sendkeys.exe" alt+s
+    sleep 1
+    import -window "$dialog" "$out/work-area-snap.png"
+    echo "screenshots: docs/work-area-{windows,monitors,snap}.png"
+  else
+    echo "screenshots: the work-area dialog did not open" >&2
+  fi
+else
+  echo "screenshots: no Wine tray window" >&2
+fi
+kill "$velmado" 2>/dev/null || true

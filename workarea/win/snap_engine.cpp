@@ -1,9 +1,10 @@
 #include "workarea/win/snap_engine.h"
 
 #include <algorithm>
-#include <cwctype>
+#include <string_view>
 
 #include "common/placement.h"
+#include "common/text.h"
 #include "common/win/screen.h"
 #include "common/win/shell_windows.h"
 #include "common/win/window_geometry.h"
@@ -26,15 +27,9 @@ bool MouseButtonDown() {
 }
 
 // A screen saver's window: its program's extension.
-bool IsScreenSaver(const std::wstring& program) {
-    const std::size_t dot = program.find_last_of(L'.');
-    if (dot == std::wstring::npos || program.size() - dot != 4) {
-        return false;
-    }
-    std::wstring extension = program.substr(dot);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
-    return extension == L".SCR";
+bool IsScreenSaver(std::wstring_view program) {
+    return program.size() >= 4 &&
+           common::EqualIgnoringAsciiCase(program.substr(program.size() - 4), L".SCR");
 }
 
 bool OnAMonitor(int x, int y) {

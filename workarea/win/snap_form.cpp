@@ -213,12 +213,14 @@ void SnapForm::Close() {
     if (form == nullptr) {
         return;
     }
-    if (IsWindowVisible(form) && !IsIconic(form)) {
-        RECT bounds{};
-        GetWindowRect(form, &bounds);
-        position_ = POINT{bounds.left, bounds.top};
+    // The size also of a dialog never shown: its design size is what the file keeps then.
+    RECT bounds{};
+    if (!IsIconic(form) && GetWindowRect(form, &bounds)) {
         settings_.width = bounds.right - bounds.left;
         settings_.height = bounds.bottom - bounds.top;
+        if (IsWindowVisible(form)) {
+            position_ = POINT{bounds.left, bounds.top};
+        }
     }
     taskbarButtonReturn_.SetEnabled(false);
     win::RemoveTaskbarButton(form);

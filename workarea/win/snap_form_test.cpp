@@ -264,6 +264,57 @@ TEST_F(SnapFormTest, ProcessedWindowsCanBeListedAsWindowsNeverToProcess) {
     EXPECT_FALSE(IsWindowEnabled(Item(SnapForm::kBtnExecuteClear)));
 }
 
+BOOL CALLBACK CollectVisible(HWND child, LPARAM list) {
+    if (IsWindowVisible(child)) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+    }
+    return TRUE;
+}
+
+TEST_F(SnapFormTest, EveryCaptionFitsItsControlAndEveryControlTheDialogAt96And144Dpi) {
+    CreateForm();
+    int lineHeight = 0;
+    for (const UINT dpi : {96u, 144u}) {
+        const RECT suggested{100, 100, 100 + MulDiv(560, static_cast<int>(dpi), 96),
+                             100 + MulDiv(480, static_cast<int>(dpi), 96)};
+        SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        RECT client{};
+        GetClientRect(form->Handle(), &client);
+        const int height = ui::TextHeight(Item(SnapForm::kBtnClose));
+        EXPECT_GT(height, lineHeight) << "the font grows with the DPI";
+        lineHeight = height;
+        for (const int page :
+             {SnapForm::kWindowsPage, SnapForm::kWorkAreaPage, SnapForm::kSnapPage}) {
+            ChoosePage(page);
+            std::vector<HWND> controls;
+            EnumChildWindows(form->Handle(), CollectVisible, reinterpret_cast<LPARAM>(&controls));
+            for (const HWND control : controls) {
+                if (GetParent(control) != form->Handle()) {
+                    continue; // the parts of a combo box or a trackbar
+                }
+                RECT r{};
+                GetWindowRect(control, &r);
+                MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&r), 2);
+                const std::wstring text = ui::ControlText(control);
+                const std::string where = "page " + std::to_string(page) + " at " +
+                                          std::to_string(dpi) + " DPI, control " +
+                                          std::to_string(GetDlgCtrlID(control));
+                EXPECT_LE(r.right, client.right) << where;
+                EXPECT_LE(r.bottom, client.bottom) << where;
+                wchar_t className[32] = {};
+                GetClassNameW(control, className, 32);
+                if (text.empty() || lstrcmpiW(className, L"Edit") == 0 ||
+                    lstrcmpiW(className, L"ComboBox") == 0) {
+                    continue;
+                }
+                EXPECT_GE(r.right - r.left, ui::TextWidth(control, text)) << where;
+                EXPECT_GE(r.bottom - r.top, ui::TextHeight(control)) << where;
+            }
+        }
+    }
+}
+
 class WorkAreaQuestionTest : public SnapFormTest {
 protected:
     void SetUp() override {
