@@ -218,5 +218,36 @@ TEST_F(MultiMonitorWorkAreaTest, WindowsLeaveAMonitorSwitchedOffFromTheTrayMenu)
                      L"Enabled", true));
 }
 
+// Three monitors: (0,0)-(1280,1024) primary, (1280,0)-(2304,768) and (2304,0)-(3104,600).
+class ThreeMonitorWorkAreaTest : public WorkAreaTest {
+protected:
+    void SetUp() override {
+        WorkAreaTest::SetUp();
+        if (GetSystemMetrics(SM_CMONITORS) < 3) {
+            GTEST_SKIP() << "needs three monitors (tools/wine-session.sh --monitors 3)";
+        }
+    }
+};
+
+TEST_F(ThreeMonitorWorkAreaTest, AMonitorSwitchedOffInTheFileIsOffLimitsFromTheStart) {
+    const common::Rect third{2304, 0, 3104, 600};
+    const common::Rect second{1280, 0, 2304, 768};
+    WriteUtf16File(DataFolder() + L"WorkArea.ini",
+                   L"[" + workarea::MonitorSectionName(2, {third, third}) + L"]\r\nEnabled=0\r\n[" +
+                       workarea::MonitorSectionName(1, {second, second}) +
+                       L"]\r\nTop=40\r\nBottom=768\r\nLeft=1280\r\nRight=2304\r\n");
+    ShellStub shell = ShellStub::Start();
+    StartVelmado();
+    Probe probe = Probe::Start(L"--caption \"三番目の窓\" --rect 2500,100,300,200");
+    EXPECT_TRUE(WindowRectIs(probe.Window(), {980, 100, 300, 200})) << "to the primary monitor";
+    // The second monitor keeps its own area: a window at its top goes below the 40 pixels.
+    const HWND high = probe.Create(L"--caption \"二番目の窓\" --rect 1500,10,300,200");
+    EXPECT_TRUE(WindowRectIs(high, {1500, 40, 300, 200}));
+    PostTrayMouse(icons_, WM_MOUSEMOVE);
+    EXPECT_TRUE(WaitUntil([&] {
+        return shell.Request(L"tray-log").find(L"#1:有効 #2:有効 #3:無効 ") != std::wstring::npos;
+    }));
+}
+
 } // namespace
 } // namespace velmado::e2e
