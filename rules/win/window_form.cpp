@@ -101,10 +101,7 @@ WindowForm::WindowForm(WindowFormContext context)
 
 WindowForm::~WindowForm() {
     // The list views refer to the image lists, which go first.
-    form_.OnMessage = nullptr;
-    if (const HWND form = form_.Handle(); form != nullptr) {
-        DestroyWindow(form);
-    }
+    form_.Discard();
 }
 
 bool WindowForm::Create() {

@@ -94,10 +94,7 @@ SnapForm::SnapForm(SnapFormContext context)
 }
 
 SnapForm::~SnapForm() {
-    form_.OnMessage = nullptr;
-    if (const HWND form = form_.Handle(); form != nullptr) {
-        DestroyWindow(form);
-    }
+    form_.Discard();
 }
 
 bool SnapForm::Create() {

@@ -171,6 +171,9 @@ TEST_F(SnapFormTest, TheWorkAreaPageShowsTheChosenMonitorAndKeepsThePrimaryOneOn
 }
 
 TEST_F(SnapFormTest, ClosingKeepsTheSettingsTheSoundsAndTheListedWindows) {
+    // A WorkArea.ini that another tool wrote in UTF-16 stays so.
+    ASSERT_TRUE(storage::SaveIniFile(storage::IniDocument::Parse(L"[Snap]\r\nSize=30\r\n"),
+                                     files.workAreaIni, storage::Encoding::Utf16LE));
     ASSERT_TRUE(
         storage::SaveListToFile(std::vector<std::wstring>{L"C:\\a.exe,", L"junk", L"C:\\b.exe,W,"},
                                 files.snapIni, storage::Encoding::Utf16LE));
@@ -203,6 +206,7 @@ TEST_F(SnapFormTest, ClosingKeepsTheSettingsTheSoundsAndTheListedWindows) {
     EXPECT_EQ(workArea.ReadInteger(L"Window", L"Constraints", 0), 2);
     EXPECT_TRUE(workArea.ReadBool(L"Message", L"Enabled", false));
     EXPECT_TRUE(workArea.SectionExists(PrimarySection())) << "every monitor's section";
+    EXPECT_EQ(workArea.encoding(), storage::Encoding::Utf16LE) << "the encoding found";
     const storage::IniDocument config = storage::LoadIniFile(files.configIni);
     EXPECT_EQ(config.encoding(), storage::Encoding::Utf16LE);
     EXPECT_FALSE(config.ReadBool(L"Sound", L"SnapEnabled", true));
