@@ -17,6 +17,9 @@ namespace velmado::workarea {
 namespace {
 
 constexpr int kFarCoordinate = 9999;
+// The processed windows are kept for the run, newest first; the oldest go beyond this many
+// entries (three per window), so that a long session does not grow the list without end.
+constexpr std::size_t kMaxExecuted = 999;
 // Style bits below the state byte (visible, minimised, disabled ...): all clear in windows that
 // are no frame at all.
 constexpr LONG_PTR kLowStyleBits = 0x00FFFFFF;
@@ -133,6 +136,9 @@ void SnapEngine::NoteExecuted(const std::wstring& program, const std::wstring& c
     bool added = false;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         added = AddAtTop(executed_, *it) || added;
+    }
+    if (executed_.size() > kMaxExecuted) {
+        executed_.resize(kMaxExecuted);
     }
     if (added && hooks.executedChanged) {
         hooks.executedChanged();
