@@ -180,6 +180,7 @@ bool TrayForm::TabletModeStep() {
     if (!FTabletMode) {
         if (Resident() && config_.PPTabletMode && coverShown) {
             FTabletMode = true;
+            Proc_UnregisterHotKeys();
             eventHook_.Uninstall();
             Proc_TrayIconState();
             TrayIcon.SetHint(L"タブレットモード時は全ての処理を停止中");
@@ -192,6 +193,7 @@ bool TrayForm::TabletModeStep() {
     }
     FTabletMode = false;
     RefreshMonitors();
+    Proc_RegisterHotKeys();
     eventHook_.Install();
     TrayIcon.SetEnabled(true);
     Proc_TrayIconState();

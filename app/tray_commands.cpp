@@ -115,6 +115,7 @@ void TrayForm::SetupTray() {
                                               win::UacEnabled());
     PPLMenu.OnPopup = [this] { PPLMenuPopup(); };
     BindWindowMenuCommands();
+    PPMenuWinList.Menu().OnPopup = [this] { PPMenuWinListPopup(); };
     TimerWClick.OnTimer = [this] { TimerWClickTimer(); };
     ruleEngine_.hooks.actionFlash = [this] { Proc_ActionTrayIcon(kTrayImageRuleApplied); };
 }
@@ -309,13 +310,18 @@ void TrayForm::Proc_SelectTarget() {
                                       .ownProgram = win::ModulePath()});
 }
 
-// The frame of every modal settings dialog: the tray icon takes no clicks while it is up.
+// The frame of every modal settings dialog: no hotkey fires and the tray icon takes no clicks
+// while it is up.
 void TrayForm::ModalSettingsDialog(const std::function<void()>& dialog) {
+    Proc_UnregisterHotKeys();
     TrayIcon.SetEnabled(false);
     struct Reenable {
-        ui::TrayIcon& icon;
-        ~Reenable() { icon.SetEnabled(true); }
-    } reenable{TrayIcon};
+        TrayForm& form;
+        ~Reenable() {
+            form.TrayIcon.SetEnabled(true);
+            form.Proc_RegisterHotKeys();
+        }
+    } reenable{*this};
     dialog();
 }
 
@@ -363,7 +369,7 @@ void TrayForm::UpdateTrayHint() {
 // Dismisses the program's open menus.
 void TrayForm::Proc_CloseMenus() {
     win::ForceForeground(ui::Application::Instance().Handle());
-    for (ui::PopupMenu* menu : {&PPLMenu, &PPRMenu}) {
+    for (ui::PopupMenu* menu : {&PPLMenu, &PPRMenu, &PPMenuWinList.Menu()}) {
         if (menu->IsOpen()) {
             PostMessageW(menu->OwnerWindow(), WM_LBUTTONDOWN, 0, 0);
         }
@@ -417,7 +423,8 @@ void TrayForm::TimerWClickTimer() {
         return;
     }
     if (config_.PPTrayLClick) {
-        return; // the option asks for the window list, which this build does not have yet
+        Proc_WindowListPopup(win::Shell().desktopHost, input::WindowListMode::WindowMenu);
+        return;
     }
     win::ForceForeground(ui::Application::Instance().Handle());
     win::ForceForeground(form_.Handle());

@@ -56,6 +56,11 @@ TrayForm::TrayForm(Program& program)
                  .programFolder = win::ProgramFolder(),
                  .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
       newWindows_(kEarlyStepMs, kNewWindowPatienceMs),
+      PPMenuWinList(pass_.ListBoxWinList,
+                    {.windowMenu = [this](HWND window) { Proc_DirectPopUp(window); },
+                     .placement = [this] { return CursorPlacement(); },
+                     .mainForm = [this] { return form_.Handle(); },
+                     .chosen = [this] { FPopUpM = false; }}),
       newWindowOptions_({.placedByRule =
                              [this](HWND window, const win::WindowIdentity& identity) {
                                  return RulePlacesNewWindow(window, identity);
@@ -107,6 +112,10 @@ TrayForm::TrayForm(Program& program)
     ruleEngine_.hooks.resident = Resident();
     ruleEngine_.hooks.taskbarHidden = [this] { return FTaskBar; };
     pass_.targets.closeMainForm = [this] { form_.Close(); };
+    pass_.targets.menuWinListItem = [this](int index, HWND window, const std::wstring& exe,
+                                           const std::wstring& itemCaption) {
+        PPMenuWinList.AddWindow(index, window, exe, itemCaption);
+    };
 }
 
 TrayForm::~TrayForm() = default;
@@ -144,6 +153,7 @@ void TrayForm::FormCreate() {
     // integrity level or above reach it, so none can make it load files it could not use itself.
     win::MakeToolWindow(form_.Handle());
     TimerMain.SetEnabled(false);
+    BindHotKeys();
 
     win::FindTaskbar();
     win::ScanTaskbars();
@@ -187,6 +197,7 @@ void TrayForm::FormCreate() {
 
 void TrayForm::FinishStartup() {
     if (Resident()) {
+        Proc_RegisterHotKeys();
         pass_.MDeskTopC = 1;
         Proc_TrayIconState(); // the icon appears with its image, not blank first
         TrayIcon.SetVisible(true);
@@ -281,6 +292,7 @@ void TrayForm::UndoWindowStates() {
 void TrayForm::FormDestroy() {
     TimerMain.SetEnabled(false);
     TrayIcon.SetVisible(false);
+    Proc_UnregisterHotKeys();
     win::ReleaseTaskbarList();
     eventHook_.Uninstall();
 }
@@ -296,12 +308,19 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
         return TRUE;
     case WM_ENDSESSION:
         return 1;
+    case WM_DISPLAYCHANGE:
+        // The hotkeys rest while the monitors are read again.
+        Proc_UnregisterHotKeys();
+        RefreshMonitors();
+        Proc_RegisterHotKeys();
+        return std::nullopt;
     case WM_ACTIVATE:
         // Another window of the program took over (a menu's own owner window does not count):
         // a menu left without a command is settled.
         if (LOWORD(wParam) == WA_INACTIVE) {
             const auto activated = reinterpret_cast<HWND>(lParam);
-            if (activated != PPLMenu.OwnerWindow() && activated != PPRMenu.OwnerWindow()) {
+            if (activated != PPLMenu.OwnerWindow() && activated != PPRMenu.OwnerWindow() &&
+                activated != PPMenuWinList.Menu().OwnerWindow()) {
                 FPopUpL = FPopUpR = FPopUpM = false;
             }
         }

@@ -23,6 +23,8 @@
 #include "common/geometry.h"
 #include "common/win/com_ptr.h"
 #include "common/win/window_identity.h"
+#include "input/win/hook_hot_key.h"
+#include "input/win/window_list_menu.h"
 #include "rules/event_hook.h"
 #include "rules/rule.h"
 #include "rules/win/rule_engine.h"
@@ -114,6 +116,21 @@ private:
     commands::PositionHistory& History();
     void Proc_HisWrite();
 
+    // The hotkeys (hotkey_commands.cpp).
+    void BindHotKeys();
+    void Proc_RegisterHotKeys();
+    void Proc_UnregisterHotKeys();
+    void HookHotKeyHotKey(int index);
+    bool LookUpTarget();
+    void PopupAtTarget(ui::PopupMenu& menu, POINT cursor, bool moveCursor);
+    void MonitorHotKey(bool next);
+
+    // The window list (window_list_commands.cpp).
+    void Proc_WindowListPopup(HWND anchor, input::WindowListMode mode);
+    void PPMenuWinListPopup();
+    std::vector<input::WindowListMenu::Special> WindowListSpecials(input::WindowListMode mode);
+    void Proc_DirectPopUp(HWND window);
+
     // Messages.
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ReceiveHandOff(const COPYDATASTRUCT* data);
@@ -160,6 +177,8 @@ private:
     TrayMenuArrays menuArrays_;
     ui::PopupMenu PPLMenu; // the window menu
     commands::WindowMenuArrays windowMenuArrays_;
+    input::WindowListMenu PPMenuWinList;
+    input::HookHotKey HookHotKey;
     ui::Timer TimerWClick;
     ui::Timer TimerActionTrayIcon;
     std::vector<HICON> trayImages_; // shared resource icons, not destroyed

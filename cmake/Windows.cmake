@@ -29,7 +29,8 @@ function(velmado_program_resources target rc_file manifest_name manifest_level)
   target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated ${CMAKE_SOURCE_DIR}/res)
   set_property(SOURCE ${rc_file} APPEND PROPERTY OBJECT_DEPENDS
                ${CMAKE_BINARY_DIR}/generated/${manifest_name}.manifest
-               ${CMAKE_SOURCE_DIR}/res/velmado.ico ${CMAKE_SOURCE_DIR}/res/versioninfo.rc)
+               ${CMAKE_SOURCE_DIR}/res/velmado.ico ${CMAKE_SOURCE_DIR}/res/start.ico
+               ${CMAKE_SOURCE_DIR}/res/versioninfo.rc)
 endfunction()
 
 # System libraries that only some commands need are loaded on their first use instead of at the

@@ -1,5 +1,6 @@
 #include "rules/window_pass.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/placement.h"
@@ -261,7 +262,7 @@ void WindowPass::Proc_MonitorSwapMove() {
 void WindowPass::Proc_MenuWinListWindow(HWND window, const std::wstring& program,
                                         const std::wstring& caption, const common::XYWH& rect) {
     const int index = static_cast<int>(ListBoxWinList.size());
-    if (!TakesPart(window, rect) || index >= kWindowListMaxEntries) {
+    if (!TakesPart(window, rect) || index >= std::min(winListCapacity, kWindowListMaxEntries)) {
         return;
     }
     if (targets.menuWinListItem) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/geometry.h"
+#include "rules/window_list_captions.h"
 #include "ui/win/timer.h"
 
 namespace velmado::rules {
@@ -94,12 +95,13 @@ public:
     std::array<std::vector<HWND>, 2> MMonitorSwapList;
     bool FPPMenuWinList = false; // fill the window-list menu; handles go to ListBoxWinList
     std::vector<HWND> ListBoxWinList;
-    bool FDeskTopWindow = false; // record the desktop window layout
-    bool FDualDeskTop = false;   // swap the dual desktop's window sets
-    int MDeskTopC = 1;           // the set (1 or 2) in front
-    bool FAllHide = false;       // hide all windows
-    bool FWindowList = false;    // fill the rule editor's window list
-    bool FWindowDirect = false;  // fill the direct editor's window list
+    int winListCapacity = kWindowListMaxEntries; // windows beyond it are not listed
+    bool FDeskTopWindow = false;                 // record the desktop window layout
+    bool FDualDeskTop = false;                   // swap the dual desktop's window sets
+    int MDeskTopC = 1;                           // the set (1 or 2) in front
+    bool FAllHide = false;                       // hide all windows
+    bool FWindowList = false;                    // fill the rule editor's window list
+    bool FWindowDirect = false;                  // fill the direct editor's window list
 
     void Proc_TaskBarClkWindow(HWND window, const common::XYWH& rect);
     void Proc_MonitorAllWindow(HWND window, const common::XYWH& rect);

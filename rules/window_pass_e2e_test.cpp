@@ -189,6 +189,20 @@ TEST_F(WindowPassE2E, MinimisedWindowsOnlyInCollectionModes) {
     EXPECT_EQ(entry->caption, rules::WindowListCaption(entry->index, L"Minimised probe"));
 }
 
+TEST_F(WindowPassE2E, TheWindowListTakesNoMoreWindowsThanItsCapacity) {
+    Probe probe = Probe::Start(L"--caption \"Many\" --count 4");
+    ASSERT_TRUE(WaitUntil([&] {
+        int shown = 0;
+        for (const HWND window : TopLevelWindows(probe.Program().Id())) {
+            shown += WindowText(window).starts_with(L"Many") && IsWindowVisible(window) ? 1 : 0;
+        }
+        return shown == 4;
+    }));
+    pass.winListCapacity = 2;
+    EXPECT_EQ(CollectWindowList().size(), 2u);
+    EXPECT_EQ(listed.size(), 2u);
+}
+
 TEST_F(WindowPassE2E, CountModeCountsOtherProgramsOrdinaryWindows) {
     Probe probe = Probe::Start(L"--caption \"Counted probe\"");
     const int before = CountOtherWindows();

@@ -44,6 +44,15 @@ def draw_app_icon(size):
     return px
 
 
+def draw_start_icon(size):
+    px = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    # Four panes, the window list's entry for the Start menu.
+    for x0, y0, color in ((0.08, 0.08, (230, 80, 40, 255)), (0.54, 0.08, (110, 180, 40, 255)),
+                          (0.08, 0.54, (30, 140, 230, 255)), (0.54, 0.54, (250, 190, 20, 255))):
+        rounded_rect(px, size, x0, y0, x0 + 0.38, y0 + 0.38, 0.05, color)
+    return px
+
+
 def ico_image(px):
     size = len(px)
     header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
@@ -68,6 +77,7 @@ def write_ico(path, images):
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
     write_ico(root / "res" / "velmado.ico", [draw_app_icon(s) for s in (16, 32, 48)])
+    write_ico(root / "res" / "start.ico", [draw_start_icon(s) for s in (16, 32, 48)])
 
 
 if __name__ == "__main__":

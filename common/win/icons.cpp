@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "common/explorer_icon.h"
+#include "common/text.h"
 #include "common/win/files.h"
 #include "common/win/os_version.h"
 #include "common/win/wow64.h"
@@ -35,6 +36,18 @@ UniqueIcon ExplorerWindowIcon(HWND window) {
     GetClassNameW(window, className, static_cast<int>(std::size(className)));
     const int index = common::ExplorerIconIndex(SystemVersion(), className);
     return ExtractFileIcon(GetWindowsDir() + L"\\EXPLORER.EXE", static_cast<UINT>(index));
+}
+
+UniqueIcon WindowProgramIcon(HWND window, const std::wstring& program, HICON fallback) {
+    const std::wstring_view name =
+        std::wstring_view(program).substr(program.find_last_of(L"\\/") + 1);
+    UniqueIcon icon = common::EqualIgnoringAsciiCase(name, L"EXPLORER.EXE")
+                          ? ExplorerWindowIcon(window)
+                          : GetFileIcon(program);
+    if (!icon && fallback != nullptr) {
+        icon.reset(CopyIcon(fallback));
+    }
+    return icon;
 }
 
 } // namespace velmado::win

@@ -329,6 +329,90 @@ bool OfProcess(HWND window, DWORD processId) {
 
 } // namespace
 
+namespace {
+
+// The Unix path of a file in the Wine prefix (through Wine's own export); empty without one.
+std::string UnixPath(const std::wstring& path) {
+    using ToUnix = char*(CDECL*)(const wchar_t*);
+    static const auto toUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    char* unix = toUnix != nullptr ? toUnix(path.c_str()) : nullptr;
+    if (unix == nullptr) {
+        return {};
+    }
+    std::string text = unix;
+    HeapFree(GetProcessHeap(), 0, unix);
+    return text;
+}
+
+// The backdrop, started when first needed, sent to the bottom of the Z order again before each
+// use (the window manager's own moves may have raised it).
+void EnsureBackdrop() {
+    static Process backdrop;
+    static HWND window = nullptr;
+    if (!backdrop.Running()) {
+        backdrop = Process::Start(BinFolder() + L"probe.exe", L"--backdrop");
+        const DWORD id = backdrop.Id();
+        window = WaitForWindow([id](HWND candidate) {
+            return OfProcess(candidate, id) && ClassName(candidate) == L"VelmadoBackdrop" &&
+                   IsWindowVisible(candidate);
+        });
+        EXPECT_NE(window, nullptr) << "no backdrop for the X keys";
+    }
+    // A window just mapped by the X server can be raised once more after Wine placed it.
+    auto atBottom = [&] {
+        for (HWND below = GetWindow(window, GW_HWNDNEXT); below != nullptr;
+             below = GetWindow(below, GW_HWNDNEXT)) {
+            if (IsWindowVisible(below)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int settled = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+        if (!atBottom()) {
+            settled = 0;
+            SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            return false;
+        }
+        return ++settled >= 5;
+    })) << "the backdrop does not stay below the other windows";
+}
+
+} // namespace
+
+void TypeXKeys(const std::string& keys) {
+    EnsureBackdrop();
+    const std::wstring marker = ScratchFolder() + L"xkeys.done";
+    DeleteFileW(marker.c_str());
+    // xdotool runs as a Unix program, which Wine starts without a handle to wait on: it leaves a
+    // file behind when it is done. The X server gives Ctrl+Alt+F-keys to programs only once it
+    // stops using them itself.
+    const std::string script = "setxkbmap -option srvrkeys:none; xdotool key " + keys +
+                               "; touch '" + UnixPath(marker) + "'";
+    std::wstring command =
+        L"Z:\\bin\\sh -c \"" + std::wstring(script.begin(), script.end()) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info)) {
+        ADD_FAILURE() << "cannot run xdotool (error " << GetLastError() << ")";
+        return;
+    }
+    if (info.hThread != nullptr) {
+        CloseHandle(info.hThread);
+    }
+    if (info.hProcess != nullptr) {
+        CloseHandle(info.hProcess);
+    }
+    EXPECT_TRUE(WaitUntil([&] {
+        return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES;
+    })) << "xdotool did not type "
+        << keys;
+}
+
 HWND TrayIconWindow(DWORD processId, Duration timeout) {
     return WaitForWindow(
         [processId](HWND window) {

@@ -72,6 +72,12 @@ HWND WaitForWindow(const std::wstring& className, const std::wstring& caption,
 // around them all.
 void TypeKeys(std::initializer_list<WORD> keys, std::initializer_list<WORD> held = {});
 
+// Types keys at the X server, as a keyboard does: the way the system's hotkeys see them under
+// Wine, where keys sent with SendInput never fire a hotkey. `keys` is in xdotool's syntax
+// ("ctrl+alt+h", "shift+ctrl+F5 Escape"); returns once they are typed. Under a plain X server
+// keys reach Wine only over one of its windows, so a backdrop window is kept below all others.
+void TypeXKeys(const std::string& keys);
+
 // The window that receives a program's notification-icon messages, and a mouse message for its
 // main icon as the notification area sends it.
 HWND TrayIconWindow(DWORD processId, Duration timeout = 10s);

@@ -6,6 +6,9 @@
 //     --class NAME  --caption TEXT  --rect L,T,W,H  --style HEX  --exstyle HEX  --owner HWND
 //     --dialog (class "#32770")  --static TEXT  --button TEXT (children, in creation order)
 //     --maximized  --minimized  --hidden  --count N (N such windows, captions numbered)
+//   probe.exe --backdrop
+//     a window without caption over all monitors that never activates and stays at the bottom:
+//     under a plain X server it gives keys typed at the X level a Wine window to arrive at
 //
 // Requests (WM_COPYDATA tagged kRequestTag, text "verb args"; the reply is text):
 //   rect HWND | placement HWND | priority | keys HWND | messages HWND | clear HWND
@@ -330,10 +333,61 @@ HWND CreateProbeWindow(const WindowSpec& shape) {
     return window;
 }
 
+LRESULT CALLBACK BackdropProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    case WM_WINDOWPOSCHANGING: {
+        auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
+        if ((position->flags & SWP_NOZORDER) == 0) {
+            position->hwndInsertAfter = HWND_BOTTOM;
+        }
+        return 0;
+    }
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+bool CreateBackdrop() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = BackdropProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_DESKTOP + 1);
+    windowClass.lpszClassName = L"VelmadoBackdrop";
+    RegisterClassExW(&windowClass);
+    const HWND window =
+        CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, L"VelmadoBackdrop", L"", WS_POPUP,
+                        GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                        GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN),
+                        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (window == nullptr) {
+        return false;
+    }
+    SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    return true;
+}
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     const std::vector<std::wstring> args = SplitArguments(commandLine);
+    if (!args.empty() && args[0] == L"--backdrop") {
+        if (!CreateBackdrop()) {
+            return 1;
+        }
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            DispatchMessageW(&message);
+        }
+        return 0;
+    }
     const WindowSpec shape = ParseSpec(args, 0);
     for (int i = 0; i < shape.count; ++i) {
         WindowSpec copy = shape;

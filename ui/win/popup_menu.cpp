@@ -84,6 +84,13 @@ HICON PopupMenu::Image(int index) const {
     return images_[static_cast<std::size_t>(index)].get();
 }
 
+SIZE PopupMenu::ImageSize() const {
+    if (imageSize_ > 0) {
+        return {imageSize_, imageSize_};
+    }
+    return {GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)};
+}
+
 std::optional<LRESULT> PopupMenu::OwnerMessage(UINT message, LPARAM lParam) const {
     if (message == WM_MEASUREITEM) {
         auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
@@ -91,8 +98,9 @@ std::optional<LRESULT> PopupMenu::OwnerMessage(UINT message, LPARAM lParam) cons
             return std::nullopt;
         }
         const bool hasImage = Image(static_cast<int>(measure->itemData)) != nullptr;
-        measure->itemWidth = hasImage ? static_cast<UINT>(GetSystemMetrics(SM_CXSMICON)) : 0;
-        measure->itemHeight = hasImage ? static_cast<UINT>(GetSystemMetrics(SM_CYSMICON)) : 0;
+        const SIZE size = ImageSize();
+        measure->itemWidth = hasImage ? static_cast<UINT>(size.cx) : 0;
+        measure->itemHeight = hasImage ? static_cast<UINT>(size.cy) : 0;
         return TRUE;
     }
     if (message == WM_DRAWITEM) {
@@ -102,8 +110,9 @@ std::optional<LRESULT> PopupMenu::OwnerMessage(UINT message, LPARAM lParam) cons
         }
         const HICON icon = Image(static_cast<int>(draw->itemData));
         if (icon != nullptr) {
-            const int width = GetSystemMetrics(SM_CXSMICON);
-            const int height = GetSystemMetrics(SM_CYSMICON);
+            const SIZE size = ImageSize();
+            const int width = size.cx;
+            const int height = size.cy;
             const int x = draw->rcItem.left + (draw->rcItem.right - draw->rcItem.left - width) / 2;
             const int y = draw->rcItem.top + (draw->rcItem.bottom - draw->rcItem.top - height) / 2;
             if ((draw->itemState & (ODS_DISABLED | ODS_GRAYED)) != 0) {

@@ -53,12 +53,18 @@ public:
     // index beyond the list grows it; an empty icon clears the slot.
     void SetImage(int index, win::UniqueIcon icon);
     HICON Image(int index) const;
+    // The images' size in pixels; 0, the default, is the system's small-icon size.
+    void SetImageSize(int pixels) { imageSize_ = pixels; }
+    // Forgets every image.
+    void ClearImages() { images_.clear(); }
 
 private:
     std::optional<LRESULT> OwnerMessage(UINT message, LPARAM lParam) const;
+    SIZE ImageSize() const;
 
     MenuItem root_;
     std::vector<win::UniqueIcon> images_;
+    int imageSize_ = 0;
     Window owner_;
     bool open_ = false;
 };

@@ -1,0 +1,183 @@
+// The hotkeys: registered while the program runs resident and no dialog of it is open, each
+// running the command of its id on the window in front, as the menus would.
+#include "app/tray_form.h"
+
+#include "common/win/foreground.h"
+#include "common/win/screen.h"
+#include "common/win/shell_windows.h"
+#include "input/hotkeys.h"
+#include "ui/win/application.h"
+
+namespace velmado::app {
+
+namespace {
+
+// A command item's own click, when its feature is there to answer it.
+void RunCommand(ui::MenuItem& item) {
+    if (item.OnClick) {
+        item.OnClick(item);
+    }
+}
+
+} // namespace
+
+void TrayForm::BindHotKeys() {
+    // The main form takes the foreground itself, after the open-menu check.
+    HookHotKey.activate = false;
+    HookHotKey.owner = form_.Handle();
+    HookHotKey.OnHotKey = [this](int index) { HookHotKeyHotKey(index); };
+}
+
+void TrayForm::Proc_RegisterHotKeys() {
+    if (!Resident()) {
+        return;
+    }
+    for (const input::HotkeyEntry& hotkey : input::kHotkeys) {
+        const std::wstring& text = config_.hotkeys[hotkey.setting];
+        if (!text.empty()) {
+            HookHotKey.Add(static_cast<int>(hotkey.id), ui::TextToShortCut(text));
+        }
+    }
+}
+
+void TrayForm::Proc_UnregisterHotKeys() {
+    if (!Resident()) {
+        return;
+    }
+    for (const input::HotkeyEntry& hotkey : input::kHotkeys) {
+        if (!config_.hotkeys[hotkey.setting].empty()) {
+            HookHotKey.Delete(static_cast<int>(hotkey.id));
+        }
+    }
+}
+
+// A hotkey while one of the program's menus is open only closes that menu.
+void TrayForm::HookHotKeyHotKey(int index) {
+    if (FPopUpL || FPopUpR || FPopUpM) {
+        Proc_CloseMenus();
+        FPopUpL = FPopUpR = FPopUpM = false;
+        return;
+    }
+    // As for a click on the tray icon, the program's windows come to the front, so that the
+    // target lookup finds the window that was in front below them.
+    win::ForceForeground(ui::Application::Instance().Handle());
+    win::ForceForeground(form_.Handle());
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const std::optional<input::HotkeyId> id = input::HotkeyFromId(index);
+    if (!id) {
+        return;
+    }
+    using enum input::HotkeyId;
+    using commands::WindowMenuItem;
+    switch (*id) {
+    case Menu:
+        PopupAtTarget(PPLMenu, cursor, true);
+        break;
+    case RightMenu:
+        PopupAtTarget(PPRMenu, cursor, false);
+        break;
+    case SnapEnabled:
+        ToggleOption(TrayItem::PPSnapEnable);
+        break;
+    case TaskBar:
+        RunCommand(Item(TrayItem::PPHideTaskBar));
+        break;
+    case Hide:
+        if (LookUpTarget()) {
+            RunCommand(windowMenuArrays_.item[WindowMenuItem::PPHide]);
+        }
+        break;
+    case HideWindow:
+        RunCommand(Item(TrayItem::PPShowHide));
+        break;
+    case AllHide:
+        RunCommand(Item(TrayItem::PPAllHide));
+        break;
+    case AllShow:
+        RunCommand(Item(TrayItem::PPShowAllHide));
+        break;
+    case DualWindow:
+    case DualDeskTop:
+        break;
+    case Tray:
+        if (LookUpTarget()) {
+            RunCommand(windowMenuArrays_.item[WindowMenuItem::PPTaskTray]);
+        }
+        break;
+    case WindowList:
+        Proc_WindowListPopup(form_.Handle(), input::WindowListMode::Activation);
+        break;
+    case MonitorNext:
+    case MonitorPrev:
+        MonitorHotKey(*id == MonitorNext);
+        break;
+    case MonitorMain:
+        form_.tag = win::TaskbarMonitorIndex();
+        PPMonitorAllClick(form_.tag);
+        break;
+    case DeskTopIcon:
+        if (Item(TrayItem::PPDeskTopHide).OnClick) {
+            ToggleOption(TrayItem::PPDeskTopHide);
+        }
+        break;
+    case WindowListW:
+        // The target the last lookup found (the main timer keeps it up to date).
+        Proc_WindowListPopup(target_.window, input::WindowListMode::WindowMenu);
+        break;
+    case Direct:
+        RunCommand(Item(TrayItem::PPDirect));
+        break;
+    case MonitorSwap:
+        // As the tray menu offers it: with exactly two monitors.
+        Item(TrayItem::PPMonitorSwap).visible = win::Screen::Get().MonitorCount() == 2;
+        if (Item(TrayItem::PPMonitorSwap).visible) {
+            PPMonitorSwapClick();
+        }
+        break;
+    case DeskTopIconLoad:
+        if (Item(TrayItem::PPDTPIconLoad).enabled) {
+            RunCommand(Item(TrayItem::PPDTPIconLoad));
+        }
+        break;
+    }
+}
+
+bool TrayForm::LookUpTarget() {
+    Proc_SelectTarget();
+    return target_.window != nullptr;
+}
+
+// The menu opens at the target's title bar, or where the cursor is when there is none.
+void TrayForm::PopupAtTarget(ui::PopupMenu& menu, POINT cursor, bool moveCursor) {
+    POINT at = cursor;
+    if (LookUpTarget()) {
+        at = {target_.rect.left + 16, target_.rect.top + GetSystemMetrics(SM_CYCAPTION)};
+        if (moveCursor) {
+            SetCursorPos(at.x, at.y);
+        }
+    }
+    menu.Popup(at.x, at.y);
+}
+
+// The target moves to the farthest monitor after (or before) its own among those the window menu
+// offers.
+void TrayForm::MonitorHotKey(bool next) {
+    if (!LookUpTarget()) {
+        return;
+    }
+    std::vector<bool> offered;
+    for (const ui::MenuItem* entry : windowMenuArrays_.MPPMon) {
+        offered.push_back(entry->visible);
+    }
+    const int current = win::MonitorIndexOfWindow(target_.window);
+    const std::optional<int> monitor =
+        next ? input::NextMonitor(current, offered, win::Screen::Get().MonitorCount())
+             : input::PreviousMonitor(current, offered);
+    if (monitor) {
+        form_.tag = *monitor;
+        PPMonClick(*monitor);
+    }
+}
+
+} // namespace velmado::app

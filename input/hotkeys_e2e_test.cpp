@@ -1,0 +1,121 @@
+// The hotkeys as a user presses them: keys typed at the X server (the only keys that fire the
+// system's hotkeys under Wine), with the combinations stored in Config.ini.
+#include "tests/e2e/harness.h"
+#include "tests/e2e/rule_files.h"
+
+namespace velmado::e2e {
+namespace {
+
+std::wstring Joined(const std::vector<std::wstring>& lines) {
+    std::wstring text;
+    for (const std::wstring& line : lines) {
+        text += line + L"; ";
+    }
+    return text;
+}
+
+// A resident run with these [HotKey] lines in its Config.ini.
+class HotkeyTest : public E2ETest {
+protected:
+    void StartWith(const std::wstring& hotkeys) {
+        WriteUtf16File(DataFolder() + L"Config.ini", L"[HotKey]\r\n" + hotkeys);
+        velmado_ = Velmado::Start();
+    }
+
+    HWND OpenMenu(Duration timeout = 3s) const { return OpenMenuOf(velmado_.Id(), timeout); }
+
+    // Config.ini as the close leaves it, as ASCII (other characters as '?').
+    std::string ConfigAfterClose() {
+        EXPECT_TRUE(velmado_.EndSession());
+        std::string text;
+        for (const wchar_t c : ReadUtf16File(DataFolder() + L"Config.ini")) {
+            text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+        }
+        return text;
+    }
+
+    Velmado velmado_;
+};
+
+TEST_F(HotkeyTest, TheMenuHotkeyOpensTheWindowMenuAtTheTitleBarOfTheWindowInFront) {
+    StartWith(L"Menu=Shift+Ctrl+M\r\n");
+    Probe probe = Probe::Start(L"--caption \"前の窓\" --rect 200,150,400,300");
+    probe.Foreground();
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == probe.Window(); }));
+    TypeXKeys("shift+ctrl+m");
+    ASSERT_NE(OpenMenu(), nullptr) << "the hotkey opened no menu";
+    const POINT expected{200 + 16, 150 + GetSystemMetrics(SM_CYCAPTION)};
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, expected.x);
+    EXPECT_EQ(cursor.y, expected.y);
+    // Opening the menu flashes its target's title.
+    const std::vector<std::wstring> flash = {L"SETTEXT \"\"", L"SETTEXT \"前の窓\"",
+                                             L"SETTEXT \"\"", L"SETTEXT \"前の窓\""};
+    std::vector<std::wstring> seen;
+    EXPECT_TRUE(WaitUntil([&] { return (seen = probe.Messages()) == flash; }))
+        << "the window in front was not the target: " << Utf8(Joined(seen));
+    TypeKeys({VK_ESCAPE});
+    EXPECT_TRUE(WaitUntil([&] { return OpenMenu(0ms) == nullptr; }));
+}
+
+TEST_F(HotkeyTest, AHotkeyWhileAMenuOfTheProgramIsOpenOnlyClosesTheMenu) {
+    StartWith(L"SnapEnabled=Ctrl+Alt+F5\r\n");
+    const HWND icons = velmado_.TrayIcons();
+    PostTrayMouse(icons, WM_RBUTTONDOWN);
+    PostTrayMouse(icons, WM_RBUTTONUP);
+    ASSERT_NE(OpenMenu(), nullptr) << "the tray menu did not open";
+    TypeXKeys("ctrl+alt+F5");
+    EXPECT_TRUE(WaitUntil([&] { return OpenMenu(0ms) == nullptr; })) << "the menu stayed open";
+    ASSERT_TRUE(velmado_.WaitTicks(2));
+    // The hotkey's own command did not run: the work areas are still on.
+    const std::string config = ConfigAfterClose();
+    EXPECT_NE(config.find("[Snap]\r\nEnable=1\r"), std::string::npos) << config;
+}
+
+TEST_F(HotkeyTest, TheWorkAreaHotkeySwitchesTheWatchEachTime) {
+    StartWith(L"SnapEnabled=Ctrl+Alt+F5\r\n");
+    TypeXKeys("ctrl+alt+F5");
+    ASSERT_TRUE(velmado_.WaitTicks(2));
+    TypeXKeys("ctrl+alt+F5");
+    TypeXKeys("ctrl+alt+F5");
+    ASSERT_TRUE(velmado_.WaitTicks(2));
+    const std::string config = ConfigAfterClose();
+    EXPECT_NE(config.find("[Snap]\r\nEnable=0\r"), std::string::npos) << config;
+}
+
+// Wine's notepad between two monitors: (0,0)-(1280,1024) and (1280,0)-(2304,768).
+class MultiMonitorHotkeyTest : public HotkeyTest {};
+
+TEST_F(MultiMonitorHotkeyTest, TheMonitorHotkeysMoveTheWindowInFrontToTheOtherMonitorAndNoFurther) {
+    StartWith(L"MonitorNext=Ctrl+Alt+F6\r\nMonitorPrev=Ctrl+Alt+F7\r\n");
+    Process notepad = Process::Start(L"C:\\windows\\system32\\notepad.exe");
+    const HWND editor = WaitForWindow([&](HWND window) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        return owner == notepad.Id() && ClassName(window) == L"Notepad" && IsWindowVisible(window);
+    });
+    ASSERT_NE(editor, nullptr) << "notepad showed no window";
+    SetWindowPos(editor, nullptr, 100, 100, 500, 400, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == editor; }));
+    auto monitor = [&] { return MonitorFromWindow(editor, MONITOR_DEFAULTTONULL); };
+    const HMONITOR first = monitor();
+
+    TypeXKeys("ctrl+alt+F6");
+    ASSERT_TRUE(WaitUntil([&] { return monitor() != first; })) << Describe(editor);
+    const Rect moved = WindowRectOf(editor);
+    // There is no monitor after the last one.
+    TypeXKeys("ctrl+alt+F6");
+    ASSERT_TRUE(velmado_.WaitTicks(3));
+    EXPECT_EQ(WindowRectOf(editor), moved);
+    // Back, and from the first monitor the previous one is the first itself.
+    TypeXKeys("ctrl+alt+F7");
+    ASSERT_TRUE(WaitUntil([&] { return monitor() == first; })) << Describe(editor);
+    const Rect back = WindowRectOf(editor);
+    TypeXKeys("ctrl+alt+F7");
+    ASSERT_TRUE(velmado_.WaitTicks(3));
+    EXPECT_EQ(WindowRectOf(editor), back);
+}
+
+} // namespace
+} // namespace velmado::e2e

@@ -1,0 +1,109 @@
+#include "input/hotkeys.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace velmado::input {
+namespace {
+
+TEST(Hotkeys, EachIdKeepsItsTextUnderItsOwnConfigKey) {
+    // Ids are fixed by the settings dialog's fields; the keys by Config.ini.
+    const struct {
+        HotkeyId id;
+        const wchar_t* key;
+    } cases[] = {{HotkeyId::Menu, L"Menu"},
+                 {HotkeyId::RightMenu, L"RightMenu"},
+                 {HotkeyId::SnapEnabled, L"SnapEnabled"},
+                 {HotkeyId::TaskBar, L"TaskBar"},
+                 {HotkeyId::Hide, L"Hide"},
+                 {HotkeyId::HideWindow, L"HideWindow"},
+                 {HotkeyId::AllHide, L"AllHide"},
+                 {HotkeyId::AllShow, L"AllShow"},
+                 {HotkeyId::DualWindow, L"DualWindow"},
+                 {HotkeyId::DualDeskTop, L"DualDeskTop"},
+                 {HotkeyId::Tray, L"Tray"},
+                 {HotkeyId::WindowList, L"WindowList"},
+                 {HotkeyId::MonitorNext, L"MonitorNext"},
+                 {HotkeyId::MonitorPrev, L"MonitorPrev"},
+                 {HotkeyId::MonitorMain, L"MonitorMain"},
+                 {HotkeyId::DeskTopIcon, L"DeskTopIcon"},
+                 {HotkeyId::WindowListW, L"WindowListW"},
+                 {HotkeyId::Direct, L"Direct"},
+                 {HotkeyId::MonitorSwap, L"MonitorSwap"},
+                 {HotkeyId::DeskTopIconLoad, L"DeskTopIconLoad"}};
+    ASSERT_EQ(std::size(cases), kHotkeys.size());
+    for (std::size_t i = 0; i < kHotkeys.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(kHotkeys[i].id), static_cast<int>(i) + 1);
+        EXPECT_EQ(kHotkeys[i].id, cases[i].id);
+        EXPECT_STREQ(app::kHotkeyKeys[kHotkeys[i].setting], cases[i].key) << "id " << i + 1;
+    }
+}
+
+TEST(Hotkeys, OnlyTheTwentyIdsNameCommands) {
+    EXPECT_EQ(HotkeyFromId(1), HotkeyId::Menu);
+    EXPECT_EQ(HotkeyFromId(20), HotkeyId::DeskTopIconLoad);
+    EXPECT_EQ(HotkeyFromId(0), std::nullopt);
+    EXPECT_EQ(HotkeyFromId(21), std::nullopt);
+}
+
+TEST(Hotkeys, AShortcutIsRegisteredWithTheSystemsModifierFlags) {
+    const struct {
+        const wchar_t* text;
+        std::optional<HotkeyKeys> keys;
+    } cases[] = {
+        {L"Shift+Ctrl+A", HotkeyKeys{4 | 2, 'A'}},
+        {L"Alt+F4", HotkeyKeys{1, 0x73}},
+        {L"^Alt+Shift+Del", HotkeyKeys{1 | 2 | 4, 0x2E}},
+        {L"Ctrl+Num 5", HotkeyKeys{2, 0x65}},
+        {L"Ctrl+", std::nullopt},
+        {L"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RegistrationKeys(ui::TextToShortCut(c.text)), c.keys)
+            << testing::PrintToString(std::wstring(c.text));
+    }
+}
+
+TEST(Hotkeys, TheMonitorHotkeysTakeTheFarthestOfferedMonitorNotTheNearest) {
+    const std::vector<bool> none(10, false);
+    auto offered = [](std::initializer_list<int> monitors) {
+        std::vector<bool> entries(10, false);
+        for (int m : monitors) {
+            entries[static_cast<std::size_t>(m)] = true;
+        }
+        return entries;
+    };
+    const struct {
+        int current;
+        std::vector<bool> offered;
+        int monitorCount;
+        std::optional<int> next;
+        std::optional<int> previous;
+    } cases[] = {
+        // Two monitors: each hotkey reaches the other one, or the window stays.
+        {0, offered({0, 1}), 2, 1, 0},
+        {1, offered({0, 1}), 2, std::nullopt, 0},
+        // Three: from the first the next one is the last, the previous one the first itself.
+        {0, offered({0, 1, 2}), 3, 2, 0},
+        {2, offered({0, 1, 2}), 3, std::nullopt, 0},
+        {1, offered({0, 1, 2}), 3, 2, 0},
+        // A monitor taken out of the work areas is skipped.
+        {0, offered({0, 1}), 3, 1, 0},
+        {2, offered({1, 2}), 3, std::nullopt, 1},
+        // From the tenth the next hotkey starts again at the first.
+        {9, offered({0, 4, 9}), 10, 9, 0},
+        // No offered monitor at all.
+        {0, none, 3, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NextMonitor(c.current, c.offered, c.monitorCount), c.next)
+            << "next from " << c.current;
+        EXPECT_EQ(PreviousMonitor(c.current, c.offered), c.previous)
+            << "previous from " << c.current;
+    }
+}
+
+} // namespace
+} // namespace velmado::input

@@ -1,0 +1,78 @@
+#pragma once
+// The window list menu: one entry per top-level window (its program's icon and its caption, in
+// stacking order), then the task view and the Start menu where the system has them. Choosing a
+// window activates it and puts the cursor on it, or opens the window menu for it.
+//
+//   input::WindowListMenu list(pass.ListBoxWinList, actions);
+//   list.Reset(16);        // before the pass collects the windows through AddWindow
+//   list.AddSpecials(...); // after it
+//   list.Menu().Popup(x, y);
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "commands/win/activate_window.h"
+#include "common/win/handles.h"
+#include "input/window_list.h"
+#include "ui/win/popup_menu.h"
+
+namespace velmado::input {
+
+class WindowListMenu {
+public:
+    struct Actions {
+        // Opens the window menu for a window (the window-menu mode's choice).
+        std::function<void(HWND window)> windowMenu;
+        // Where the cursor goes on an activated window.
+        std::function<commands::CursorPlacement()> placement;
+        // The program's own window that is in front while the menu is open.
+        std::function<HWND()> mainForm;
+        // An entry was chosen, before its action runs.
+        std::function<void()> chosen;
+    };
+
+    // `handles` is the list the window pass fills in step with the entries: the window behind
+    // each entry, or for a special entry the shell window that stands for it.
+    WindowListMenu(std::vector<HWND>& handles, Actions actions);
+    WindowListMenu(const WindowListMenu&) = delete;
+    WindowListMenu& operator=(const WindowListMenu&) = delete;
+
+    ui::PopupMenu& Menu() { return menu_; }
+
+    // Hides every entry and forgets the handles and icons; the icons are shown at `iconSize`
+    // pixels, none when it is 0.
+    void Reset(int iconSize);
+    // The window pass's step: entry `index` for a window.
+    void AddWindow(int index, HWND window, const std::wstring& program,
+                   const std::wstring& itemCaption);
+    // Appends the special entries with their shell windows and icons (a null icon: none).
+    struct Special {
+        SpecialEntry entry;
+        HWND handle;
+        win::UniqueIcon icon;
+    };
+    void AddSpecials(std::vector<Special> specials);
+    // The visible entries.
+    int Count() const { return static_cast<int>(handles_.size()); }
+    WindowListMode Mode() const { return mode_; }
+    void SetMode(WindowListMode mode) { mode_ = mode; }
+
+    // What choosing entry `index` does.
+    void Choose(int index);
+
+private:
+    void ShowTaskView() const;
+    void ChooseWindow(HWND window) const;
+
+    std::vector<HWND>& handles_;
+    Actions actions_;
+    ui::PopupMenu menu_;
+    std::vector<ui::MenuItem*> items_; // MPPMenuWinList
+    std::vector<SpecialEntry> specials_;
+    int iconSize_ = 0;
+    WindowListMode mode_ = WindowListMode::Activation;
+};
+
+} // namespace velmado::input
