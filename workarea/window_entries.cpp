@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/text.h"
+#include "common/entry_list.h"
 
 namespace velmado::workarea {
 
@@ -18,29 +18,11 @@ std::array<std::wstring, 3> WindowEntryForms(std::wstring_view program, std::wst
     return {std::move(byProgram), std::move(byClass), std::move(byWindow)};
 }
 
-int EntryIndex(const std::vector<std::wstring>& list, std::wstring_view entry) {
-    const auto found = std::find_if(list.begin(), list.end(), [entry](const std::wstring& item) {
-        return common::EqualIgnoringAsciiCase(item, entry);
-    });
-    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
-}
-
-bool ContainsEntry(const std::vector<std::wstring>& list, std::wstring_view entry) {
-    return EntryIndex(list, entry) >= 0;
-}
-
 bool IsExcluded(const std::vector<std::wstring>& list,
                 const std::array<std::wstring, 3>& windowEntries) {
-    return std::any_of(windowEntries.begin(), windowEntries.end(),
-                       [&list](const std::wstring& entry) { return ContainsEntry(list, entry); });
-}
-
-bool AddAtTop(std::vector<std::wstring>& list, const std::wstring& entry) {
-    if (ContainsEntry(list, entry)) {
-        return false;
-    }
-    list.insert(list.begin(), entry);
-    return true;
+    return std::any_of(
+        windowEntries.begin(), windowEntries.end(),
+        [&list](const std::wstring& entry) { return common::ContainsEntry(list, entry); });
 }
 
 std::vector<std::wstring> EntryLines(std::vector<std::wstring> lines) {

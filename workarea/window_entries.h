@@ -13,15 +13,9 @@ namespace velmado::workarea {
 std::array<std::wstring, 3> WindowEntryForms(std::wstring_view program, std::wstring_view className,
                                              std::wstring_view caption);
 
-// Entries compare without regard to letter case. The index of the entry in the list, or -1.
-int EntryIndex(const std::vector<std::wstring>& list, std::wstring_view entry);
-bool ContainsEntry(const std::vector<std::wstring>& list, std::wstring_view entry);
-// The list holds one of the window's three entries.
+// The list holds one of the window's three entries (in any letter case, common/entry_list.h).
 bool IsExcluded(const std::vector<std::wstring>& list,
                 const std::array<std::wstring, 3>& windowEntries);
-// Puts the entry at the top unless the list holds it; true when it was added.
-bool AddAtTop(std::vector<std::wstring>& list, const std::wstring& entry);
-
 // The lines of Snap.ini that are entries: a line without a comma names nothing and is dropped.
 std::vector<std::wstring> EntryLines(std::vector<std::wstring> lines);
 

@@ -32,15 +32,6 @@ TEST(WindowEntriesTest, AWindowIsExcludedByItsProgramItsClassOrItselfInAnyLetter
     }
 }
 
-TEST(WindowEntriesTest, NewEntriesGoOnTopOnce) {
-    std::vector<std::wstring> list{L"b.exe,"};
-    EXPECT_TRUE(AddAtTop(list, L"a.exe,"));
-    EXPECT_FALSE(AddAtTop(list, L"B.EXE,"));
-    EXPECT_EQ(list, (std::vector<std::wstring>{L"a.exe,", L"b.exe,"}));
-    EXPECT_EQ(EntryIndex(list, L"B.exe,"), 1);
-    EXPECT_EQ(EntryIndex(list, L"c.exe,"), -1);
-}
-
 TEST(WindowEntriesTest, LinesWithoutACommaAreDroppedWhenTheListIsRead) {
     EXPECT_EQ(EntryLines({L"a.exe,", L"", L"junk", L"b.exe,C,", L"c.exe,C,t"}),
               (std::vector<std::wstring>{L"a.exe,", L"b.exe,C,", L"c.exe,C,t"}));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/entry_list.h"
 #include "common/placement.h"
 #include "common/text.h"
 #include "common/win/screen.h"
@@ -135,7 +136,7 @@ void SnapEngine::NoteExecuted(const std::wstring& program, const std::wstring& c
     const auto entries = WindowEntryForms(program, className, caption);
     bool added = false;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        added = AddAtTop(executed_, *it) || added;
+        added = common::AddAtTop(executed_, *it) || added;
     }
     if (executed_.size() > kMaxExecuted) {
         executed_.resize(kMaxExecuted);

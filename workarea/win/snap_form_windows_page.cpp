@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include "common/entry_list.h"
 #include "common/win/controls.h"
 #include "common/win/files.h"
 #include "ui/file_filter.h"
@@ -63,7 +64,8 @@ void SnapForm::ListBoxExecuteClick() {
     if (selected < 0) {
         return;
     }
-    const int disabled = EntryIndex(ListBoxDisable, ui::ListItemText(ListBoxExecuteView, selected));
+    const int disabled =
+        common::EntryIndex(ListBoxDisable, ui::ListItemText(ListBoxExecuteView, selected));
     if (disabled >= 0) {
         ui::SetListItemIndex(ListBoxDisableView, disabled);
     }
@@ -74,7 +76,7 @@ void SnapForm::BtnExecuteAddClick() {
     if (selected < 0) {
         return;
     }
-    if (AddAtTop(ListBoxDisable, ui::ListItemText(ListBoxExecuteView, selected))) {
+    if (common::AddAtTop(ListBoxDisable, ui::ListItemText(ListBoxExecuteView, selected))) {
         FillList(ListBoxDisableView, ListBoxDisable);
     }
 }
@@ -117,7 +119,7 @@ void SnapForm::PPExeClick() {
                                     .initialFolder = win::GetShellFolderPath(kProgramsFolder),
                                     .defaultExtension = L"exe"});
     if (chosen && ui::LowerExtension(*chosen) == L".exe" &&
-        AddAtTop(ListBoxDisable, *chosen + L",")) {
+        common::AddAtTop(ListBoxDisable, *chosen + L",")) {
         FillList(ListBoxDisableView, ListBoxDisable);
     }
 }
