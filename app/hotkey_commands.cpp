@@ -1,11 +1,18 @@
 // The hotkeys: registered while the program runs resident and no dialog of it is open, each
-// running the command of its id on the window in front, as the menus would.
+// running the command of its id on the window in front, as the menus would; their settings dialog
+// with the mouse hook's and the wheel's, and the system's X-Mouse behaviour.
 #include "app/tray_form.h"
 
+#include <tuple>
+
+#include "app/win/system_settings.h"
 #include "common/win/foreground.h"
+#include "common/win/os_version.h"
 #include "common/win/screen.h"
 #include "common/win/shell_windows.h"
 #include "input/hotkeys.h"
+#include "input/win/hotkey_form.h"
+#include "storage/win/text_files.h"
 #include "ui/win/application.h"
 
 namespace velmado::app {
@@ -177,6 +184,66 @@ void TrayForm::MonitorHotKey(bool next) {
     if (monitor) {
         form_.tag = *monitor;
         PPMonClick(*monitor);
+    }
+}
+
+// "ホットキーとマウス設定": the dialog works on the settings as they are, the X-Mouse values
+// taken from the system unless the program keeps them; whatever it changed takes effect when it
+// closes, the hotkeys first.
+void TrayForm::PPConfigHotkeyClick() {
+    Proc_XMouseUpkeep();
+    if (!config_.FXAllways) {
+        TakeXMouseFromSystem(config_, ReadXMouseSystem());
+    }
+    const auto xMouse = [this] {
+        return std::tuple(config_.FXMouseAct, config_.FXMouseTop, config_.MXMouseSpeed,
+                          config_.FFocus);
+    };
+    const auto xMouseBefore = xMouse();
+    ModalSettingsDialog([this] {
+        input::HotkeyForm form(
+            {.config = config_,
+             .hookList = ListBoxHook,
+             .mouseList = ListBoxMouse,
+             .scrollList = ListBoxScroll,
+             .files = program_.files,
+             .hookEnabled = config_.PPHookEnabled,
+             .version = win::SystemVersion(),
+             .snapRange = snapForm_.Settings().snapRange,
+             .lastWheeled = {},
+             .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }});
+        if (!form.Create(config_.MHotkeyPage)) {
+            Proc_ErrorLog(L"ホットキーとマウス設定の画面を作成できませんでした");
+            return;
+        }
+        FHotkeyWindow = true;
+        struct Closed {
+            bool& open;
+            ~Closed() { open = false; }
+        } closed{FHotkeyWindow};
+        config_.MHotkeyPage = form.ShowModal();
+    });
+    if (xMouse() != xMouseBefore) {
+        Proc_ApplyXMouse();
+    }
+    Proc_ConfigSave();
+}
+
+void TrayForm::Proc_ApplyXMouse() {
+    ApplyXMouse(config_);
+}
+
+// The mouse hook's lists, from the files that exist.
+void TrayForm::Proc_ProgramListsLoad() {
+    const struct {
+        std::vector<std::wstring>& list;
+        const std::wstring& file;
+    } lists[] = {{ListBoxScroll, program_.files.scrollIni},
+                 {ListBoxMouse, program_.files.mouseIni},
+                 {ListBoxHook, program_.files.hookIni}};
+    for (const auto& [list, file] : lists) {
+        list = storage::LoadListFromFile(file);
+        std::erase_if(list, [](const std::wstring& entry) { return entry.empty(); });
     }
 }
 

@@ -216,6 +216,7 @@ void TrayForm::BindTrayCommands() {
             win::RunElevated(ui::Application::Instance().Handle(), launcher, L"/Q");
         }
     });
+    on(TrayItem::PPConfigHotkey, [this](ui::MenuItem&) { PPConfigHotkeyClick(); });
     on(TrayItem::PPVer, [this](ui::MenuItem&) {
         ModalSettingsDialog(
             [this] { ShowAboutBox(ui::Application::Instance().Handle(), program_.files.folder); });

@@ -198,6 +198,7 @@ void TrayForm::FormCreate() {
 void TrayForm::FinishStartup() {
     if (Resident()) {
         Proc_RegisterHotKeys();
+        Proc_ApplyXMouse();
         pass_.MDeskTopC = 1;
         Proc_TrayIconState(); // the icon appears with its image, not blank first
         TrayIcon.SetVisible(true);
@@ -219,6 +220,7 @@ void TrayForm::Proc_ConfigLoad() {
         LoadMainConfig(program_.files.configIni, ReadSystemSnapshot(), lookup);
     config_ = std::move(loaded.config);
     program_.ruleFilePath = std::move(loaded.ruleFile);
+    Proc_ProgramListsLoad();
 }
 
 // Loads the rule file in use; every rule then acts afresh.

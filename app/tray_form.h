@@ -124,6 +124,9 @@ private:
     bool LookUpTarget();
     void PopupAtTarget(ui::PopupMenu& menu, POINT cursor, bool moveCursor);
     void MonitorHotKey(bool next);
+    void PPConfigHotkeyClick();
+    void Proc_ApplyXMouse();
+    void Proc_ProgramListsLoad();
 
     // The window list (window_list_commands.cpp).
     void Proc_WindowListPopup(HWND anchor, input::WindowListMode mode);
@@ -202,6 +205,10 @@ private:
     bool FTaskBarB = false;
     bool FXDisable = false;     // active window tracking was switched off here
     bool FHotkeyWindow = false; // the hotkey-and-mouse settings dialog is open
+    // Programs the mouse hook leaves alone: wholly, for the button gestures, for the wheel.
+    std::vector<std::wstring> ListBoxHook;
+    std::vector<std::wstring> ListBoxMouse;
+    std::vector<std::wstring> ListBoxScroll;
     int MWheelActC = 0;
     int MProcessC = 0;
     HWND MActWinB = nullptr;

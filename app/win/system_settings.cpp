@@ -53,6 +53,19 @@ XMouseSystem ReadXMouseSystem() {
     return system;
 }
 
+void ApplyXMouse(const MainConfig& config) {
+    const auto set = [](UINT action, UINT value) {
+        SystemParametersInfoW(action, 0, reinterpret_cast<void*>(static_cast<UINT_PTR>(value)),
+                              SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+    };
+    constexpr UINT kFocusLockMs = 200000;
+    set(SPI_SETACTIVEWINDOWTRACKING, config.FXMouseAct ? TRUE : FALSE);
+    set(SPI_SETACTIVEWNDTRKTIMEOUT, static_cast<UINT>(config.MXMouseSpeed) * 100 + 100);
+    set(SPI_SETACTIVEWNDTRKZORDER, config.FXMouseTop ? TRUE : FALSE);
+    set(SPI_SETFOREGROUNDLOCKTIMEOUT, config.FFocus ? kFocusLockMs : 0);
+    set(SPI_SETFOREGROUNDFLASHCOUNT, config.FFocus ? static_cast<UINT>(config.MFocusC) : 1);
+}
+
 SystemSnapshot ReadSystemSnapshot() {
     SystemSnapshot snapshot;
     snapshot.startButtonCaption = win::GetStartButtonText();

@@ -7,5 +7,8 @@ namespace velmado::app {
 
 SystemSnapshot ReadSystemSnapshot();
 XMouseSystem ReadXMouseSystem();
+// Sets the five X-Mouse values of the configuration in the system, stored in the user's profile
+// and broadcast: tracking, its delay, raising, the foreground lock time-out and flash count.
+void ApplyXMouse(const MainConfig& config);
 
 } // namespace velmado::app

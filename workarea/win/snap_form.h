@@ -143,7 +143,6 @@ private:
     bool PageKey(const MSG& message);
     void FormShow();
     void PlaceDialog();
-    void Moved();
     int Scale(int value) const { return ui::ScaleForDpi(value, dpi_); }
     // The splitter between the two lists of the first page.
     bool OnSplitter(POINT client) const;
@@ -198,10 +197,9 @@ private:
     std::vector<std::wstring> ListBoxExecute;
     SnapEngine engine_;
 
-    // Where the dialog was last, and on which monitor.
+    // Where the dialog was last.
     std::optional<POINT> position_;
-    int MMonNo = -1;
-    ui::Timer taskbarButtonReturn_;
+    ui::DialogTaskbarButton taskbarButton_;
     ui::Timer TimerCheck;
     ui::StatusHints hints_;
     bool draggingSplitter_ = false;
