@@ -3,6 +3,8 @@
 #include "tests/e2e/harness.h"
 #include "tests/e2e/rule_files.h"
 
+#include <fstream>
+
 namespace velmado::e2e {
 namespace {
 
@@ -82,6 +84,63 @@ TEST_F(HotkeyTest, TheWorkAreaHotkeySwitchesTheWatchEachTime) {
     ASSERT_TRUE(velmado_.WaitTicks(2));
     const std::string config = ConfigAfterClose();
     EXPECT_NE(config.find("[Snap]\r\nEnable=0\r"), std::string::npos) << config;
+}
+
+TEST_F(HotkeyTest, TheDialogTakesCombinationsWhileTheHotkeysRestAndSetsTheNewOnesAtOnce) {
+    WriteUtf16File(DataFolder() + L"Config.ini", L"[HotKey]\r\nSnapEnabled=Ctrl+Alt+F5\r\n");
+    {
+        // An exclusion list as another program might have left it, in the ANSI code page.
+        std::ofstream((DataFolder() + L"Hook.ini").c_str(), std::ios::binary)
+            << "C:\\Games\\game.exe\r\n";
+    }
+    velmado_ = Velmado::Start();
+    Probe probe = Probe::Start(L"--caption \"前の窓\" --rect 200,150,400,300");
+    const HWND icons = velmado_.TrayIcons();
+    PostTrayMouse(icons, WM_RBUTTONDOWN);
+    PostTrayMouse(icons, WM_RBUTTONUP);
+    ASSERT_NE(OpenMenu(), nullptr);
+    // "ホットキーとマウス設定", the eighth command of the tray menu with one monitor.
+    TypeKeys({VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+    const HWND dialog = WaitForWindow(L"THotkeyForm", L"Velmado - ホットキーとマウス設定");
+    ASSERT_NE(dialog, nullptr) << "the dialog did not open";
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(dialog) != FALSE; }));
+    // From the tabs the first field, "ウィンドウ制御メニュー表示".
+    TypeKeys({VK_TAB});
+    const HWND field = GetDlgItem(dialog, 3001);
+    auto shows = [&](const wchar_t* text) {
+        return WaitUntil([&] { return WindowText(field) == text; });
+    };
+    TypeKeys({'A'}, {VK_SHIFT, VK_CONTROL});
+    EXPECT_TRUE(shows(L"Shift+Ctrl+A")) << Utf8(WindowText(field));
+    TypeKeys({'B'});
+    EXPECT_TRUE(shows(L"")) << "a key alone: " << Utf8(WindowText(field));
+    // The work areas' hotkey does not fire while the dialog is open: its keys reach the field.
+    TypeXKeys("ctrl+alt+F5");
+    EXPECT_TRUE(shows(L"Ctrl+Alt+F5")) << Utf8(WindowText(field));
+    TypeKeys({'M'}, {VK_SHIFT, VK_CONTROL});
+    ASSERT_TRUE(shows(L"Shift+Ctrl+M"));
+    PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
+
+    // OK wrote the settings and the three lists at once.
+    std::wstring config;
+    EXPECT_TRUE(WaitUntil([&] {
+        config = ReadUtf16File(DataFolder() + L"Config.ini");
+        return config.find(L"\r\nMenu=Shift+Ctrl+M\r\n") != std::wstring::npos;
+    })) << Utf8(config);
+    EXPECT_NE(config.find(L"[Snap]\r\nEnable=1\r\n"), std::wstring::npos);
+    EXPECT_EQ(ReadUtf16File(DataFolder() + L"Hook.ini"), L"C:\\Games\\game.exe\r\n");
+    for (const wchar_t* list : {L"Mouse.ini", L"Scroll.ini"}) {
+        EXPECT_NE(GetFileAttributesW((DataFolder() + list).c_str()), INVALID_FILE_ATTRIBUTES)
+            << Utf8(list);
+    }
+
+    // The new hotkey fires at once.
+    probe.Foreground();
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == probe.Window(); }));
+    TypeXKeys("shift+ctrl+m");
+    EXPECT_NE(OpenMenu(), nullptr) << "the new hotkey opened no menu";
+    TypeKeys({VK_ESCAPE});
 }
 
 // Wine's notepad between two monitors: (0,0)-(1280,1024) and (1280,0)-(2304,768).

@@ -2,11 +2,14 @@
 // For the tests of this layer: runs the message loop of the test thread until a condition holds.
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ui/win/application.h"
+#include "ui/win/controls.h"
 
 namespace velmado::ui::test {
 
@@ -43,5 +46,62 @@ public:
 
     std::vector<std::wstring> messages;
 };
+
+// Holds keys down in the thread's key state, as a key or click handler finds them.
+class KeysHeld {
+public:
+    explicit KeysHeld(std::vector<int> keys) : keys_(std::move(keys)) { Set(0x80); }
+    KeysHeld(const KeysHeld&) = delete;
+    KeysHeld& operator=(const KeysHeld&) = delete;
+    ~KeysHeld() { Set(0); }
+
+private:
+    void Set(BYTE state) const {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        for (const int key : keys_) {
+            keys[key] = state;
+        }
+        SetKeyboardState(keys);
+    }
+    std::vector<int> keys_;
+};
+
+// Every visible control of the form lies inside its client area, and every caption (not an edit's
+// or a combo box's text) fits its control: one failure per control, with `where` in its message.
+inline void ExpectCaptionsFit(HWND form, const std::string& where) {
+    std::vector<HWND> controls;
+    EnumChildWindows(
+        form,
+        [](HWND child, LPARAM list) {
+            if (IsWindowVisible(child)) {
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&controls));
+    RECT client{};
+    GetClientRect(form, &client);
+    for (const HWND control : controls) {
+        if (GetParent(control) != form) {
+            continue; // the parts of a combo box or a trackbar
+        }
+        RECT r{};
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+        const std::wstring text = ControlText(control);
+        const std::string what = where + ", control " + std::to_string(GetDlgCtrlID(control));
+        EXPECT_LE(r.right, client.right) << what;
+        EXPECT_LE(r.bottom, client.bottom) << what;
+        wchar_t className[32] = {};
+        GetClassNameW(control, className, 32);
+        if (text.empty() || lstrcmpiW(className, L"Edit") == 0 ||
+            lstrcmpiW(className, L"ComboBox") == 0) {
+            continue;
+        }
+        EXPECT_GE(r.right - r.left, TextWidth(control, text)) << what;
+        EXPECT_GE(r.bottom - r.top, TextHeight(control)) << what;
+    }
+}
 
 } // namespace velmado::ui::test

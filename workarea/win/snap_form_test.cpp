@@ -19,23 +19,6 @@ namespace {
 
 using common::Rect;
 
-// Holds Ctrl down in the thread's key state, as a Ctrl+click finds it.
-class CtrlHeld {
-public:
-    CtrlHeld() { Set(0x80); }
-    CtrlHeld(const CtrlHeld&) = delete;
-    CtrlHeld& operator=(const CtrlHeld&) = delete;
-    ~CtrlHeld() { Set(0); }
-
-private:
-    static void Set(BYTE state) {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = keys[VK_LCONTROL] = state;
-        SetKeyboardState(keys);
-    }
-};
-
 class SnapFormTest : public storage::TestFolder {
 protected:
     void SetUp() override {
@@ -121,7 +104,7 @@ TEST_F(SnapFormTest, ApplyKeepsTheEdgesWithinAFifthOfTheDefaultUnlessCtrlIsHeld)
     EXPECT_EQ(ini.encoding(), storage::Encoding::Ansi) << "a new file in the ANSI code page";
 
     {
-        const CtrlHeld ctrl;
+        const ui::test::KeysHeld ctrl({VK_CONTROL, VK_LCONTROL});
         SetText(SnapForm::kEditTop, std::to_wstring(d.top - 300));
         SetText(SnapForm::kEditBottom, L"not a number");
         Click(SnapForm::kTBWorkAreaApply);
@@ -268,13 +251,6 @@ TEST_F(SnapFormTest, ProcessedWindowsCanBeListedAsWindowsNeverToProcess) {
     EXPECT_FALSE(IsWindowEnabled(Item(SnapForm::kBtnExecuteClear)));
 }
 
-BOOL CALLBACK CollectVisible(HWND child, LPARAM list) {
-    if (IsWindowVisible(child)) {
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-    }
-    return TRUE;
-}
-
 TEST_F(SnapFormTest, EveryCaptionFitsItsControlAndEveryControlTheDialogAt96And144Dpi) {
     CreateForm();
     int lineHeight = 0;
@@ -283,38 +259,14 @@ TEST_F(SnapFormTest, EveryCaptionFitsItsControlAndEveryControlTheDialogAt96And14
                              100 + MulDiv(480, static_cast<int>(dpi), 96)};
         SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                      reinterpret_cast<LPARAM>(&suggested));
-        RECT client{};
-        GetClientRect(form->Handle(), &client);
         const int height = ui::TextHeight(Item(SnapForm::kBtnClose));
         EXPECT_GT(height, lineHeight) << "the font grows with the DPI";
         lineHeight = height;
         for (const int page :
              {SnapForm::kWindowsPage, SnapForm::kWorkAreaPage, SnapForm::kSnapPage}) {
             ChoosePage(page);
-            std::vector<HWND> controls;
-            EnumChildWindows(form->Handle(), CollectVisible, reinterpret_cast<LPARAM>(&controls));
-            for (const HWND control : controls) {
-                if (GetParent(control) != form->Handle()) {
-                    continue; // the parts of a combo box or a trackbar
-                }
-                RECT r{};
-                GetWindowRect(control, &r);
-                MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&r), 2);
-                const std::wstring text = ui::ControlText(control);
-                const std::string where = "page " + std::to_string(page) + " at " +
-                                          std::to_string(dpi) + " DPI, control " +
-                                          std::to_string(GetDlgCtrlID(control));
-                EXPECT_LE(r.right, client.right) << where;
-                EXPECT_LE(r.bottom, client.bottom) << where;
-                wchar_t className[32] = {};
-                GetClassNameW(control, className, 32);
-                if (text.empty() || lstrcmpiW(className, L"Edit") == 0 ||
-                    lstrcmpiW(className, L"ComboBox") == 0) {
-                    continue;
-                }
-                EXPECT_GE(r.right - r.left, ui::TextWidth(control, text)) << where;
-                EXPECT_GE(r.bottom - r.top, ui::TextHeight(control)) << where;
-            }
+            ui::test::ExpectCaptionsFit(form->Handle(), "page " + std::to_string(page) + " at " +
+                                                            std::to_string(dpi) + " DPI");
         }
     }
 }
