@@ -45,8 +45,8 @@ void MinTrayList::Toggle(bool checked, const std::wstring& program, const std::w
 
 void MinTrayList::Load(const storage::IniDocument& ini) {
     entries_.clear();
-    const int count = std::min(ini.ReadInteger(kSection, L"Count", -1),
-                               static_cast<int>(kMaxEntries));
+    const int count =
+        std::min(ini.ReadInteger(kSection, L"Count", -1), static_cast<int>(kMaxEntries));
     for (int i = 0; i < count; ++i) {
         const std::wstring section = kSection + std::to_wstring(i);
         entries_.push_back(

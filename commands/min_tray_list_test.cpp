@@ -17,11 +17,9 @@ TEST(MinTrayListTest, EntriesMatchByProgramAndClassAndTheApplicationWindowByAnOp
         const wchar_t* className;
         int index;
     } cases[] = {
-        {L"C:\\b.exe", L"Notepad", 0},
-        {L"C:\\b.exe", L"notepad", -1},
-        {L"C:\\B.EXE", L"Notepad", -1},
-        {L"C:\\a.exe", L"TMainForm", 1},
-        {L"C:\\a.exe", L"TApplication", 1}, // a TMainForm window exists
+        {L"C:\\b.exe", L"Notepad", 0},       {L"C:\\b.exe", L"notepad", -1},
+        {L"C:\\B.EXE", L"Notepad", -1},      {L"C:\\a.exe", L"TMainForm", 1},
+        {L"C:\\a.exe", L"TApplication", 1},  // a TMainForm window exists
         {L"C:\\b.exe", L"TApplication", -1}, // no Notepad window exists
         {L"C:\\c.exe", L"TMainForm", -1},
     };

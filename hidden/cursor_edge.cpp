@@ -12,7 +12,7 @@ constexpr int kEdge = 2; // the cursor counts as at the edge within this many pi
 } // namespace
 
 std::optional<common::Point> CursorEdgeSwitch::Tick(common::Point cursor,
-                                                   const CursorEdgeSettings& s) {
+                                                    const CursorEdgeSettings& s) {
     if (cursor != MPBack) {
         MPBack = cursor;
         MDualChataC = 0;

@@ -23,8 +23,8 @@ TEST(CursorEdgeTest, TheCursorMustRestAtTheEdgeFacingTheOtherDesktop) {
         common::Point at;
         std::optional<common::Point> to;
     } cases[] = {
-        {1, 1, {0, 300}, common::Point{700, 300}},  // desktop 2 shows: back to the left
-        {1, 1, {798, 300}, std::nullopt},           // the right edge leads nowhere from it
+        {1, 1, {0, 300}, common::Point{700, 300}},   // desktop 2 shows: back to the left
+        {1, 1, {798, 300}, std::nullopt},            // the right edge leads nowhere from it
         {1, 0, {798, 300}, common::Point{100, 300}}, // desktop 1 shows: on to the right
         {1, 2, {2, 300}, std::nullopt},
         {2, 1, {400, 2}, common::Point{400, 525}},

@@ -18,8 +18,7 @@ std::vector<HiddenEntry>* HiddenLists::Mutable(int list) {
 }
 
 const std::vector<HiddenEntry>& HiddenLists::List(int list) const {
-    return list >= 0 && list < kHideListCount ? lists_[static_cast<std::size_t>(list)]
-                                              : kNoEntries;
+    return list >= 0 && list < kHideListCount ? lists_[static_cast<std::size_t>(list)] : kNoEntries;
 }
 
 void HiddenLists::InsertTop(int list, HiddenEntry entry) {
