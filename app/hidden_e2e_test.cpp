@@ -92,15 +92,16 @@ std::vector<std::wstring> ListLines(HWND form) {
 using HiddenWindowsTest = E2ETest;
 
 TEST_F(HiddenWindowsTest, HideHideAllAndShowAllWorkOnProbesNotepadAndRegedit) {
-    Probe probe = Probe::Start(L"--caption \"隠れる窓\" --rect 100,100,300,200");
-    const HWND second = probe.Create(L"--caption \"二つ目\" --rect 150,150,300,200");
+    Velmado velmado = Velmado::Start();
     Process notepad = Process::Start(L"C:\\windows\\system32\\notepad.exe");
     Process regedit = Process::Start(L"C:\\windows\\regedit.exe");
     const HWND editor = ShownWindowOf(L"Notepad");
     const HWND registry = ShownWindowOf(L"RegEdit_RegEdit");
     ASSERT_NE(editor, nullptr);
     ASSERT_NE(registry, nullptr);
-    Velmado velmado = Velmado::Start();
+    velmado.Settle(); // both have come up and taken the foreground in turn
+    Probe probe = Probe::Start(L"--caption \"隠れる窓\" --rect 100,100,300,200");
+    const HWND second = probe.Create(L"--caption \"二つ目\" --rect 150,150,300,200");
 
     // "隠す(&T)" on the probe: hidden, listed and logged.
     ASSERT_NE(velmado.OpenWindowMenu(probe), nullptr);
@@ -148,6 +149,18 @@ TEST_F(HiddenWindowsTest, AWindowThatItsProgramShowsAgainLeavesTheListAndTheLog)
     probe.Show(SW_HIDE);
     EXPECT_TRUE(velmado.EndSession());
     EXPECT_FALSE(IsWindowVisible(probe.Window())) << "the close showed a window it no longer hid";
+}
+
+TEST_F(HiddenWindowsTest, ARuleHidesItsWindowIntoTheListAndTheCloseShowsIt) {
+    const std::wstring rules = WriteRuleFile(
+        L"hide.ibk", {{BinFolder() + L"probe.exe", L"規則で隠す", L"全部", L"", L"隠す"}});
+    Probe probe = Probe::Start(L"--caption \"規則で隠す\" --rect 100,100,300,200");
+    Velmado velmado = Velmado::Start(L"\"" + rules + L"\"");
+    ASSERT_TRUE(AllHidden({probe.Window()}));
+    EXPECT_EQ(ReadBytes(HideLog()), Handles({probe.Window()}));
+    EXPECT_TRUE(velmado.EndSession());
+    EXPECT_TRUE(AllShown({probe.Window()}));
+    EXPECT_FALSE(Exists(HideLog()));
 }
 
 TEST_F(HiddenWindowsTest, WindowsLeftHiddenByAnAbnormalEndAreKeptShownAndFinallyForgotten) {

@@ -108,3 +108,36 @@ else
   echo "screenshots: no Wine tray window" >&2
 fi
 kill "$velmado" 2>/dev/null || true
+"$WINESERVER" -k 2>/dev/null || true
+"$WINELOADER" wineboot </dev/null >/dev/null 2>&1 || true
+
+# The hidden-window list after "全て隠す", over notepad and two probe windows: the list is opened
+# first, as the hidden windows include Wine's tray window.
+"$root/tools/wine-exec" notepad &
+"$root/tools/wine-exec" "$bin/probe.exe" --caption "ダウンロード - 進行状況" --rect 900,300,420,200 &
+"$root/tools/wine-exec" "$bin/probe.exe" --caption "メモ - 下書き" --rect 300,500,420,200 &
+"$root/tools/wine-exec" "$bin/Velmado.exe" &
+velmado=$!
+sleep 5
+tray=$(xdotool search --name "Wine System Tray" 2>/dev/null | head -1 || true)
+if [[ -n $tray ]]; then
+  eval "$(xdotool getwindowgeometry --shell "$tray")"
+  # "隠したウィンドウ" > "一覧を表示", then "隠したウィンドウ" > "全て隠す"
+  for keys in "return" "down return"; do
+    xdotool mousemove $((X + 13)) $((Y + HEIGHT - 12)) click 3
+    sleep 1.5
+    # shellcheck disable=SC2086
+    "$root/tools/wine-exec" "$bin/sendkeys.exe" down down down down right $keys
+    sleep 1.5
+  done
+  list=$(xdotool search --onlyvisible --name "^Velmado - 隠したウィンドウの一覧\$" 2>/dev/null | head -1 || true)
+  if [[ -n $list ]]; then
+    import -window "$list" "$out/hidden-windows.png"
+    echo "screenshots: docs/hidden-windows.png"
+  else
+    echo "screenshots: the hidden-window list did not open" >&2
+  fi
+else
+  echo "screenshots: no Wine tray window" >&2
+fi
+kill "$velmado" 2>/dev/null || true

@@ -130,13 +130,4 @@ void TrayMinimize::ShowAll() {
     }
 }
 
-const ui::TrayIcon* TrayMinimize::IconOf(HWND window) const {
-    for (const auto& slot : slots_) {
-        if (slot->icon->Visible() && slot->window == window) {
-            return slot->icon.get();
-        }
-    }
-    return nullptr;
-}
-
 } // namespace velmado::commands

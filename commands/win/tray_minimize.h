@@ -39,8 +39,6 @@ public:
     void CleanUp();
     // Shows every window behind an icon, as it is, and removes the icons (the end of the run).
     void ShowAll();
-    // The visible icon of a window; null when it has none.
-    const ui::TrayIcon* IconOf(HWND window) const;
 
 private:
     struct Slot {

@@ -34,15 +34,6 @@ bool Shadeable(HWND window, bool offscreenCheck) {
 
 } // namespace
 
-const ShadeBar* WindowShade::VisibleBar(HWND bar) const {
-    for (const auto& shadeBar : bars_) {
-        if (shadeBar->Visible() && shadeBar->Handle() == bar) {
-            return shadeBar.get();
-        }
-    }
-    return nullptr;
-}
-
 void WindowShade::Proc_Shade(HWND aimed) {
     for (std::size_t i = 0; i < bars_.size(); ++i) {
         ShadeBar* bar = bars_[i].get();

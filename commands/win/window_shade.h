@@ -48,8 +48,6 @@ public:
     void CleanUp();
     // The bars that stay on top go back on top (another program became active).
     void PutBarsOnTop();
-    // The visible bar with this handle, or null.
-    const ShadeBar* VisibleBar(HWND bar) const;
 
 private:
     ShadeBar* FreeBar();

@@ -68,9 +68,12 @@ void HideForm::Layout() {
         int x = m.margin;
         ui::PlaceControl(LabelCursorSpeed, x, rowTop, m.labelWidth, m.rowHeight);
         x += m.labelWidth;
-        ui::PlaceControl(EditCursorSpeed, x, rowTop, m.editWidth, m.rowHeight);
+        // The number stands in an edit of its own height, beside the buttons' middle.
+        const int editHeight = std::min(m.rowHeight, ui::TextHeight(EditCursorSpeed) + Scale(8));
+        const int editTop = rowTop + (m.rowHeight - editHeight) / 2;
+        ui::PlaceControl(EditCursorSpeed, x, editTop, m.editWidth, editHeight);
         x += m.editWidth;
-        ui::PlaceControl(UDCursorSpeed, x, rowTop, m.upDownWidth, m.rowHeight);
+        ui::PlaceControl(UDCursorSpeed, x, editTop, m.upDownWidth, editHeight);
         x += m.upDownWidth + m.gap;
         ui::PlaceControl(LabelMilliseconds, x, rowTop, m.unitWidth, m.rowHeight);
         // The two groups share the width beside each other.
