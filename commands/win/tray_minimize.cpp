@@ -1,27 +1,10 @@
 #include "commands/win/tray_minimize.h"
 
-#include "common/text.h"
 #include "common/win/foreground.h"
 #include "common/win/icons.h"
 #include "common/win/window_identity.h"
-#include "rules/window_exclusion.h"
 
 namespace velmado::commands {
-
-namespace {
-
-win::UniqueIcon ProgramIcon(HWND window, const std::wstring& program, HICON fallback) {
-    win::UniqueIcon icon =
-        common::EqualIgnoringAsciiCase(rules::ProgramFileName(program), L"EXPLORER.EXE")
-            ? win::ExplorerWindowIcon(window)
-            : win::GetFileIcon(program);
-    if (!icon && fallback != nullptr) {
-        icon.reset(CopyIcon(fallback));
-    }
-    return icon;
-}
-
-} // namespace
 
 TrayMinimize::Slot* TrayMinimize::FreeSlot() {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
@@ -51,7 +34,7 @@ void TrayMinimize::Proc_TrayMin(HWND window, const std::wstring& program,
     if (slot == nullptr) {
         return;
     }
-    slot->image = ProgramIcon(window, program, hooks.fallbackIcon);
+    slot->image = win::WindowProgramIcon(window, program, hooks.fallbackIcon);
     slot->icon->SetIcon(slot->image.get());
     slot->icon->SetHint(caption);
     slot->icon->SetVisible(true);

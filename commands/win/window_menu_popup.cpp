@@ -4,7 +4,6 @@
 #include <string>
 
 #include "commands/window_menu_state.h"
-#include "common/text.h"
 #include "common/win/files.h"
 #include "common/win/icons.h"
 #include "common/win/processes.h"
@@ -13,7 +12,6 @@
 #include "common/win/window_identity.h"
 #include "rules/rule_matcher.h"
 #include "rules/win/window_opacity.h"
-#include "rules/window_exclusion.h"
 
 namespace velmado::commands {
 
@@ -61,18 +59,6 @@ WindowMenuFacts TargetFacts(const WindowMenuContext& context) {
     return facts;
 }
 
-win::UniqueIcon ProgramIcon(const WindowMenuContext& context) {
-    const rules::TargetWindow& target = context.target;
-    win::UniqueIcon icon =
-        common::EqualIgnoringAsciiCase(rules::ProgramFileName(target.program), L"EXPLORER.EXE")
-            ? win::ExplorerWindowIcon(target.window)
-            : win::GetFileIcon(target.program);
-    if (!icon && context.fallbackIcon != nullptr) {
-        icon.reset(CopyIcon(context.fallbackIcon));
-    }
-    return icon;
-}
-
 // A hung window does not hold up the menu.
 bool SetTitle(HWND window, const std::wstring& title) {
     DWORD_PTR result = 0;
@@ -108,7 +94,9 @@ void PrepareWindowMenu(ui::PopupMenu& menu, const WindowMenuArrays& arrays,
     if (!facts.hasTarget || facts.program.empty() || facts.caption.empty()) {
         return;
     }
-    menu.SetImage(arrays.item[WindowMenuItem::PPName].imageIndex, ProgramIcon(context));
+    menu.SetImage(arrays.item[WindowMenuItem::PPName].imageIndex,
+                  win::WindowProgramIcon(context.target.window, context.target.program,
+                                         context.fallbackIcon));
     FlashTitle(context.target.window);
 }
 

@@ -1,29 +1,16 @@
 #include "commands/win/window_shade.h"
 
 #include "commands/win/monitor_areas.h"
-#include "common/text.h"
 #include "common/win/foreground.h"
 #include "common/win/icons.h"
 #include "common/win/screen.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
 #include "rules/win/window_opacity.h"
-#include "rules/window_exclusion.h"
 
 namespace velmado::commands {
 
 namespace {
-
-win::UniqueIcon ProgramIcon(HWND window, const std::wstring& program, HICON fallback) {
-    win::UniqueIcon icon =
-        common::EqualIgnoringAsciiCase(rules::ProgramFileName(program), L"EXPLORER.EXE")
-            ? win::ExplorerWindowIcon(window)
-            : win::GetFileIcon(program);
-    if (!icon && fallback != nullptr) {
-        icon.reset(CopyIcon(fallback));
-    }
-    return icon;
-}
 
 // A window worth a bar: an ordinary visible top-level window with a frame or caption.
 bool Shadeable(HWND window, bool offscreenCheck) {
@@ -98,7 +85,7 @@ void WindowShade::Shade(const rules::TargetWindow& target) {
         const common::Rect area = MonitorWorkArea(win::MonitorIndexOfWindow(window));
         place = {area.left, area.top, area.Width(), area.Height()};
     }
-    bar->Prepare(target.caption, ProgramIcon(window, target.program, hooks.fallbackIcon),
+    bar->Prepare(target.caption, win::WindowProgramIcon(window, target.program, hooks.fallbackIcon),
                  place.left, place.top, place.width);
     bar->topmost = options.topMost != (GetAsyncKeyState(VK_CONTROL) < 0);
     bar->shaded = window;

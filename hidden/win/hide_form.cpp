@@ -4,12 +4,10 @@
 
 #include <algorithm>
 
-#include "common/text.h"
 #include "common/win/foreground.h"
 #include "common/win/icons.h"
 #include "common/win/screen.h"
 #include "common/win/window_identity.h"
-#include "rules/window_exclusion.h"
 #include "ui/win/application.h"
 
 namespace velmado::hidden {
@@ -18,12 +16,6 @@ namespace {
 
 HWND ToHandle(WindowId window) {
     return reinterpret_cast<HWND>(window);
-}
-
-win::UniqueIcon WindowIcon(HWND window, const std::wstring& program) {
-    return common::EqualIgnoringAsciiCase(rules::ProgramFileName(program), L"EXPLORER.EXE")
-               ? win::ExplorerWindowIcon(window)
-               : win::GetFileIcon(program);
 }
 
 } // namespace
@@ -160,7 +152,7 @@ void HideForm::Proc_DispHide() {
         const HWND window = ToHandle(entry.window);
         const std::wstring program = win::GetWindowExePath(window);
         const std::wstring line = HiddenLineText(program, entry.caption);
-        icons_.push_back(WindowIcon(window, program));
+        icons_.push_back(win::WindowProgramIcon(window, program));
         SendMessageW(ListBoxHide, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
         widest = std::max(widest, ui::TextWidth(ListBoxHide, line));
     }
