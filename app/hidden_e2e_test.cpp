@@ -267,6 +267,15 @@ TEST_F(TrayIconsTest, AMarkedProgramGoesToItsOwnIconWhenMinimisedAndTheMarkSurvi
     Click(velmado, icon, WM_RBUTTONDOWN, WM_RBUTTONUP);
     EXPECT_TRUE(AllShown({probe.Window()}));
     EXPECT_TRUE(IconDeleted(icon));
+
+    // The menu shows the mark: choosing the item again takes it away, and once more puts it back.
+    ASSERT_NE(velmado.OpenWindowMenu(probe), nullptr);
+    velmado.Choose({'I'});
+    probe.Raise(EVENT_SYSTEM_MINIMIZESTART);
+    ASSERT_TRUE(velmado.WaitTicks(2));
+    EXPECT_TRUE(IsWindowVisible(probe.Window())) << "an unmarked program's window stays";
+    ASSERT_NE(velmado.OpenWindowMenu(probe), nullptr);
+    velmado.Choose({'I'});
     EXPECT_TRUE(velmado.EndSession());
     const std::wstring saved = ReadUtf16File(DataFolder() + L"MinimizeTray.ini");
     EXPECT_NE(saved.find(L"Program=" + BinFolder() + L"probe.exe,VelmadoProbe"), std::wstring::npos)
