@@ -3,9 +3,9 @@
 // is hidden goes into the hide log, and the close shows it all again.
 #include "app/tray_form.h"
 
+#include <utility>
+
 #include "app/tray/tray_text.h"
-#include "common/win/foreground.h"
-#include "common/win/screen.h"
 #include "common/win/window_identity.h"
 #include "storage/win/text_files.h"
 

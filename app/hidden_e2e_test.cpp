@@ -5,6 +5,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "tests/e2e/rule_files.h"
@@ -40,6 +41,17 @@ bool Exists(const std::wstring& path) {
 
 std::wstring HideLog() {
     return DataFolder() + L"Hide.log";
+}
+
+// The log names these windows, once the program has written it after hiding them.
+::testing::AssertionResult HideLogIs(std::initializer_list<HWND> windows) {
+    const std::string expected = Handles(windows);
+    std::string seen;
+    if (WaitUntil([&] { return (seen = ReadBytes(HideLog())) == expected; })) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "Hide.log is \"" << seen << "\", not \"" << expected << "\"";
 }
 
 bool AllHidden(std::initializer_list<HWND> windows) {
@@ -107,7 +119,7 @@ TEST_F(HiddenWindowsTest, HideHideAllAndShowAllWorkOnProbesNotepadAndRegedit) {
     ASSERT_NE(velmado.OpenWindowMenu(probe), nullptr);
     velmado.Choose({'T'});
     ASSERT_TRUE(AllHidden({probe.Window()}));
-    EXPECT_EQ(ReadBytes(HideLog()), Handles({probe.Window()}));
+    EXPECT_TRUE(HideLogIs({probe.Window()}));
 
     // The list shows it; Enter shows the selected window again.
     ASSERT_NE(velmado.OpenTrayMenu(), nullptr);
@@ -157,7 +169,7 @@ TEST_F(HiddenWindowsTest, ARuleHidesItsWindowIntoTheListAndTheCloseShowsIt) {
     Probe probe = Probe::Start(L"--caption \"規則で隠す\" --rect 100,100,300,200");
     Velmado velmado = Velmado::Start(L"\"" + rules + L"\"");
     ASSERT_TRUE(AllHidden({probe.Window()}));
-    EXPECT_EQ(ReadBytes(HideLog()), Handles({probe.Window()}));
+    EXPECT_TRUE(HideLogIs({probe.Window()}));
     EXPECT_TRUE(velmado.EndSession());
     EXPECT_TRUE(AllShown({probe.Window()}));
     EXPECT_FALSE(Exists(HideLog()));
@@ -175,6 +187,7 @@ TEST_F(HiddenWindowsTest, WindowsLeftHiddenByAnAbnormalEndAreKeptShownAndFinally
     ASSERT_NE(first.OpenMenuFromTray(WM_LBUTTONDOWN, WM_LBUTTONUP), nullptr);
     first.Choose({'T'});
     ASSERT_TRUE(AllHidden({probe.Window(), second}));
+    ASSERT_TRUE(HideLogIs({probe.Window(), second}));
     first.Program().Kill();
 
     // A line that is no number, and a window that is visible again, do not survive the start.
@@ -187,7 +200,7 @@ TEST_F(HiddenWindowsTest, WindowsLeftHiddenByAnAbnormalEndAreKeptShownAndFinally
     ASSERT_NE(next.OpenMenuFromTray(WM_LBUTTONDOWN, WM_LBUTTONUP), nullptr);
     next.Choose({'T'});
     ASSERT_TRUE(AllHidden({third}));
-    EXPECT_EQ(ReadBytes(HideLog()), Handles({probe.Window(), third}));
+    EXPECT_TRUE(HideLogIs({probe.Window(), third}));
 
     // The recovery command shows every window the log names and deletes it.
     ASSERT_NE(next.OpenTrayMenu(), nullptr);
@@ -199,6 +212,8 @@ TEST_F(HiddenWindowsTest, WindowsLeftHiddenByAnAbnormalEndAreKeptShownAndFinally
     ASSERT_NE(next.OpenWindowMenu(probe), nullptr);
     next.Choose({'T'});
     ASSERT_TRUE(AllHidden({probe.Window()}));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return ReadBytes(HideLog()).find(Handles({probe.Window()})) != std::string::npos; }));
     next.Program().Kill();
     Velmado last = Velmado::Start();
     EXPECT_TRUE(last.EndSession());
@@ -259,7 +274,7 @@ TEST_F(TrayIconsTest, AMarkedProgramGoesToItsOwnIconWhenMinimisedAndTheMarkSurvi
     ASSERT_TRUE(AllHidden({probe.Window()}));
     const unsigned icon = IconWithTip(L"トレイの窓");
     ASSERT_NE(icon, 0u) << "no icon for the window";
-    EXPECT_EQ(ReadBytes(HideLog()), Handles({probe.Window()}));
+    EXPECT_TRUE(HideLogIs({probe.Window()}));
     // Without "…クリックで表示" a left click does nothing and a right click brings it back.
     Click(velmado, icon, WM_LBUTTONDOWN, WM_LBUTTONUP);
     ASSERT_TRUE(velmado.WaitTicks(2));
@@ -328,20 +343,44 @@ TEST_F(TrayIconsTest, SwappingTheDualDesktopTwiceRestoresEveryWindowAndTurningIt
     Click(velmado, icon, WM_LBUTTONDOWN, WM_LBUTTONUP);
     ASSERT_TRUE(AllHidden({probe.Window(), maximized, minimized}));
     const HWND opened = probe.Create(L"--caption \"二の窓\" --rect 400,300,200,150");
+
+    // A right click lists the hidden desktop's windows; there the icon is set to double clicks.
+    Click(velmado, icon, WM_RBUTTONDOWN, WM_RBUTTONUP);
+    const HWND form =
+        WaitForWindow([](HWND w) { return ClassName(w) == L"THideForm" && IsWindowVisible(w); });
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(WindowText(form), L"Velmado - デュアルデスクトップマネージャー [1のウィンドウ]");
+    const std::vector<std::wstring> lines = ListLines(form);
+    for (const wchar_t* caption : {L"【普通】", L"【最大】", L"【最小】"}) {
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [&](const std::wstring& line) { return line.ends_with(caption); }),
+                  lines.end())
+            << Utf8(caption);
+    }
+    SendMessageW(FindWindowExW(form, nullptr, L"Button", L"ダブルクリック"), BM_CLICK, 0, 0);
     Click(velmado, icon, WM_LBUTTONDOWN, WM_LBUTTONUP);
+    ASSERT_TRUE(velmado.WaitTicks(2));
+    EXPECT_FALSE(IsWindowVisible(probe.Window())) << "a single click no longer switches";
+    for (const UINT event : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
+        PostTrayMouse(velmado.TrayIcons(), event, icon);
+    }
     ASSERT_TRUE(AllShown({probe.Window(), maximized, minimized}));
     EXPECT_TRUE(AllHidden({opened})) << "the window opened on desktop 2 stays there";
     EXPECT_EQ(WindowRectOf(probe.Window()), (Rect{100, 100, 300, 200}));
     EXPECT_TRUE(IsZoomed(maximized));
     EXPECT_TRUE(IsIconic(minimized));
     EXPECT_EQ(probe.Placement(minimized).showCmd, before.showCmd);
+    EXPECT_EQ(WindowText(form), L"Velmado - デュアルデスクトップマネージャー [2のウィンドウ]")
+        << "the open list follows the switch";
 
-    // Off: both sets show, and the icon goes.
+    // Off: both sets show, the list and the icon go.
     ASSERT_NE(velmado.OpenTrayMenu(), nullptr);
     velmado.Choose(kDualDeskTopOption);
     EXPECT_TRUE(AllShown({probe.Window(), maximized, minimized, opened}));
     EXPECT_TRUE(IconDeleted(icon));
+    EXPECT_FALSE(IsWindowVisible(form));
     EXPECT_TRUE(velmado.EndSession());
+    EXPECT_NE(ReadUtf16File(DataFolder() + L"Config.ini").find(L"Tray=1"), std::wstring::npos);
 }
 
 } // namespace
