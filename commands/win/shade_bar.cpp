@@ -1,5 +1,7 @@
 #include "commands/win/shade_bar.h"
 
+#include <utility>
+
 #include "common/win/window_identity.h"
 #include "ui/win/application.h"
 
@@ -43,7 +45,8 @@ bool ShadeBar::Visible() const {
 void ShadeBar::Prepare(const std::wstring& caption, win::UniqueIcon icon, int left, int top,
                        int width) {
     SetCaption(caption);
-    icon_ = std::move(icon);
+    // The bar lets go of the old icon before it is destroyed.
+    const win::UniqueIcon previous = std::exchange(icon_, std::move(icon));
     SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.get()));
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.get()));
     hovered_ = false;

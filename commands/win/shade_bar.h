@@ -48,8 +48,8 @@ private:
     void SetHeight(int height);
     void GiveBack();
 
+    win::UniqueIcon icon_; // outlives the window that shows it
     ui::Form form_;
-    win::UniqueIcon icon_;
     bool hovered_ = false;
 };
 

@@ -107,10 +107,11 @@ private:
     std::wstring configIni_;
     DualDeskTopSettings settings_;
     CursorEdgeSwitch cursorEdge_;
-    ui::Form form_;
+    // The font and the icons outlive the window and its controls that use them.
     win::UniqueGdiObject font_;
-    UINT dpi_ = 96;
     std::vector<win::UniqueIcon> icons_; // one per line
+    ui::Form form_;
+    UINT dpi_ = 96;
     HWND ListBoxHide = nullptr;
     HWND TBDisp = nullptr;
     HWND TBClose = nullptr;
