@@ -221,6 +221,28 @@ TEST_F(HiddenWindowsTest, WindowsLeftHiddenByAnAbnormalEndAreKeptShownAndFinally
     EXPECT_FALSE(Exists(HideLog()));
 }
 
+TEST_F(HiddenWindowsTest, TheCursorRestingAtTheEdgeFacingTheOtherDesktopSwitchesToIt) {
+    WriteUtf16File(DataFolder() + L"Config.ini",
+                   L"[DualDeskTop]\r\nEnable=1\r\nCursor=1\r\nTime=500\r\n");
+    Probe probe = Probe::Start(L"--caption \"左の窓\" --rect 100,100,300,200");
+    Velmado velmado = Velmado::Start();
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    SetCursorPos(width - 1, 300);
+    ASSERT_TRUE(AllHidden({probe.Window()})) << "desktop 2 lies to the right";
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, width / 8) << "the cursor enters desktop 2 at its left";
+    // Desktop 1 lies to the left: the right edge leads nowhere now.
+    SetCursorPos(width - 1, 300);
+    ASSERT_TRUE(velmado.WaitTicks(4));
+    EXPECT_FALSE(IsWindowVisible(probe.Window()));
+    SetCursorPos(0, 300);
+    EXPECT_TRUE(AllShown({probe.Window()}));
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, width - width / 8);
+    EXPECT_TRUE(velmado.EndSession());
+}
+
 // The shell stand-in records the notification icons; it starts before the program.
 class TrayIconsTest : public E2ETest {
 protected:
