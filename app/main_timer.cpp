@@ -215,6 +215,7 @@ bool TrayForm::TaskbarVanished() {
         return false;
     }
     TrayIcon.SetVisible(false);
+    TrayIconDeskTop.SetVisible(false);
     if (FPopUpL || FPopUpR || FPopUpM) {
         Proc_CloseMenus();
         FPopUpL = FPopUpR = FPopUpM = false;
