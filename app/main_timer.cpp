@@ -99,6 +99,12 @@ void TrayForm::TimerMainTimer() {
         History(); // read now that the start-up is over, before anyone needs it
         return;
     }
+    // The system's work area may have changed: the question comes first, then the taskbars are
+    // looked at again.
+    if (std::exchange(snapForm_.FWMGETMINMAXINFO, false) && snapForm_.Func_CheckDesktop(true)) {
+        win::ScanTaskbars();
+        return;
+    }
     ProcessingStep();
 }
 
@@ -199,6 +205,7 @@ bool TrayForm::TabletModeStep() {
 void TrayForm::RefreshMonitors() {
     win::Screen::Get().Refresh();
     monitorCount_ = win::Screen::Get().MonitorCount();
+    snapForm_.Proc_MonitorInitial();
     Proc_MonitorCaption();
     if (eventHook_.Installed()) {
         eventHook_.Uninstall();

@@ -8,10 +8,11 @@ namespace velmado::app {
 inline constexpr wchar_t kPassJournalMessage[] = L"Velmado.PassJournal";
 
 enum class JournalEntry : std::uintptr_t {
-    Passes = 0,        // window passes run
-    Ticks = 1,         // main-timer ticks
-    LastPassCount = 2, // windows the last pass handed on
-    LastPassWindow = 3 // + i: the i-th of them
+    Passes = 0,         // window passes run
+    Ticks = 1,          // main-timer ticks
+    LastPassCount = 2,  // windows the last pass handed on
+    MoveSizeStarts = 3, // starts of interactive moves and resizes seen
+    LastPassWindow = 4  // + i: the i-th of them
 };
 
 } // namespace velmado::app

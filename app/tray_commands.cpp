@@ -21,6 +21,7 @@
 #include "common/win/sound.h"
 #include "common/win/window_geometry.h"
 #include "ui/win/application.h"
+#include "workarea/win/work_areas.h"
 
 namespace velmado::app {
 
@@ -192,6 +193,8 @@ void TrayForm::BindTrayCommands() {
     });
     onEach(menuArrays_.MPPMonitorAll,
            [this](ui::MenuItem& sender) { PPMonitorAllClick(sender.tag); });
+    onEach(menuArrays_.MPPMonEnabled, [this](ui::MenuItem& sender) { PPMonEnabledClick(sender); });
+    on(TrayItem::PPConfigSnap, [this](ui::MenuItem&) { PPConfigSnapClick(); });
     on(TrayItem::PPMonitorSwap, [this](ui::MenuItem&) { PPMonitorSwapClick(); });
     on(TrayItem::PPAllWindowLoad, [this](ui::MenuItem&) { ruleEngine_.Proc_AllDeleteWindow(); });
     on(TrayItem::PPConfigWindow,
@@ -330,14 +333,32 @@ void TrayForm::Proc_ActionTrayIcon(int image) {
         return;
     }
     TrayIcon.SetIcon(trayImages_[static_cast<std::size_t>(image)]);
-    MSound = image == kTrayImageRuleApplied ? windowForm_.SoundWindow()
-             : image == kTrayImageShade     ? windowForm_.SoundShade()
-                                            : std::wstring();
+    switch (image) {
+    case kTrayImageRuleApplied:
+        MSound = windowForm_.SoundWindow();
+        break;
+    case kTrayImageWorkAreaApplied:
+        MSound = snapForm_.SoundWorkArea();
+        break;
+    case kTrayImageSnap:
+        MSound = snapForm_.SoundSnap();
+        break;
+    case kTrayImageShade:
+        MSound = windowForm_.SoundShade();
+        break;
+    default:
+        MSound.clear();
+        break;
+    }
     TimerActionTrayIcon.SetEnabled(true);
 }
 
 void TrayForm::UpdateTrayHint() {
-    std::vector<bool> workAreas(static_cast<std::size_t>(win::Screen::Get().MonitorCount()), true);
+    const workarea::WorkAreas& areas = workarea::WorkAreas::Get();
+    std::vector<bool> workAreas;
+    for (int i = 0; i < areas.MonitorCount(); ++i) {
+        workAreas.push_back(areas.Enabled(i));
+    }
     TrayIcon.SetHint(TrayHint(program_.ruleFilePath, workAreas, false));
 }
 
@@ -466,12 +487,12 @@ void TrayForm::PPRMenuPopup() {
 }
 
 std::vector<MonitorEntry> TrayForm::MonitorEntries() const {
-    const win::Screen& screen = win::Screen::Get();
+    const workarea::WorkAreaModel& model = workarea::WorkAreas::Get().Model();
     std::vector<MonitorEntry> monitors;
-    for (int i = 0; i < screen.MonitorCount(); ++i) {
-        monitors.push_back(
-            {.workArea = screen.WorkArea(i),
-             .alwaysEnabled = i == screen.PrimaryIndex() || i == win::TaskbarMonitorIndex()});
+    for (int i = 0; i < model.MonitorCount(); ++i) {
+        monitors.push_back({.workArea = model.Slot(i).workArea,
+                            .enabled = model.Enabled(i),
+                            .alwaysEnabled = model.AlwaysEnabled(i)});
     }
     return monitors;
 }

@@ -52,6 +52,9 @@ TrayForm::TrayForm(Program& program)
                            pass_.targets.ruleEditorList = nullptr;
                        },
                    .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
+      snapForm_({.files = program.files,
+                 .programFolder = win::ProgramFolder(),
+                 .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
       newWindows_(kEarlyStepMs, kNewWindowPatienceMs),
       newWindowOptions_({.placedByRule =
                              [this](HWND window, const win::WindowIdentity& identity) {
@@ -84,6 +87,7 @@ TrayForm::TrayForm(Program& program)
     passJournalMessage_ = RegisterWindowMessageW(kPassJournalMessage);
     SetupTray();
     BindWindowEvents();
+    BindWorkAreas();
 
     pass_.settings.rulesEnabled = [this] { return config_.PPWindowEnable; };
     pass_.settings.workAreasEnabled = [this] { return config_.PPSnapEnable; };
@@ -156,6 +160,9 @@ void TrayForm::FormCreate() {
     // Also in the one-shot run: the pass reads the editor's settings (dialog rectangles).
     if (!windowForm_.Create()) {
         Proc_ErrorLog(L"位置と大きさの監視設定の画面を作成できませんでした");
+    }
+    if (!snapForm_.Create()) {
+        Proc_ErrorLog(L"作業領域の監視設定の画面を作成できませんでした");
     }
     Proc_MonitorCaption();
     if (!Resident()) {
@@ -259,6 +266,7 @@ void TrayForm::FormCloseQuery() {
     if (windowForm_.Handle() != nullptr) {
         windowForm_.Close(); // its settings, lists and the rule file's dialog rectangle
     }
+    snapForm_.Close(); // the work areas, its settings and the windows the watch leaves alone
 }
 
 // Other programs' windows lose the topmost state and the translucency the program gave them, and
@@ -328,6 +336,8 @@ LRESULT TrayForm::PassJournal(WPARAM which) const {
         return tickCount_;
     case JournalEntry::LastPassCount:
         return static_cast<LRESULT>(lastPassWindows_.size());
+    case JournalEntry::MoveSizeStarts:
+        return moveSizeStarts_;
     default:
         break;
     }

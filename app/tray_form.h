@@ -40,6 +40,7 @@
 #include "ui/win/popup_menu.h"
 #include "ui/win/timer.h"
 #include "ui/win/tray_icon.h"
+#include "workarea/win/snap_form.h"
 
 namespace velmado::app {
 
@@ -96,6 +97,13 @@ private:
     void TimerWClickTimer();
     void UpdateTrayHint();
     void ModalSettingsDialog(const std::function<void()>& dialog);
+
+    // The work areas and snapping.
+    void BindWorkAreas();
+    void PPConfigSnapClick();
+    void PPMonEnabledClick(const ui::MenuItem& sender);
+    bool RuleFixesPlace(HWND window, const std::wstring& program, const std::wstring& caption,
+                        const std::wstring& className);
 
     // The window commands on the target, the monitor commands and the history.
     void BindWindowCommands();
@@ -170,6 +178,7 @@ private:
     rules::EventHook eventHook_;
     rules::WindowPass pass_;
     rules::WindowForm windowForm_; // the rule editor
+    workarea::SnapForm snapForm_;  // the work areas, the watch and their settings dialog
     ui::Timer TimerMain;
     // Windows created lately; the early step runs when they show.
     rules::ShownWatch newWindows_;
@@ -228,6 +237,7 @@ private:
     // What the passes did, for the pass journal.
     int passCount_ = 0;
     int tickCount_ = 0;
+    int moveSizeStarts_ = 0;
     std::vector<HWND> lastPassWindows_;
 };
 

@@ -3,6 +3,8 @@
 // windows and the history file.
 #include "app/tray_form.h"
 
+#include <algorithm>
+
 #include "commands/placement_commands.h"
 #include "commands/win/history_commands.h"
 #include "commands/win/monitor_areas.h"
@@ -88,8 +90,13 @@ void TrayForm::PPWinMenuClick(const ui::MenuItem& sender) {
         }
     }
     const int monitor = CheckedMonitor(windowMenuArrays_);
-    commands::RunPlacementCommand(target_, sender.tag, sender.caption, monitor,
-                                  commands::PlacementArea(monitor, FTaskBar), ListViewUndo);
+    commands::RunPlacementCommand(
+        target_, sender.tag, sender.caption, monitor,
+        commands::PlacementArea(monitor, FTaskBar, config_.PPSnapEnable),
+        [this](HWND window, int type, const common::Rect& area) {
+            return snapForm_.Engine().Func_SetPosWindow(window, type, area);
+        },
+        ListViewUndo);
 }
 
 // Moves the target to monitor `monitor`, keeping its relative place and size.
@@ -147,9 +154,12 @@ void TrayForm::PPMonitorSwapClick() {
 
 // The monitor entries of the window menu, and the checked one on the primary monitor.
 void TrayForm::Proc_MonitorCaption() {
-    std::vector<common::Rect> areas;
-    for (int i = 0; commands::MonitorEnabled(i); ++i) {
-        areas.push_back(commands::MonitorWorkArea(i));
+    std::vector<std::optional<common::Rect>> areas;
+    const int monitors = std::min(win::Screen::Get().MonitorCount(), win::kMaxMonitors);
+    for (int i = 0; i < monitors; ++i) {
+        areas.push_back(commands::MonitorEnabled(i)
+                            ? std::optional<common::Rect>(commands::MonitorWorkArea(i))
+                            : std::nullopt);
     }
     commands::ApplyMonitorCaptions(windowMenuArrays_, areas);
     const auto primary = static_cast<std::size_t>(win::PrimaryMonitorIndex());
@@ -161,12 +171,16 @@ void TrayForm::Proc_MonitorCaption() {
     }
 }
 
-// A move or resize the user starts is remembered in the history; a new window gets its step at
-// once and goes to the cursor's monitor or is maximised, as the options say.
+// A move or resize the user starts is remembered in the history, and its end may continue it,
+// hold its minimum size or snap it to an edge; a new window gets its step at once and goes to the
+// cursor's monitor or is maximised, as the options say.
 void TrayForm::BindWindowEvents() {
-    eventHook_.OnMoveSizeStart = [this](HWND window, const common::Rect&) {
+    eventHook_.OnMoveSizeStart = [this](HWND window, const common::Rect& rect) {
+        ++moveSizeStarts_;
+        snapForm_.Engine().MoveSizeStart(rect);
         commands::RecordHistory(History(), window);
     };
+    eventHook_.OnMoveSizeEnd = [this](HWND window) { snapForm_.Engine().MoveSizeEnd(window); };
     eventHook_.OnObjectCreate = [this](HWND window) {
         WindowCreated(window);
         if (config_.PPMonCur && win::Screen::Get().MonitorCount() > 1) {

@@ -1,5 +1,5 @@
-// The window pass of a one-shot run over 200 windows with 1000 rules, against a bare walk that
-// only reads every window's caption, class and program path.
+// The window pass of a one-shot run over 200 windows, with 1000 rules and with the work-area watch,
+// against a bare walk that only reads every window's caption, class and program path.
 #include <chrono>
 #include <memory>
 
@@ -9,6 +9,7 @@
 #include "rules/win/rule_engine.h"
 #include "rules/window_pass.h"
 #include "tests/e2e/harness.h"
+#include "workarea/win/snap_engine.h"
 
 namespace velmado::bench {
 namespace {
@@ -70,6 +71,49 @@ Scene& TheScene() {
     return *scene;
 }
 
+// The same windows with the rules off and the work-area watch on: every window is looked at and
+// found inside its work area, which is what every pass of a settled desktop does.
+struct WatchScene {
+    workarea::SnapSettings settings;
+    std::vector<std::wstring> disabled;
+    std::vector<std::wstring> executed;
+    workarea::SnapEngine engine{settings, disabled, executed};
+    rules::WindowPass pass;
+
+    WatchScene() {
+        TheScene();
+        engine.hooks.watchOn = [] { return true; };
+        pass.settings.workAreasEnabled = [] { return true; };
+        pass.settings.resident = false;
+        pass.targets.snapMoveWindow =
+            [this](HWND window, const std::wstring& program, const std::wstring& caption,
+                   const std::wstring& className, const common::Rect& rect) {
+                engine.Proc_MoveWindow(window, program, caption, className, rect);
+            };
+    }
+};
+
+WatchScene& TheWatchScene() {
+    static auto scene = std::make_unique<WatchScene>();
+    return *scene;
+}
+
+double BareWalk() {
+    std::size_t sink = 0;
+    return Milliseconds([&] { EnumWindows(ReadIdentity, reinterpret_cast<LPARAM>(&sink)); });
+}
+
+const Register watch({
+    "pass, 200 windows, work-area watch",
+    "window pass",
+    "bare identity walk",
+    [] { return Milliseconds([] { TheWatchScene().pass.Proc_MoveWindowMain(); }); },
+    [] {
+        TheWatchScene();
+        return BareWalk();
+    },
+});
+
 const Register pass({
     "pass, 200 windows x 1000 rules",
     "window pass",
@@ -77,8 +121,7 @@ const Register pass({
     [] { return Milliseconds([] { TheScene().pass.Proc_MoveWindowMain(); }); },
     [] {
         TheScene();
-        std::size_t sink = 0;
-        return Milliseconds([&] { EnumWindows(ReadIdentity, reinterpret_cast<LPARAM>(&sink)); });
+        return BareWalk();
     },
 });
 

@@ -191,16 +191,17 @@ std::wstring MonitorAreaText(int index, const common::Rect& area) {
            std::to_wstring(area.bottom) + L")]";
 }
 
-void ApplyMonitorCaptions(const WindowMenuArrays& arrays, const std::vector<common::Rect>& areas) {
+void ApplyMonitorCaptions(const WindowMenuArrays& arrays,
+                          const std::vector<std::optional<common::Rect>>& areas) {
     for (std::size_t i = 0; i < arrays.MPPMon.size(); ++i) {
         MenuItem& item = *arrays.MPPMon[i];
-        item.visible = i < areas.size();
+        item.visible = i < areas.size() && areas[i].has_value();
         if (!item.visible) {
             continue;
         }
         // Monitors 1 to 9 by their numbers, the tenth by "A".
         const std::wstring accelerator = i < 9 ? std::to_wstring(i + 1) : L"A";
-        item.caption = MonitorAreaText(static_cast<int>(i), areas[i]) + L"(&" + accelerator + L")";
+        item.caption = MonitorAreaText(static_cast<int>(i), *areas[i]) + L"(&" + accelerator + L")";
     }
     arrays.item[PPMon10].visible = areas.size() > 1;
 }

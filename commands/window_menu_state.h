@@ -55,8 +55,10 @@ int TransparencyItem(int opacity);
 // A monitor as its menu entries name it: "#" + number, then its area "[(l,t)-(r,b)]".
 std::wstring MonitorAreaText(int index, const common::Rect& area);
 
-// Names the monitor entries: entry i shows while monitor i takes part (its area given here, up to
-// ten), captioned with that area and an accelerator; "このモニタ" shows with more than one monitor.
-void ApplyMonitorCaptions(const WindowMenuArrays& arrays, const std::vector<common::Rect>& areas);
+// Names the monitor entries from one area per monitor (up to ten), nothing for a monitor that is
+// switched off: entry i shows while monitor i takes part, captioned with its area and an
+// accelerator; "このモニタ" shows with more than one monitor.
+void ApplyMonitorCaptions(const WindowMenuArrays& arrays,
+                          const std::vector<std::optional<common::Rect>>& areas);
 
 } // namespace velmado::commands

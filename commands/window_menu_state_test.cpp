@@ -313,7 +313,8 @@ TEST_F(WindowMenuState, TheHistoryItemsOfferTheFilledSlots) {
 }
 
 TEST_F(WindowMenuState, MonitorEntriesShowTheMonitorsThatTakePart) {
-    std::vector<velmado::common::Rect> areas = {{0, 0, 1280, 1024}, {1280, 0, 2304, 768}};
+    std::vector<std::optional<velmado::common::Rect>> areas = {
+        velmado::common::Rect{0, 0, 1280, 1024}, velmado::common::Rect{1280, 0, 2304, 768}};
     velmado::commands::ApplyMonitorCaptions(arrays, areas);
     EXPECT_EQ(arrays.MPPMon[0]->caption, L"#1 [(0,0)-(1280,1024)](&1)");
     EXPECT_EQ(arrays.MPPMon[1]->caption, L"#2 [(1280,0)-(2304,768)](&2)");
@@ -324,10 +325,19 @@ TEST_F(WindowMenuState, MonitorEntriesShowTheMonitorsThatTakePart) {
     Apply();
     EXPECT_EQ(Named(L"PPMon").caption, L"モニタ #2 [(1280,0)-(2304,768)](&2)");
 
-    areas.assign(10, {0, 0, 800, 600});
+    areas.assign(10, velmado::common::Rect{0, 0, 800, 600});
     velmado::commands::ApplyMonitorCaptions(arrays, areas);
     EXPECT_EQ(arrays.MPPMon[9]->caption, L"#10 [(0,0)-(800,600)](&A)");
-    velmado::commands::ApplyMonitorCaptions(arrays, {{0, 0, 800, 600}});
+    // A monitor switched off in the work-area set has no entry; the others keep their numbers.
+    areas.resize(3);
+    areas[1].reset();
+    velmado::commands::ApplyMonitorCaptions(arrays, areas);
+    EXPECT_TRUE(arrays.MPPMon[0]->visible);
+    EXPECT_FALSE(arrays.MPPMon[1]->visible);
+    EXPECT_TRUE(arrays.MPPMon[2]->visible);
+    EXPECT_EQ(arrays.MPPMon[2]->caption, L"#3 [(0,0)-(800,600)](&3)");
+    EXPECT_TRUE(Named(L"PPMon10").visible);
+    velmado::commands::ApplyMonitorCaptions(arrays, {velmado::common::Rect{0, 0, 800, 600}});
     EXPECT_FALSE(Named(L"PPMon10").visible) << "one monitor";
     EXPECT_FALSE(arrays.MPPMon[1]->visible);
 }

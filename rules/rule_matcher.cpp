@@ -97,4 +97,17 @@ bool RulePlacesWindow(const RuleList& rules, const MatchFlags& flags) {
     return false;
 }
 
+bool RuleFixesPlace(const RuleList& rules, const MatchFlags& flags) {
+    const std::size_t count = std::min(rules.size(), kMaxRules);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Rule& rule = rules[i];
+        if (flags[i] && rule.enabled &&
+            (rule[Rule::Fixed] == L"位置大きさ" || rule[Rule::Fixed] == L"位置" ||
+             rule[Rule::Action] == L"全画面")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace velmado::rules

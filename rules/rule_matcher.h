@@ -35,4 +35,8 @@ int GoverningRule(const RuleList& rules, const MatchFlags& flags);
 // has both a left and a top value.
 bool RulePlacesWindow(const RuleList& rules, const MatchFlags& flags);
 
+// A flagged rule that is enabled holds the window's place: it fixes the position ("位置大きさ",
+// "位置") or shows the window full screen.
+bool RuleFixesPlace(const RuleList& rules, const MatchFlags& flags);
+
 } // namespace velmado::rules

@@ -130,6 +130,28 @@ TEST(RuleMatcher, ARulePlacesAWindowWhenItIsOnAndGivesLeftAndTop) {
     EXPECT_FALSE(RulePlacesWindow(rules, flags)) << "no top";
 }
 
+TEST(RuleMatcher, ARuleHoldsAWindowsPlaceWhenItFixesThePositionOrShowsItFullScreen) {
+    RuleList rules = {
+        MakeRule(L"", L"", L"C", L"", L"通常"),
+        MakeRule(L"", L"", L"C", L"", L"通常"),
+        MakeRule(L"", L"", L"C", L"", L"通常"),
+        MakeRule(L"", L"", L"C", L"", L"全画面"),
+    };
+    rules[0][Rule::Fixed] = L"大きさ";
+    rules[1][Rule::Fixed] = L"位置";
+    rules[2][Rule::Fixed] = L"位置大きさ";
+    MatchFlags flags{};
+    flags[0] = true;
+    EXPECT_FALSE(RuleFixesPlace(rules, flags)) << "the size only";
+    for (std::size_t i = 1; i < rules.size(); ++i) {
+        MatchFlags one{};
+        one[i] = true;
+        EXPECT_TRUE(RuleFixesPlace(rules, one)) << i;
+        rules[i].enabled = false;
+        EXPECT_FALSE(RuleFixesPlace(rules, one)) << "switched off " << i;
+    }
+}
+
 TEST(RuleMatcher, OnlyTheFirstThousandRulesAreTried) {
     RuleList rules(kMaxRules + 1, MakeRule(L"", L"", L"Other"));
     rules.back() = MakeRule(L"", L"", L"EditorFrame");

@@ -163,16 +163,23 @@ bool WindowPass::Func_EnumWindowMain(HWND window) {
     }
 
     const bool rulesEnabled = Flag(settings.rulesEnabled);
+    bool placed = false; // a rule or the dialog placement may have moved or minimised it
     if (rulesEnabled && targets.moveDialog && id.className == L"#32770" &&
         win::IsNormalTopWindow(window, offscreenCheck)) {
         targets.moveDialog(window, id.programPath, id.caption, id.className, *rect);
+        placed = true;
     }
     if (rulesEnabled && targets.moveWindow && !Flag(settings.ruleEditorVisible)) {
         targets.moveWindow(window, id.programPath, id.caption, id.className, *rect);
+        placed = true;
     }
     if (targets.snapMoveWindow && Flag(settings.workAreasEnabled)) {
-        const auto now = win::GetWindowRectChecked(window);
-        if (now && !IsIconic(window)) {
+        // The rectangle as the watch takes it: read again when the window may have changed.
+        const auto now = placed ? win::GetWindowRectChecked(window)
+                                : std::optional<common::Rect>(
+                                      common::Rect{rect->left, rect->top, rect->left + rect->width,
+                                                   rect->top + rect->height});
+        if (now) {
             targets.snapMoveWindow(window, id.programPath, id.caption, id.className, *now);
         }
     }

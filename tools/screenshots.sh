@@ -147,3 +147,30 @@ if right_click_tray; then
   fi
 fi
 kill "$velmado" 2>/dev/null || true
+restart_wine
+
+# The work-area dialog's three pages, opened from the tray menu, with a window that the watch has
+# brought back from half off the left edge.
+"$root/tools/wine-exec" "$bin/probe.exe" --caption "はみ出した窓" --rect -200,300,420,200 &
+"$root/tools/wine-exec" "$bin/Velmado.exe" &
+velmado=$!
+sleep 5
+if right_click_tray; then
+  # "作業領域の監視設定" > "設定"
+  "$root/tools/wine-exec" "$bin/sendkeys.exe" down down down down down down right down down return
+  dialog=$(visible_window "Velmado - 作業領域の監視設定")
+  if [[ -n $dialog ]]; then
+    sleep 1
+    import -window "$dialog" "$out/work-area-windows.png"
+    "$root/tools/wine-exec" "$bin/sendkeys.exe" alt+w
+    sleep 1
+    import -window "$dialog" "$out/work-area-monitors.png"
+    "$root/tools/wine-exec" "$bin/sendkeys.exe" alt+s
+    sleep 1
+    import -window "$dialog" "$out/work-area-snap.png"
+    echo "screenshots: docs/work-area-{windows,monitors,snap}.png"
+  else
+    echo "screenshots: the work-area dialog did not open" >&2
+  fi
+fi
+kill "$velmado" 2>/dev/null || true

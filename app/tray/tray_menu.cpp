@@ -250,10 +250,9 @@ void FillMonitorEntries(const TrayMenuArrays& arrays, const std::vector<MonitorE
         MenuItem& enabled = *arrays.MPPMonEnabled[i];
         enabled.visible = exists;
         enabled.caption = caption;
-        enabled.SetChecked(exists);
-        if (exists && monitors[i].alwaysEnabled) {
-            enabled.enabled = false;
-        }
+        const bool always = exists && monitors[i].alwaysEnabled;
+        enabled.enabled = exists && !always;
+        enabled.SetChecked(exists && (monitors[i].enabled || always));
         MenuItem& all = *arrays.MPPMonitorAll[i];
         all.visible = exists && enabled.Checked();
         all.caption = caption;

@@ -56,12 +56,14 @@ TrayMenuArrays BuildTrayMenu(ui::PopupMenu& menu);
 
 // What the tray menu shows of one monitor.
 struct MonitorEntry {
-    common::Rect workArea;
+    common::Rect workArea;      // the configured one
+    bool enabled = true;        // its work area is in use
     bool alwaysEnabled = false; // the primary monitor and the taskbar's
 };
 
-// One work-area entry and one move-all entry per existing monitor, named by its work area; the
-// slots beyond the monitors are hidden. Every monitor's work area is in use.
+// One work-area entry per existing monitor, named by its work area and checked while it is in
+// use (the primary monitor's and the taskbar monitor's checked and fixed), and one move-all entry
+// per monitor in use; the slots beyond the monitors are hidden.
 void FillMonitorEntries(const TrayMenuArrays& arrays, const std::vector<MonitorEntry>& monitors);
 
 // Shows, hides and names the entries that depend on the Windows version, once at start-up.

@@ -352,11 +352,32 @@ TEST_F(TrayMenuTest, EntriesFollowTheWindowsVersion) {
     EXPECT_EQ(std::count(top.begin(), top.end(), L"非常駐モード(管理者)を実行"), 0);
 }
 
+TEST_F(TrayMenuTest, WorkAreaEntriesFollowEachMonitorsSwitch) {
+    velmado::app::FillMonitorEntries(
+        arrays, {{.workArea = {0, 40, 1280, 1024}, .enabled = false, .alwaysEnabled = true},
+                 {.workArea = {1280, 0, 2304, 768}, .enabled = false},
+                 {.workArea = {2304, 0, 3104, 600}, .enabled = true}});
+    EXPECT_EQ(arrays.MPPMonEnabled[0]->caption, L"#1 [(0,40)-(1280,1024)](&0)");
+    EXPECT_TRUE(arrays.MPPMonEnabled[0]->Checked()) << "the primary monitor is always on";
+    EXPECT_FALSE(arrays.MPPMonEnabled[0]->enabled);
+    EXPECT_FALSE(arrays.MPPMonEnabled[1]->Checked());
+    EXPECT_TRUE(arrays.MPPMonEnabled[1]->enabled);
+    EXPECT_TRUE(arrays.MPPMonEnabled[2]->Checked());
+    EXPECT_TRUE(arrays.MPPMonEnabled[2]->enabled);
+    EXPECT_TRUE(arrays.MPPMonEnabled[2]->autoCheck) << "the click itself switches it";
+    EXPECT_TRUE(arrays.MPPMonitorAll[0]->visible);
+    EXPECT_FALSE(arrays.MPPMonitorAll[1]->visible) << "no moving windows to a switched-off monitor";
+    EXPECT_TRUE(arrays.MPPMonitorAll[2]->visible);
+    EXPECT_FALSE(arrays.MPPMonEnabled[3]->visible);
+}
+
 TEST_F(TrayMenuTest, NoVisibleEntryOfEitherMenuIsBlankWithOneTwoOrThreeMonitors) {
+    const MonitorEntry primary{.workArea = {0, 0, 1280, 1024}, .alwaysEnabled = true};
+    const MonitorEntry second{.workArea = {1280, 0, 2304, 768}};
     const std::vector<MonitorEntry> layouts[] = {
-        {{{0, 0, 1920, 1080}, true}},
-        {{{0, 0, 1280, 1024}, true}, {{1280, 0, 2304, 768}, false}},
-        {{{0, 0, 1280, 1024}, true}, {{1280, 0, 2304, 768}, false}, {{-800, 0, 0, 600}, false}},
+        {{.workArea = {0, 0, 1920, 1080}, .alwaysEnabled = true}},
+        {primary, second},
+        {primary, second, {.workArea = {-800, 0, 0, 600}}},
     };
     ApplyWindowsVersion(menu, arrays, {10, 0, 19045}, true, false);
     MenuItem windowMenu;

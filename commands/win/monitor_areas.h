@@ -1,16 +1,18 @@
 #pragma once
-// The monitors and areas the window commands work with. Until the program keeps work areas of its
-// own, these are the system's: every monitor takes part and its area is its system work area.
+// The monitors and areas the window commands work with: the monitors switched on in the
+// program's work-area set, and the program's own work area of a monitor while the work-area
+// watch is on.
 #include "common/geometry.h"
 
 namespace velmado::commands {
 
-// The monitor takes part in the window commands.
+// The monitor exists and is switched on in the work-area set.
 bool MonitorEnabled(int index);
-// The work area shown in a monitor's menu entry.
+// The configured work area of a monitor, as its menu entries show it.
 common::Rect MonitorWorkArea(int index);
 // The area the placement commands use on a monitor: its full bounds while this program hides the
-// taskbar, else its work area. Empty for a monitor that does not exist.
-common::Rect PlacementArea(int index, bool taskbarHidden);
+// taskbar, else its configured work area while the work-area watch is on, else the system's work
+// area. Empty for a monitor that does not exist.
+common::Rect PlacementArea(int index, bool taskbarHidden, bool workAreasOn);
 
 } // namespace velmado::commands

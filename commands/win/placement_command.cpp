@@ -18,7 +18,8 @@ void MoveTo(HWND window, const common::XYWH& r) {
 } // namespace
 
 void RunPlacementCommand(rules::TargetWindow& target, int tag, const std::wstring& command,
-                         int monitor, const common::Rect& area, UndoList& undo) {
+                         int monitor, const common::Rect& area, const Placer& place,
+                         UndoList& undo) {
     const PlacementCommand& placement = PlacementCommandOf(tag);
     if (area.Width() <= 0 || area.Height() <= 0) {
         return;
@@ -34,7 +35,7 @@ void RunPlacementCommand(rules::TargetWindow& target, int tag, const std::wstrin
         MoveTo(window, target.rect);
     }
     if (win::MonitorIndexOfWindow(window) != monitor) {
-        win::PlaceInRect(window, common::kTopLeftCorner, area);
+        place(window, common::kTopLeftCorner, area);
     }
     if (placement.step != SizeStep::None) {
         target.rect = StepSize(target.rect, placement.step, area);
@@ -44,7 +45,7 @@ void RunPlacementCommand(rules::TargetWindow& target, int tag, const std::wstrin
     }
     for (const int type : placement.types) {
         if (type != kNoPlacement) {
-            win::PlaceInRect(window, type, area);
+            place(window, type, area);
         }
     }
 }

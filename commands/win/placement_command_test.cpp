@@ -6,6 +6,7 @@
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
 #include "rules/test_window.h"
+#include "workarea/win/snap_engine.h"
 
 namespace velmado::commands {
 namespace {
@@ -23,11 +24,18 @@ protected:
     XYWH Now() const { return win::GetWindowXYWH(window_.get()).value_or(XYWH{}); }
     // The area of the monitor the window is on, as the window menu checks it.
     void Run(rules::TargetWindow& target, int tag, const wchar_t* command) {
-        RunPlacementCommand(target, tag, command, 0, area_, undo_);
+        RunPlacementCommand(target, tag, command, 0, area_, place_, undo_);
     }
 
     rules::test::TestWindow window_{L"配置する窓"};
-    common::Rect area_ = PlacementArea(0, false);
+    common::Rect area_ = PlacementArea(0, false, false);
+    workarea::SnapSettings settings_;
+    std::vector<std::wstring> disabled_;
+    std::vector<std::wstring> executed_;
+    workarea::SnapEngine engine_{settings_, disabled_, executed_};
+    Placer place_ = [this](HWND window, int type, const common::Rect& area) {
+        return engine_.Func_SetPosWindow(window, type, area);
+    };
     UndoList undo_;
 };
 
@@ -80,7 +88,7 @@ TEST_F(PlacementCommandTest, SizeStepsAddUpWithoutANewLookupAndTheirUndoKeepsThe
 TEST_F(PlacementCommandTest, AnEmptyAreaMovesNothingAndLeavesNoEntry) {
     const XYWH before = Now();
     rules::TargetWindow target = Target();
-    RunPlacementCommand(target, 18, L"左1/2(&3)", 0, {}, undo_);
+    RunPlacementCommand(target, 18, L"左1/2(&3)", 0, {}, place_, undo_);
     EXPECT_EQ(Now(), before);
     EXPECT_TRUE(undo_.Entries().empty());
 }

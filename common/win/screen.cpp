@@ -1,10 +1,42 @@
 #include "common/win/screen.h"
 
 #include <algorithm>
+#include <string>
+
+#include "common/simulated_work_area.h"
+#include "common/win/handles.h"
 
 namespace velmado::win {
 
 namespace {
+
+// The end-to-end tests change a monitor's system work area through a file named by this variable
+// (see simulated_work_area.h): the system they run on never reduces it.
+constexpr wchar_t kSimulatedWorkAreas[] = L"VELMADO_SIMULATED_WORK_AREAS";
+
+std::wstring SimulationFile() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(kSimulatedWorkAreas, path, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::wstring(path, length) : std::wstring();
+}
+
+common::Rect SystemWorkArea(const RECT& bounds, const RECT& work) {
+    static const std::wstring file = SimulationFile();
+    if (!file.empty()) {
+        UniqueFile handle(CreateFileW(file.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr));
+        char text[4096];
+        DWORD read = 0;
+        if (handle && ReadFile(handle.get(), text, sizeof(text), &read, nullptr)) {
+            if (const auto simulated =
+                    common::SimulatedWorkArea(std::string_view(text, read), ToRect(bounds))) {
+                return *simulated;
+            }
+        }
+    }
+    return ToRect(work);
+}
 
 bool ReadMonitor(HMONITOR handle, Monitor& monitor) {
     MONITORINFO info{};
@@ -14,7 +46,7 @@ bool ReadMonitor(HMONITOR handle, Monitor& monitor) {
     }
     monitor.handle = handle;
     monitor.bounds = ToRect(info.rcMonitor);
-    monitor.workArea = ToRect(info.rcWork);
+    monitor.workArea = SystemWorkArea(info.rcMonitor, info.rcWork);
     monitor.primary = (info.dwFlags & MONITORINFOF_PRIMARY) != 0;
     return true;
 }

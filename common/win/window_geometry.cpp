@@ -58,17 +58,13 @@ bool PlaceOnMonitor(HWND window, int type, int monitorIndex, bool fullBounds) {
     return MoveTo(window, placed);
 }
 
-bool PlaceInRect(HWND window, int type, const common::Rect& area) {
-    const std::optional<common::XYWH> current = GetWindowXYWH(window);
-    if (!current) {
-        return false;
-    }
-    const common::XYWH placed = common::PlaceInArea(type, area, *current);
-    if (IsRectOffscreen(placed.left, placed.top, placed.width, placed.height) ||
-        placed.width <= GetSystemMetrics(SM_CXSIZE) ||
-        placed.height <= GetSystemMetrics(SM_CYSIZE)) {
-        return false;
-    }
+bool PlacementFits(const common::XYWH& placed) {
+    return placed.width > GetSystemMetrics(SM_CXSIZE) &&
+           placed.height > GetSystemMetrics(SM_CYSIZE) &&
+           !IsRectOffscreen(placed.left, placed.top, placed.width, placed.height);
+}
+
+bool MoveAndConfirm(HWND window, const common::XYWH& placed) {
     ForceForeground(window);
     MoveTo(window, placed);
     return GetWindowXYWH(window) == placed;

@@ -19,11 +19,11 @@ bool IsRectOffscreen(int left, int top, int width, int height);
 // True when it was moved; minimised windows, unknown monitors and results no larger than a
 // caption bar are left alone.
 bool PlaceOnMonitor(HWND window, int type, int monitorIndex, bool fullBounds);
-// Places the window by type 0..18 inside `area` (left, top, right, bottom), as the window
-// commands do: refused (false) when the new rectangle lies entirely off the monitors or is not
-// larger than a caption button; otherwise the window is brought to the foreground and moved. True
-// when it then lies exactly where it was put.
-bool PlaceInRect(HWND window, int type, const common::Rect& area);
+// A placement is made only when the rectangle lies at least partly on a monitor and both its
+// sides are larger than a caption button.
+bool PlacementFits(const common::XYWH& placed);
+// Brings the window to the foreground and moves it; true when it then lies exactly there.
+bool MoveAndConfirm(HWND window, const common::XYWH& placed);
 // Places the window by type on the primary screen including the taskbar's strip (no size guard).
 bool PlaceOnPrimary(HWND window, int type);
 // Centres a window that is entirely off-screen on the primary screen; true when it was moved.

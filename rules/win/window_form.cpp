@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <array>
-#include <cwctype>
 #include <utility>
 
 #include "common/win/files.h"
@@ -18,59 +17,59 @@ constexpr wchar_t kCaption[] = L"Velmado - 位置と大きさの監視設定";
 constexpr wchar_t kQuestionTitle[] = L"Velmado - 確認";
 
 // The short help of the controls, shown in the status bar.
-struct Hint {
-    int id;
-    const wchar_t* text;
-};
 constexpr std::array kHints = {
-    Hint{WindowForm::kPageControl, L"ページを切り替えます"},
-    Hint{WindowForm::kListViewWindow, L"監視するウィンドウの一覧です。チェックで有効／無効、プログ"
-                                      L"ラムはクリックして編集できます"},
-    Hint{WindowForm::kListViewWindowList,
-         L"表示中のウィンドウです。ダブルクリックまたは Enter で登録ページへ送ります"},
-    Hint{WindowForm::kTBNew, L"新しい設定ファイルを作ります"},
-    Hint{WindowForm::kTBOpen, L"設定ファイルを開きます"},
-    Hint{WindowForm::kTBOpenDrop, L"最近使った設定ファイルを開きます"},
-    Hint{WindowForm::kTBSave, L"設定ファイルを保存します"},
-    Hint{WindowForm::kTBSaveAs, L"名前を付けて設定ファイルを保存します"},
-    Hint{WindowForm::kTBUndo, L"既定の設定ファイル Window.ibk に戻します"},
-    Hint{WindowForm::kTBImport, L"ほかの設定ファイルのルールを追加します"},
-    Hint{WindowForm::kTBDel, L"選択したルールを削除します"},
-    Hint{WindowForm::kTBUP, L"選択したルールを上に移動します"},
-    Hint{WindowForm::kTBDown, L"選択したルールを下に移動します"},
-    Hint{WindowForm::kEditFile, L"使用中の設定ファイルです"},
-    Hint{WindowForm::kCBExeFind, L"検索するプログラムのパスの一部を入力します"},
-    Hint{WindowForm::kBtnExeFindN, L"入力した文字を含むプログラムのルールを次に進んで探します"},
-    Hint{WindowForm::kBtnExeFindD, L"プログラムのファイルがないルールを次に進んで探します"},
-    Hint{WindowForm::kCHKSoundWindow, L"ルールの適用時に効果音を鳴らします"},
-    Hint{WindowForm::kEditSoundWindow, L"ルールの適用時に鳴らす効果音のファイルです"},
-    Hint{WindowForm::kBtnSoundWindow, L"ルールの適用時の効果音を選びます"},
-    Hint{WindowForm::kCHKSoundShade, L"ウィンドウシェードで効果音を鳴らします"},
-    Hint{WindowForm::kEditSoundShade, L"ウィンドウシェードで鳴らす効果音のファイルです"},
-    Hint{WindowForm::kBtnSoundShade, L"ウィンドウシェードの効果音を選びます"},
-    Hint{WindowForm::kTXTExe, L"登録するウィンドウのプログラムです"},
-    Hint{WindowForm::kTXTCap, L"ウィンドウのキャプションです。部分一致のときは編集できます"},
-    Hint{WindowForm::kCHKParts, L"キャプションの一部が一致すれば適用します"},
-    Hint{WindowForm::kTXTCls, L"ウィンドウのクラスです"},
-    Hint{WindowForm::kTXTPosSize, L"ウィンドウの位置と大きさです"},
-    Hint{WindowForm::kCHKRightBottom, L"右下を基準に位置を記録します"},
-    Hint{WindowForm::kCHKStyle, L"ウィンドウのスタイルも条件にします"},
-    Hint{WindowForm::kTxtStyle, L"ウィンドウのスタイルです"},
-    Hint{WindowForm::kCHKMessage, L"ダイアログのメッセージも条件にします"},
-    Hint{WindowForm::kTxtMessage, L"ダイアログのメッセージに含まれる文字列です"},
-    Hint{WindowForm::kCHKFix, L"位置や大きさを固定し、変えられても戻します"},
-    Hint{WindowForm::kCHKNonTaskBar, L"ルールの適用時にタスクバーを隠します"},
-    Hint{WindowForm::kCHKOnly, L"同時に処理するウィンドウを一つにします"},
-    Hint{WindowForm::kChkTop, L"ウィンドウを常に手前に表示します"},
-    Hint{WindowForm::kTBAdd, L"このウィンドウをルールとして登録します"},
-    Hint{WindowForm::kTBGet, L"表示中のウィンドウの一覧を取り直します"},
-    Hint{WindowForm::kTBClose, L"設定を閉じます"},
-    Hint{WindowForm::kRDCapCls, L"キャプションとクラスのどちらで判定するかを選びます"},
-    Hint{WindowForm::kRGSize, L"ルールの適用時の大きさや処理を選びます"},
-    Hint{WindowForm::kRDPosSize, L"記録する位置と大きさを選びます"},
+    ui::ControlHint{WindowForm::kPageControl, L"ページを切り替えます"},
+    ui::ControlHint{WindowForm::kListViewWindow,
+                    L"監視するウィンドウの一覧です。チェックで有効／無効、プログ"
+                    L"ラムはクリックして編集できます"},
+    ui::ControlHint{WindowForm::kListViewWindowList,
+                    L"表示中のウィンドウです。ダブルクリックまたは Enter で登録ページへ送ります"},
+    ui::ControlHint{WindowForm::kTBNew, L"新しい設定ファイルを作ります"},
+    ui::ControlHint{WindowForm::kTBOpen, L"設定ファイルを開きます"},
+    ui::ControlHint{WindowForm::kTBOpenDrop, L"最近使った設定ファイルを開きます"},
+    ui::ControlHint{WindowForm::kTBSave, L"設定ファイルを保存します"},
+    ui::ControlHint{WindowForm::kTBSaveAs, L"名前を付けて設定ファイルを保存します"},
+    ui::ControlHint{WindowForm::kTBUndo, L"既定の設定ファイル Window.ibk に戻します"},
+    ui::ControlHint{WindowForm::kTBImport, L"ほかの設定ファイルのルールを追加します"},
+    ui::ControlHint{WindowForm::kTBDel, L"選択したルールを削除します"},
+    ui::ControlHint{WindowForm::kTBUP, L"選択したルールを上に移動します"},
+    ui::ControlHint{WindowForm::kTBDown, L"選択したルールを下に移動します"},
+    ui::ControlHint{WindowForm::kEditFile, L"使用中の設定ファイルです"},
+    ui::ControlHint{WindowForm::kCBExeFind, L"検索するプログラムのパスの一部を入力します"},
+    ui::ControlHint{WindowForm::kBtnExeFindN,
+                    L"入力した文字を含むプログラムのルールを次に進んで探します"},
+    ui::ControlHint{WindowForm::kBtnExeFindD,
+                    L"プログラムのファイルがないルールを次に進んで探します"},
+    ui::ControlHint{WindowForm::kCHKSoundWindow, L"ルールの適用時に効果音を鳴らします"},
+    ui::ControlHint{WindowForm::kEditSoundWindow, L"ルールの適用時に鳴らす効果音のファイルです"},
+    ui::ControlHint{WindowForm::kBtnSoundWindow, L"ルールの適用時の効果音を選びます"},
+    ui::ControlHint{WindowForm::kCHKSoundShade, L"ウィンドウシェードで効果音を鳴らします"},
+    ui::ControlHint{WindowForm::kEditSoundShade, L"ウィンドウシェードで鳴らす効果音のファイルです"},
+    ui::ControlHint{WindowForm::kBtnSoundShade, L"ウィンドウシェードの効果音を選びます"},
+    ui::ControlHint{WindowForm::kTXTExe, L"登録するウィンドウのプログラムです"},
+    ui::ControlHint{WindowForm::kTXTCap,
+                    L"ウィンドウのキャプションです。部分一致のときは編集できます"},
+    ui::ControlHint{WindowForm::kCHKParts, L"キャプションの一部が一致すれば適用します"},
+    ui::ControlHint{WindowForm::kTXTCls, L"ウィンドウのクラスです"},
+    ui::ControlHint{WindowForm::kTXTPosSize, L"ウィンドウの位置と大きさです"},
+    ui::ControlHint{WindowForm::kCHKRightBottom, L"右下を基準に位置を記録します"},
+    ui::ControlHint{WindowForm::kCHKStyle, L"ウィンドウのスタイルも条件にします"},
+    ui::ControlHint{WindowForm::kTxtStyle, L"ウィンドウのスタイルです"},
+    ui::ControlHint{WindowForm::kCHKMessage, L"ダイアログのメッセージも条件にします"},
+    ui::ControlHint{WindowForm::kTxtMessage, L"ダイアログのメッセージに含まれる文字列です"},
+    ui::ControlHint{WindowForm::kCHKFix, L"位置や大きさを固定し、変えられても戻します"},
+    ui::ControlHint{WindowForm::kCHKNonTaskBar, L"ルールの適用時にタスクバーを隠します"},
+    ui::ControlHint{WindowForm::kCHKOnly, L"同時に処理するウィンドウを一つにします"},
+    ui::ControlHint{WindowForm::kChkTop, L"ウィンドウを常に手前に表示します"},
+    ui::ControlHint{WindowForm::kTBAdd, L"このウィンドウをルールとして登録します"},
+    ui::ControlHint{WindowForm::kTBGet, L"表示中のウィンドウの一覧を取り直します"},
+    ui::ControlHint{WindowForm::kTBClose, L"設定を閉じます"},
+    ui::ControlHint{WindowForm::kRDCapCls, L"キャプションとクラスのどちらで判定するかを選びます"},
+    ui::ControlHint{WindowForm::kRGSize, L"ルールの適用時の大きさや処理を選びます"},
+    ui::ControlHint{WindowForm::kRDPosSize, L"記録する位置と大きさを選びます"},
 };
 
-const wchar_t* HintOf(int id) {
+std::wstring HintOf(int id) {
     if (id >= WindowForm::kRDCapCls && id < WindowForm::kRGSize) {
         id = WindowForm::kRDCapCls;
     } else if (id >= WindowForm::kRGSize && id < WindowForm::kRDPosSize) {
@@ -78,18 +77,7 @@ const wchar_t* HintOf(int id) {
     } else if (id >= WindowForm::kRDPosSize && id < WindowForm::kRDPosSize + 10) {
         id = WindowForm::kRDPosSize;
     }
-    for (const Hint& hint : kHints) {
-        if (hint.id == id) {
-            return hint.text;
-        }
-    }
-    return L"";
-}
-
-bool IsEditControl(HWND control) {
-    wchar_t name[16] = {};
-    GetClassNameW(control, name, 16);
-    return lstrcmpiW(name, L"Edit") == 0;
+    return ui::HintIn(kHints, id);
 }
 
 } // namespace
@@ -113,10 +101,7 @@ WindowForm::WindowForm(WindowFormContext context)
 
 WindowForm::~WindowForm() {
     // The list views refer to the image lists, which go first.
-    form_.OnMessage = nullptr;
-    if (const HWND form = form_.Handle(); form != nullptr) {
-        DestroyWindow(form);
-    }
+    form_.Discard();
 }
 
 bool WindowForm::Create() {
@@ -249,6 +234,7 @@ void WindowForm::CreateControls() {
     TBGet = button(L"一覧取得(&F)", kTBGet);
     TBClose = button(L"閉じる(&X)", kTBClose);
     StatusBar = ui::CreateControl(form, STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, kStatusBar, font);
+    hints_.Attach(form, StatusBar, HintOf);
 
     PageControl.Create(form, kPageControl,
                        {L"[監視するウィンドウのリスト(&Z)]", L"[監視するウィンドウの追加(&W)]",
@@ -306,35 +292,17 @@ void WindowForm::ShowModal(int windowMode) {
     ui::RunModal(Handle(), [this](const MSG& message) { return PageKey(message); });
 }
 
-// Ctrl+Tab and Ctrl+PageDown go to the next page, with Shift or PageUp to the previous one;
-// Alt with a page's access key goes to that page.
 bool WindowForm::PageKey(const MSG& message) {
     if (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)) {
         return false;
     }
-    constexpr int kPages = 3;
-    const int page = PageControl.Index();
-    const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
-    if (message.message == WM_KEYDOWN && ctrl &&
-        (message.wParam == VK_TAB || message.wParam == VK_NEXT || message.wParam == VK_PRIOR)) {
-        const bool back = message.wParam == VK_PRIOR ||
-                          (message.wParam == VK_TAB && (GetKeyState(VK_SHIFT) & 0x8000) != 0);
-        SelectPage((page + (back ? kPages - 1 : 1)) % kPages);
-        FocusPage();
-        return true;
+    const std::optional<int> page = PageControl.PageFromKey(message, L"zwy");
+    if (!page) {
+        return false;
     }
-    if (message.message == WM_SYSCHAR) {
-        static constexpr wchar_t kAccessKeys[kPages] = {L'z', L'w', L'y'};
-        const wchar_t key = static_cast<wchar_t>(towlower(static_cast<wint_t>(message.wParam)));
-        for (int i = 0; i < kPages; ++i) {
-            if (key == kAccessKeys[i]) {
-                SelectPage(i);
-                FocusPage();
-                return true;
-            }
-        }
-    }
-    return false;
+    SelectPage(*page);
+    FocusPage();
+    return true;
 }
 
 bool WindowForm::Visible() const {
@@ -441,22 +409,6 @@ void WindowForm::ShowPageControls() {
     ui::ShowControl(TBGet, page == 2);
 }
 
-void WindowForm::ShowHint(HWND control) {
-    const HWND form = Handle();
-    while (control != nullptr && GetParent(control) != form) {
-        control = GetParent(control);
-    }
-    if (control == hintControl_) {
-        return;
-    }
-    hintControl_ = control;
-    const std::wstring hint = control != nullptr ? HintOf(GetDlgCtrlID(control)) : L"";
-    if (hint != hint_) {
-        hint_ = hint;
-        SendMessageW(StatusBar, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(hint_.c_str()));
-    }
-}
-
 void WindowForm::ChangeDpi(UINT dpi, const RECT* suggested) {
     for (ui::ListView* list : {&ListViewWindow, &ListViewWindowList}) {
         for (int column = 0; column < list->ColumnCount(); ++column) {
@@ -470,15 +422,15 @@ void WindowForm::ChangeDpi(UINT dpi, const RECT* suggested) {
     CreateImageLists();
     RefreshRuleList();
     FillWindowListView();
-    if (suggested != nullptr) {
-        SetWindowPos(Handle(), nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    ui::MoveToSuggested(Handle(), suggested);
     Layout();
 }
 
 std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (auto answer = ui::PageFrameMessage(Handle(), PageControl, pageArea_, message, wParam,
+                                           lParam, {TBClose, TBAdd, TBGet})) {
+        return answer;
+    }
     switch (message) {
     case WM_COMMAND:
         HandleCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
@@ -502,39 +454,8 @@ std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LP
         Close();
         return 0;
     case WM_SETCURSOR:
-        ShowHint(reinterpret_cast<HWND>(wParam));
+        hints_.Show(reinterpret_cast<HWND>(wParam));
         return std::nullopt;
-    case WM_HELP:
-        return TRUE;
-    case WM_ERASEBKGND: {
-        // Group boxes on the page show the form's background through their inside.
-        const HBRUSH page = PageControl.PageBrush();
-        if (page == nullptr) {
-            return std::nullopt;
-        }
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        RECT client{};
-        GetClientRect(Handle(), &client);
-        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-        FillRect(dc, &pageArea_, page);
-        return 1;
-    }
-    case WM_THEMECHANGED:
-        PageControl.ThemeChanged();
-        return std::nullopt;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: {
-        // The controls on the page stand on the tab's own page colour.
-        const auto control = reinterpret_cast<HWND>(lParam);
-        const HBRUSH page = PageControl.PageBrush();
-        if (page == nullptr || IsEditControl(control) || control == TBClose || control == TBAdd ||
-            control == TBGet) {
-            return std::nullopt;
-        }
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        SetBkColor(dc, PageControl.PageColor());
-        return reinterpret_cast<LRESULT>(page);
-    }
     default:
         return std::nullopt;
     }
@@ -542,7 +463,7 @@ std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LP
 
 void WindowForm::HandleCommand(int id, int code, HWND control) {
     if (code == BN_SETFOCUS || code == EN_SETFOCUS || code == CBN_SETFOCUS) {
-        ShowHint(control);
+        hints_.Show(control);
         return;
     }
     const bool clicked = code == BN_CLICKED;
@@ -588,12 +509,9 @@ void WindowForm::HandleCommand(int id, int code, HWND control) {
     case kTBOpen:
         TBOpenClick();
         break;
-    case kTBOpenDrop: {
-        RECT bounds{};
-        GetWindowRect(TBOpenDrop, &bounds);
-        PPFile.Popup(bounds.left, bounds.bottom);
+    case kTBOpenDrop:
+        PPFile.PopupBelow(TBOpenDrop);
         break;
-    }
     case kTBSave:
         TBSaveClick();
         break;

@@ -27,7 +27,9 @@
 #include "ui/win/form.h"
 #include "ui/win/image_list.h"
 #include "ui/win/list_view.h"
+#include "ui/win/page_frame.h"
 #include "ui/win/popup_menu.h"
+#include "ui/win/status_hints.h"
 #include "ui/win/tab_control.h"
 
 namespace velmado::rules {
@@ -155,7 +157,6 @@ private:
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void HandleCommand(int id, int code, HWND control);
     std::optional<LRESULT> HandleNotify(const NMHDR& header);
-    void ShowHint(HWND control);
     void PageControlChange();
     void SelectPage(int page);
     bool PageKey(const MSG& message);
@@ -235,8 +236,7 @@ private:
     std::wstring targetMessage_; // the picked window's message text
     std::vector<std::wstring> finderHistory_;
     std::vector<ListedWindow> listedWindows_;
-    std::wstring hint_;
-    HWND hintControl_ = nullptr;
+    ui::StatusHints hints_;
     // The editor's normal bounds and state as last read or seen.
     common::XYWH bounds_{};
     bool maximized_ = false;

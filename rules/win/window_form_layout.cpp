@@ -17,34 +17,17 @@ int Widest(std::initializer_list<int> widths) {
 } // namespace
 
 void WindowForm::Layout() {
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    SendMessageW(StatusBar, WM_SIZE, 0, 0);
-    RECT status{};
-    GetWindowRect(StatusBar, &status);
-    const int statusHeight = status.bottom - status.top;
-
-    const int margin = Scale(8);
-    const int buttonHeight = std::max(Scale(25), ui::TextHeight(TBClose) + Scale(10));
-    const int bottomTop = client.bottom - statusHeight - margin - buttonHeight;
-    const int closeWidth = std::max(ui::ButtonWidth(TBClose, dpi_), Scale(96));
-    ui::PlaceControl(TBClose, client.right - margin - closeWidth, bottomTop, closeWidth,
-                     buttonHeight);
+    const ui::PageFrameLayout frame =
+        ui::LayoutPageFrame(Handle(), PageControl, StatusBar, TBClose, dpi_);
     const int actionWidth =
         std::max({ui::ButtonWidth(TBAdd, dpi_), ui::ButtonWidth(TBGet, dpi_), Scale(96)});
-    const int actionLeft = client.right - margin - closeWidth - Scale(8) - actionWidth;
-    ui::PlaceControl(TBAdd, actionLeft, bottomTop, actionWidth, buttonHeight);
-    ui::PlaceControl(TBGet, actionLeft, bottomTop, actionWidth, buttonHeight);
-
-    const RECT frame{margin, margin, client.right - margin, bottomTop - margin};
-    ui::PlaceControl(PageControl.Handle(), frame.left, frame.top, frame.right - frame.left,
-                     frame.bottom - frame.top);
-    pageArea_ = PageControl.DisplayRect(frame);
-    RECT page = pageArea_;
-    InflateRect(&page, -Scale(6), -Scale(6));
-    LayoutRuleListPage(page);
-    LayoutRegistrationPage(page);
-    LayoutWindowListPage(page);
+    const int actionLeft = frame.closeLeft - Scale(8) - actionWidth;
+    ui::PlaceControl(TBAdd, actionLeft, frame.buttonTop, actionWidth, frame.buttonHeight);
+    ui::PlaceControl(TBGet, actionLeft, frame.buttonTop, actionWidth, frame.buttonHeight);
+    pageArea_ = frame.pageArea;
+    LayoutRuleListPage(frame.page);
+    LayoutRegistrationPage(frame.page);
+    LayoutWindowListPage(frame.page);
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 

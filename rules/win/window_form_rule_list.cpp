@@ -6,7 +6,6 @@
 #include "common/win/icons.h"
 #include "rules/rule_list_edits.h"
 #include "rules/win/window_form.h"
-#include "ui/file_filter.h"
 
 namespace velmado::rules {
 
@@ -167,15 +166,8 @@ void WindowForm::BtnExeFindDClick() {
 }
 
 void WindowForm::BtnSoundClick(HWND edit) {
-    std::wstring folder = win::GetWindowsDir() + L"\\Media";
-    if (!win::DirExistsNative(folder)) {
-        folder = ctx_.files.folder;
-    }
-    const auto chosen = chooseFile(FileDialogKind::Open, {.filter = L"効果音(*.wav)|*.wav",
-                                                          .title = L"Velmado - 効果音",
-                                                          .initialFolder = folder,
-                                                          .defaultExtension = L"wav"});
-    if (chosen && ui::LowerExtension(*chosen) == L".wav") {
+    const auto chosen = chooseFile(FileDialogKind::Open, ui::SoundFileDialog(ctx_.files.folder));
+    if (chosen && ui::IsSoundFile(*chosen)) {
         ui::SetControlText(edit, *chosen);
     }
 }

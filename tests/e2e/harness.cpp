@@ -483,6 +483,11 @@ int Velmado::Ticks() const {
     return static_cast<int>(Journal(static_cast<std::uintptr_t>(app::JournalEntry::Ticks)));
 }
 
+int Velmado::MoveSizeStarts() const {
+    return static_cast<int>(
+        Journal(static_cast<std::uintptr_t>(app::JournalEntry::MoveSizeStarts)));
+}
+
 std::vector<HWND> Velmado::LastPass() const {
     std::vector<HWND> windows;
     const auto first = static_cast<std::uintptr_t>(app::JournalEntry::LastPassWindow);

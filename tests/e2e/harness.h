@@ -139,6 +139,8 @@ public:
 
     int Passes() const;
     int Ticks() const;
+    // Starts of interactive moves and resizes it has seen.
+    int MoveSizeStarts() const;
     std::vector<HWND> LastPass() const;
     // Waits until the main timer has ticked `ticks` more times, so that whatever those ticks
     // would have done is done; false when it stopped ticking.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/win/files.h"
 #include "ui/file_filter.h"
 
 namespace velmado::ui {
@@ -43,6 +44,21 @@ std::optional<std::wstring> OpenFileDialog(HWND owner, const FileDialogOptions& 
 
 std::optional<std::wstring> SaveFileDialog(HWND owner, const FileDialogOptions& options) {
     return FileDialog(owner, options, true);
+}
+
+FileDialogOptions SoundFileDialog(const std::wstring& fallbackFolder) {
+    std::wstring folder = win::GetWindowsDir() + L"\\Media";
+    if (!win::DirExistsNative(folder)) {
+        folder = fallbackFolder;
+    }
+    return {.filter = L"効果音(*.wav)|*.wav",
+            .title = L"Velmado - 効果音",
+            .initialFolder = folder,
+            .defaultExtension = L"wav"};
+}
+
+bool IsSoundFile(const std::wstring& path) {
+    return LowerExtension(path) == L".wav";
 }
 
 int AskQuestion(HWND owner, const std::wstring& text, const std::wstring& title, UINT buttons) {

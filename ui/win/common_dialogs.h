@@ -19,6 +19,12 @@ std::optional<std::wstring> OpenFileDialog(HWND owner, const FileDialogOptions& 
 // Asks before a file is replaced.
 std::optional<std::wstring> SaveFileDialog(HWND owner, const FileDialogOptions& options);
 
+// The dialog that chooses an effect sound: wave files, starting in the Windows folder's "Media"
+// folder, or in `fallbackFolder` where there is none.
+FileDialogOptions SoundFileDialog(const std::wstring& fallbackFolder);
+// A chosen effect sound is taken only when it is a wave file.
+bool IsSoundFile(const std::wstring& path);
+
 // A confirmation: question icon, system-modal, `buttons` MB_YESNO or MB_YESNOCANCEL; returns
 // IDYES, IDNO or IDCANCEL.
 int AskQuestion(HWND owner, const std::wstring& text, const std::wstring& title, UINT buttons);

@@ -45,6 +45,12 @@ int ComboItemIndex(HWND combo);
 void SetComboItemIndex(HWND combo, int index); // -1: none
 std::wstring ComboItemText(HWND combo, int index);
 
+// List boxes.
+void SetListItems(HWND list, const std::vector<std::wstring>& items);
+int ListItemIndex(HWND list);
+void SetListItemIndex(HWND list, int index); // -1: none
+std::wstring ListItemText(HWND list, int index);
+
 // A group box with radio buttons whose chosen button is ItemIndex (-1: none).
 class RadioGroup {
 public:

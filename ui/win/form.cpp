@@ -15,6 +15,12 @@ Form::~Form() {
     }
 }
 
+void Form::Discard() {
+    OnDestroy = nullptr;
+    OnMessage = nullptr;
+    window_.Destroy();
+}
+
 bool Form::Create() {
     Window::Options options;
     options.className = className_.c_str();

@@ -39,6 +39,10 @@ public:
     // leaves the form open and reaches the caller.
     bool Close();
 
+    // Destroys the window without calling any handler again: for an owner whose members the
+    // handlers use and that goes before the form does.
+    void Discard();
+
     HWND Handle() const { return window_.Handle(); }
 
 private:

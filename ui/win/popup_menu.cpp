@@ -155,6 +155,12 @@ bool PopupMenu::Popup(int x, int y) {
     return true;
 }
 
+bool PopupMenu::PopupBelow(HWND control) {
+    RECT bounds{};
+    GetWindowRect(control, &bounds);
+    return Popup(bounds.left, bounds.bottom);
+}
+
 void PopupMenu::Close() {
     if (open_) {
         EndMenu();

@@ -41,6 +41,8 @@ public:
     // Runs OnPopup, shows the menu at the screen position and returns once it is closed, after
     // the chosen item's click. False when the menu was not shown (already open, OnPopup failed).
     bool Popup(int x, int y);
+    // Pops up below a control, at its left edge: the drop-down of a button.
+    bool PopupBelow(HWND control);
     bool IsOpen() const { return open_; }
     // Closes the menu if it is open.
     void Close();

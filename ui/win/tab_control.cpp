@@ -1,6 +1,7 @@
 #include "ui/win/tab_control.h"
 
 #include <commctrl.h>
+#include <cwctype>
 #include <uxtheme.h>
 #include <vssym32.h>
 
@@ -68,6 +69,49 @@ HBRUSH TabControl::PageBrush() {
     CloseThemeData(theme);
     pageBrush_.reset(CreateSolidBrush(pageColor_));
     return static_cast<HBRUSH>(pageBrush_.get());
+}
+
+std::optional<int> TabControl::PageFromKey(const MSG& message, std::wstring_view accessKeys) const {
+    const int pages = static_cast<int>(SendMessageW(tab_, TCM_GETITEMCOUNT, 0, 0));
+    if (pages <= 0) {
+        return std::nullopt;
+    }
+    const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    if (message.message == WM_KEYDOWN && ctrl &&
+        (message.wParam == VK_TAB || message.wParam == VK_NEXT || message.wParam == VK_PRIOR)) {
+        const bool back = message.wParam == VK_PRIOR ||
+                          (message.wParam == VK_TAB && (GetKeyState(VK_SHIFT) & 0x8000) != 0);
+        return (Index() + (back ? pages - 1 : 1)) % pages;
+    }
+    if (message.message == WM_SYSCHAR) {
+        const auto key = static_cast<wchar_t>(towlower(static_cast<wint_t>(message.wParam)));
+        const std::size_t page = accessKeys.find(key);
+        if (page != std::wstring_view::npos && static_cast<int>(page) < pages) {
+            return static_cast<int>(page);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<LRESULT> TabControl::EraseBackground(HWND form, HDC dc, const RECT& pageArea) {
+    const HBRUSH page = PageBrush();
+    if (page == nullptr) {
+        return std::nullopt;
+    }
+    RECT client{};
+    GetClientRect(form, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(dc, &pageArea, page);
+    return 1;
+}
+
+std::optional<LRESULT> TabControl::PageControlColor(HDC dc) {
+    const HBRUSH page = PageBrush();
+    if (page == nullptr) {
+        return std::nullopt;
+    }
+    SetBkColor(dc, pageColor_);
+    return reinterpret_cast<LRESULT>(page);
 }
 
 std::optional<LRESULT> TabControl::Notify(const NMHDR& header) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/win/handles.h"
@@ -31,6 +32,16 @@ public:
         pageBrush_.reset();
         pageKnown_ = false;
     }
+
+    // The page chosen by a key: Ctrl+Tab and Ctrl+PageDown go to the next page, with Shift or
+    // PageUp to the previous one; Alt with a page's access key (`accessKeys`, one lower-case
+    // letter per page) to that page. Nothing for other messages.
+    std::optional<int> PageFromKey(const MSG& message, std::wstring_view accessKeys) const;
+    // Paints the form's background with the page area in the page colour; nothing without visual
+    // styles, when the form's own background is right.
+    std::optional<LRESULT> EraseBackground(HWND form, HDC dc, const RECT& pageArea);
+    // The background of a static text, check box or group box that stands on the page.
+    std::optional<LRESULT> PageControlColor(HDC dc);
 
     // A tab was chosen by the user.
     std::function<void()> OnChange;

@@ -1,0 +1,37 @@
+#include "ui/win/status_hints.h"
+
+#include <commctrl.h>
+
+namespace velmado::ui {
+
+std::wstring HintIn(std::span<const ControlHint> hints, int id) {
+    for (const ControlHint& hint : hints) {
+        if (hint.id == id) {
+            return hint.text;
+        }
+    }
+    return {};
+}
+
+void StatusHints::Attach(HWND form, HWND statusBar, HintOf hintOf) {
+    form_ = form;
+    statusBar_ = statusBar;
+    hintOf_ = std::move(hintOf);
+}
+
+void StatusHints::Show(HWND control) {
+    while (control != nullptr && GetParent(control) != form_) {
+        control = GetParent(control);
+    }
+    if (control == control_) {
+        return;
+    }
+    control_ = control;
+    std::wstring hint = control != nullptr && hintOf_ ? hintOf_(GetDlgCtrlID(control)) : L"";
+    if (hint != shown_) {
+        shown_ = std::move(hint);
+        SendMessageW(statusBar_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(shown_.c_str()));
+    }
+}
+
+} // namespace velmado::ui

@@ -1,0 +1,281 @@
+#include "workarea/win/snap_engine.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/placement.h"
+#include "common/text.h"
+#include "common/win/screen.h"
+#include "common/win/shell_windows.h"
+#include "common/win/window_geometry.h"
+#include "common/win/window_identity.h"
+#include "workarea/win/work_areas.h"
+#include "workarea/window_entries.h"
+
+namespace velmado::workarea {
+
+namespace {
+
+constexpr int kFarCoordinate = 9999;
+// The processed windows are kept for the run, newest first; the oldest go beyond this many
+// entries (three per window), so that a long session does not grow the list without end.
+constexpr std::size_t kMaxExecuted = 999;
+// Style bits below the state byte (visible, minimised, disabled ...): all clear in windows that
+// are no frame at all.
+constexpr LONG_PTR kLowStyleBits = 0x00FFFFFF;
+
+bool MouseButtonDown() {
+    return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 ||
+           (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0;
+}
+
+// A screen saver's window: its program's extension.
+bool IsScreenSaver(std::wstring_view program) {
+    return program.size() >= 4 &&
+           common::EqualIgnoringAsciiCase(program.substr(program.size() - 4), L".SCR");
+}
+
+bool OnAMonitor(int x, int y) {
+    return MonitorFromPoint({x, y}, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
+// The monitor nearest to the window's rectangle, as MonitorIndexOfWindow finds it.
+int MonitorOf(const common::Rect& rect) {
+    const RECT r = win::ToRECT(rect);
+    return std::max(win::Screen::Get().IndexOf(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST)), 0);
+}
+
+} // namespace
+
+bool SnapEngine::Func_SetPosWindow(HWND window, int type, const common::Rect& area) {
+    const auto id = reinterpret_cast<std::uintptr_t>(window);
+    if (!budget_.Allows(id)) {
+        return false;
+    }
+    const std::optional<common::XYWH> current = win::GetWindowXYWH(window);
+    if (!current) {
+        return false;
+    }
+    const common::XYWH placed = PositionInArea(type, area, *current);
+    if (!win::PlacementFits(placed)) {
+        return false;
+    }
+    if (win::MoveAndConfirm(window, placed)) {
+        budget_.Succeeded();
+        return true;
+    }
+    budget_.Failed(id);
+    return false;
+}
+
+// Windows the watch never touches: while a mouse button is down (the user is at work), hidden,
+// minimised, disabled, off the monitors, tiny, a screen saver, no frame at all, or a full-screen
+// program. The pass has found the window visible, titled and not minimised just now; its style,
+// read once, tells whether that still holds.
+bool SnapEngine::Skipped(const std::wstring& program, const common::Rect& rect,
+                         LONG_PTR style) const {
+    if (MouseButtonDown() || (style & WS_VISIBLE) == 0 || (style & WS_MINIMIZE) != 0 ||
+        (style & WS_DISABLED) != 0 || (style & kLowStyleBits) == 0) {
+        return true;
+    }
+    const RECT r = win::ToRECT(rect);
+    if (hooks.offscreenCheck && hooks.offscreenCheck() &&
+        (MonitorFromRect(&r, MONITOR_DEFAULTTONULL) == nullptr ||
+         ((style & WS_MAXIMIZE) == 0 &&
+          win::IsRectOffscreen(rect.left, rect.top, rect.Width(), rect.Height())))) {
+        return true;
+    }
+    if (rect.left < -kFarCoordinate || rect.left > kFarCoordinate || rect.top < -kFarCoordinate ||
+        rect.top > kFarCoordinate || rect.Height() < GetSystemMetrics(SM_CYSIZE) ||
+        rect.Width() < GetSystemMetrics(SM_CXSIZE) || IsScreenSaver(program)) {
+        return true;
+    }
+    // Covering its whole monitor without a sizing border: a full-screen program.
+    if ((style & WS_THICKFRAME) != 0) {
+        return false;
+    }
+    const common::Rect monitor = win::Screen::Get().Bounds(MonitorOf(rect));
+    return rect.Width() >= monitor.Width() && rect.Height() >= monitor.Height();
+}
+
+// A window whose place a rule fixes stays where the rule puts it, as long as that lies on
+// switched-on monitors.
+bool SnapEngine::HeldByRule(HWND window, const std::wstring& program, const std::wstring& caption,
+                            const std::wstring& className, const common::Rect& rect) const {
+    if (!hooks.ruleFixesPlace || !hooks.ruleFixesPlace(window, program, caption, className)) {
+        return false;
+    }
+    if (!OnAMonitor(rect.left, rect.top)) {
+        return true;
+    }
+    const WorkAreas& areas = WorkAreas::Get();
+    if (!areas.Enabled(MonitorOf(rect))) {
+        return false;
+    }
+    const int corner = win::MonitorIndexAtPoint({rect.right, rect.bottom});
+    return corner == -1 || areas.Enabled(corner);
+}
+
+common::Rect SnapEngine::AreaOf(int monitor) const {
+    const WorkAreas& areas = WorkAreas::Get();
+    if (!areas.Enabled(monitor)) {
+        monitor = areas.Model().Primary();
+    }
+    const common::Rect area = areas.Area(monitor);
+    if (hooks.taskbarHidden && hooks.taskbarHidden() && !win::IsTaskbarAutoHide() &&
+        win::IsTaskbarAlwaysOnTop()) {
+        const win::TaskbarPosition taskbar = win::GetTaskbarEdge();
+        return common::PrimaryScreenArea(area, taskbar.edge, taskbar.rect);
+    }
+    return area;
+}
+
+void SnapEngine::NoteExecuted(const std::wstring& program, const std::wstring& caption,
+                              const std::wstring& className) {
+    const auto entries = WindowEntryForms(program, className, caption);
+    bool added = false;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        added = AddAtTop(executed_, *it) || added;
+    }
+    if (executed_.size() > kMaxExecuted) {
+        executed_.resize(kMaxExecuted);
+    }
+    if (added && hooks.executedChanged) {
+        hooks.executedChanged();
+    }
+}
+
+void SnapEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
+                                 const std::wstring& caption, const std::wstring& className,
+                                 const common::Rect& rect) {
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    if (Skipped(program, rect, style) ||
+        (!disabled_.empty() &&
+         IsExcluded(disabled_, WindowEntryForms(program, className, caption))) ||
+        HeldByRule(window, program, caption, className, rect)) {
+        return;
+    }
+    const WorkAreas& areas = WorkAreas::Get();
+    const int monitor = MonitorOf(rect);
+    bool remaximise = false;
+    if ((style & WS_MAXIMIZE) != 0) {
+        if (!areas.Enabled(monitor)) {
+            // It fills a monitor that is off limits: it is maximised again on the primary one.
+            ShowWindow(window, SW_RESTORE);
+            remaximise = true;
+        } else if (settings_.maxDisable) {
+            return;
+        }
+    }
+    const common::Rect area = AreaOf(monitor);
+    bool moved = false;
+    if ((style & WS_MAXIMIZE) != 0 && !remaximise) {
+        if (MaximisedNeedsRefit(rect, area, GetSystemMetrics(SM_CYFRAME))) {
+            MoveWindow(window, area.left, area.top, area.Width(), area.Height(), TRUE);
+            moved = true;
+        }
+    } else {
+        for (const int type : PlacementsIntoArea(rect, area)) {
+            moved = Func_SetPosWindow(window, type, area);
+        }
+    }
+    if (moved) {
+        if (hooks.workAreaApplied) {
+            hooks.workAreaApplied();
+        }
+        NoteExecuted(program, caption, className);
+    }
+    // Also when the move was refused: the window is not left restored where it was.
+    if (remaximise) {
+        ShowWindow(window, SW_SHOWMAXIMIZED);
+    }
+}
+
+void SnapEngine::MoveSizeStart(const common::Rect& rect) {
+    MSnapRectB = rect;
+    moveStart_ = clock();
+    moving_ = true;
+}
+
+void SnapEngine::MoveSizeEnd(HWND window) {
+    if (moving_) {
+        moving_ = false;
+        moveMilliseconds_ =
+            std::chrono::duration_cast<std::chrono::milliseconds>(clock() - moveStart_).count();
+    }
+    Proc_MoveWindowSpeed(window);
+    Proc_Constraints(window);
+    Proc_Snap(window);
+}
+
+void SnapEngine::Proc_MoveWindowSpeed(HWND window) {
+    if (!settings_.inertia || !WatchOn() || !MSnapRectB) {
+        return;
+    }
+    const std::optional<common::Rect> now = win::GetWindowRectChecked(window);
+    if (!now || win::IsCoreOrEmptyFrame(window, win::WindowClass(window))) {
+        return;
+    }
+    const std::optional<int> factor = InertiaFactor(moveMilliseconds_);
+    if (!factor) {
+        return;
+    }
+    const common::Point target = InertiaTarget(*now, *MSnapRectB, *factor);
+    const int monitor = win::Screen::Get().IndexOf(
+        MonitorFromPoint({target.x, target.y}, MONITOR_DEFAULTTONEAREST));
+    const common::Point corner = KeepCornerInArea(
+        target, WorkAreas::Get().Area(std::max(monitor, 0)), now->Width(), now->Height());
+    MoveWindow(window, corner.x, corner.y, now->Width(), now->Height(), TRUE);
+    win::RescueOffscreenWindow(window);
+}
+
+void SnapEngine::Proc_Constraints(HWND window) {
+    if (!WatchOn() || settings_.minimumSize == MinimumSize::None) {
+        return;
+    }
+    const std::optional<common::XYWH> now = win::GetWindowXYWH(window);
+    if (!now || (GetWindowLongPtrW(window, GWL_STYLE) & WS_THICKFRAME) == 0) {
+        return;
+    }
+    const win::WindowIdentity identity = win::GetWindowIdentity(window);
+    if (IsExcluded(disabled_,
+                   WindowEntryForms(identity.programPath, identity.className, identity.caption)) ||
+        win::IsCoreOrEmptyFrame(window, win::WindowClass(window))) {
+        return;
+    }
+    const common::Rect system = win::Screen::Get().WorkArea(win::MonitorIndexOfWindow(window));
+    bool done = false;
+    for (const int type :
+         MinimumSizePlacements(*now, system, static_cast<int>(settings_.minimumSize))) {
+        done = Func_SetPosWindow(window, type, system) || done;
+    }
+    if (done && hooks.workAreaApplied) {
+        hooks.workAreaApplied();
+    }
+}
+
+void SnapEngine::Proc_Snap(HWND window) {
+    const int range = settings_.snapRange;
+    const std::optional<common::Rect> now = win::GetWindowRectChecked(window);
+    if (range <= 0 || !now || !MSnapRectB ||
+        win::IsCoreOrEmptyFrame(window, win::WindowClass(window))) {
+        return;
+    }
+    const common::Rect area = AreaOf(win::MonitorIndexOfWindow(window));
+    const common::Rect& before = *MSnapRectB;
+    bool snapped = false;
+    if (now->Width() == before.Width() && now->Height() == before.Height()) {
+        if (const std::optional<int> edge = SnapAfterMove(*now, before, area, range)) {
+            snapped = Func_SetPosWindow(window, *edge, area);
+        }
+    } else if (const std::optional<common::Rect> extended =
+                   SnapAfterResize(*now, before, area, range)) {
+        snapped = MoveWindow(window, extended->left, extended->top, extended->Width(),
+                             extended->Height(), TRUE) != FALSE;
+    }
+    if (snapped && hooks.snapped) {
+        hooks.snapped();
+    }
+}
+
+} // namespace velmado::workarea

@@ -1,0 +1,523 @@
+#include "workarea/win/snap_form.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "common/win/foreground.h"
+#include "common/win/screen.h"
+#include "common/win/taskbar_list.h"
+#include "common/win/window_geometry.h"
+#include "ui/win/application.h"
+#include "ui/win/modal.h"
+
+namespace velmado::workarea {
+
+namespace {
+
+constexpr wchar_t kCaption[] = L"Velmado - 作業領域の監視設定";
+constexpr UINT kTaskbarButtonPauseMs = 100;
+// A list lost the focus; looked at once the focus has settled on its new window.
+constexpr UINT kListLeft = WM_APP + 1;
+
+constexpr std::array kHints = {
+    ui::ControlHint{SnapForm::kPageControl, L"ページを切り替えます"},
+    ui::ControlHint{SnapForm::kListBoxExecute, L"作業領域の監視で移動したウィンドウです"},
+    ui::ControlHint{SnapForm::kBtnExecuteAdd,
+                    L"選択したウィンドウを処理しないウィンドウに加えます"},
+    ui::ControlHint{SnapForm::kBtnExecuteClear, L"処理したウィンドウの一覧を消去します"},
+    ui::ControlHint{
+        SnapForm::kListBoxDisable,
+        L"作業領域の監視で処理しないウィンドウです。右クリックでプログラムを追加できます"},
+    ui::ControlHint{SnapForm::kBtnDisableDelete, L"選択したウィンドウを一覧から削除します"},
+    ui::ControlHint{SnapForm::kCBMonitor, L"設定するモニタを選びます"},
+    ui::ControlHint{SnapForm::kEditTop, L"作業領域の上端です"},
+    ui::ControlHint{SnapForm::kEditBottom, L"作業領域の下端です"},
+    ui::ControlHint{SnapForm::kEditLeft, L"作業領域の左端です"},
+    ui::ControlHint{SnapForm::kEditRight, L"作業領域の右端です"},
+    ui::ControlHint{SnapForm::kCHKMonitor, L"反映するには適用を押してください。"},
+    ui::ControlHint{SnapForm::kCHKMessage, L"作業領域の大きさが変わったときに確認します"},
+    ui::ControlHint{SnapForm::kTBWorkAreaDef, L"モニタのデフォルトの作業領域の値に戻します"},
+    ui::ControlHint{SnapForm::kTBWorkAreaDefDrop,
+                    L"モニタのデフォルトの作業領域を広げて設定します"},
+    ui::ControlHint{SnapForm::kTBWorkAreaApply,
+                    L"数値の変更後は適用を押してください（Ctrl+クリックで±20%以上も設定可能）"},
+    ui::ControlHint{SnapForm::kCHKSoundWorkArea,
+                    L"作業領域の監視でウィンドウを移動したときに効果音を鳴らします"},
+    ui::ControlHint{SnapForm::kEditSoundWorkArea, L"作業領域の監視で鳴らす効果音のファイルです"},
+    ui::ControlHint{SnapForm::kBtnSoundWorkArea, L"作業領域の監視の効果音を選びます"},
+    ui::ControlHint{SnapForm::kTrackBar, L"0でスナップしない"},
+    ui::ControlHint{SnapForm::kTBMoveWindowSpeed,
+                    L"ウィンドウを0.5秒以下で移動させるとその方向で２～３倍の位置に移動させます"},
+    ui::ControlHint{SnapForm::kTBMaxDisable, L"最大化ウィンドウを処理しません"},
+    ui::ControlHint{SnapForm::kRGConstraints,
+                    L"ウィンドウの幅と高さをモニタのこの割合より小さくしません"},
+    ui::ControlHint{SnapForm::kCHKSoundSnap, L"スナップしたときに効果音を鳴らします"},
+    ui::ControlHint{SnapForm::kEditSoundSnap, L"スナップしたときに鳴らす効果音のファイルです"},
+    ui::ControlHint{SnapForm::kBtnSoundSnap, L"スナップの効果音を選びます"},
+    ui::ControlHint{SnapForm::kCHKDragfullwindows, L"システムの設定を変更します"},
+    ui::ControlHint{SnapForm::kBtnClose, L"設定を保存して閉じます"},
+};
+
+std::wstring HintOf(int id) {
+    if (id >= SnapForm::kRGConstraints && id < SnapForm::kRGConstraints + 4) {
+        id = SnapForm::kRGConstraints;
+    }
+    return ui::HintIn(kHints, id);
+}
+
+} // namespace
+
+SnapForm::SnapForm(SnapFormContext context)
+    : ctx_(std::move(context)), form_(L"TSnapForm", kCaption),
+      engine_(settings_, ListBoxDisable, ListBoxExecute) {
+    // Not clipping children: group boxes leave their inside to the form's background.
+    form_.style = WS_OVERLAPPEDWINDOW & ~(WS_MAXIMIZEBOX | WS_MINIMIZEBOX);
+    form_.exStyle = WS_EX_CONTROLPARENT;
+    form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
+        return HandleMessage(message, wParam, lParam);
+    };
+    chooseFile = [this](const ui::FileDialogOptions& options) {
+        return ui::OpenFileDialog(Handle(), options);
+    };
+    engine_.hooks.executedChanged = [this] { ExecutedChanged(); };
+    taskbarButtonReturn_.SetInterval(kTaskbarButtonPauseMs);
+    taskbarButtonReturn_.OnTimer = [this] {
+        taskbarButtonReturn_.SetEnabled(false);
+        if (Visible()) {
+            win::AddTaskbarButton(Handle());
+        }
+    };
+    TimerCheck.OnTimer = [this] { TimerCheckTimer(); };
+}
+
+SnapForm::~SnapForm() {
+    form_.Discard();
+}
+
+bool SnapForm::Create() {
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
+                                       ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&classes);
+    if (!form_.Create()) {
+        return false;
+    }
+    FormCreate();
+    return true;
+}
+
+void SnapForm::FormCreate() {
+    dpi_ = ui::WindowDpi(Handle());
+    font_ = ui::CreateMessageFont(dpi_);
+    CreateControls();
+    LoadDisabledList();
+    Proc_MonitorInitial();
+    PlaceDialog();
+    SelectPage(kWindowsPage);
+}
+
+void SnapForm::CreateControls() {
+    const HWND form = Handle();
+    const auto font = static_cast<HFONT>(font_.get());
+    CreateWindowsPage(font);
+    CreateWorkAreaPage(font);
+    CreateSnapPage(font);
+    BtnClose = ui::CreateControl(form, WC_BUTTONW, L"閉じる(&X)",
+                                 BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kBtnClose, font);
+    StatusBar = ui::CreateControl(form, STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, kStatusBar, font);
+    hints_.Attach(form, StatusBar, HintOf);
+    PageControl.Create(form, kPageControl,
+                       {L"[処理しないウィンドウ(&P)]", L"[作業領域(&W)]", L"[スナップ(&S)]"}, font);
+    PageControl.OnChange = [this] { PageControlChange(); };
+}
+
+int SnapForm::ShowModal(int page) {
+    const HWND form = Handle();
+    if (!IsWindowVisible(form)) {
+        FormShow();
+    }
+    SelectPage(page >= kWindowsPage && page <= kSnapPage ? page : kWindowsPage);
+    ShowWindow(form, SW_SHOW);
+    win::ForceForeground(form);
+    SetFocus(PageControl.Handle());
+    ui::RunModal(form, [this](const MSG& message) { return PageKey(message); });
+    return PageControl.Index();
+}
+
+bool SnapForm::PageKey(const MSG& message) {
+    if (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)) {
+        return false;
+    }
+    const std::optional<int> page = PageControl.PageFromKey(message, L"pws");
+    if (!page) {
+        return false;
+    }
+    SelectPage(*page);
+    SetFocus(PageControl.Handle());
+    return true;
+}
+
+// The dialog comes back where it was, with a taskbar button of its own, the snap range as its own
+// snap to the screen edges and the system's drag setting as it is now.
+void SnapForm::FormShow() {
+    PlaceDialog();
+    MMonNo = win::MonitorIndexOfWindow(Handle());
+    ui::Application::Instance().ShowApplicationWindow(SW_HIDE);
+    win::AddTaskbarButton(Handle());
+    ShowSettings();
+}
+
+// Its size as stored (else its design size), where it was last (else centred on the primary
+// monitor), and never entirely off the screen.
+void SnapForm::PlaceDialog() {
+    const int width = settings_.width > 0 ? settings_.width : Scale(560);
+    const int height = settings_.height > 0 ? settings_.height : Scale(480);
+    POINT at{};
+    if (position_) {
+        at = *position_;
+    } else {
+        const win::Screen& screen = win::Screen::Get();
+        const common::Rect work = screen.WorkArea(screen.PrimaryIndex());
+        at = {work.left + (work.Width() - width) / 2, work.top + (work.Height() - height) / 2};
+    }
+    SetWindowPos(Handle(), nullptr, at.x, at.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    win::RescueOffscreenWindow(Handle());
+    Layout();
+}
+
+// Moved to another monitor: the taskbar button follows it there.
+void SnapForm::Moved() {
+    if (!Visible()) {
+        return;
+    }
+    const int monitor = win::MonitorIndexOfWindow(Handle());
+    if (monitor == MMonNo) {
+        return;
+    }
+    MMonNo = monitor;
+    win::RemoveTaskbarButton(Handle());
+    taskbarButtonReturn_.SetEnabled(true);
+}
+
+bool SnapForm::Visible() const {
+    return form_.Handle() != nullptr && IsWindowVisible(form_.Handle());
+}
+
+void SnapForm::Close() {
+    const HWND form = Handle();
+    if (form == nullptr) {
+        return;
+    }
+    // The size also of a dialog never shown: its design size is what the file keeps then.
+    RECT bounds{};
+    if (!IsIconic(form) && GetWindowRect(form, &bounds)) {
+        settings_.width = bounds.right - bounds.left;
+        settings_.height = bounds.bottom - bounds.top;
+        if (IsWindowVisible(form)) {
+            position_ = POINT{bounds.left, bounds.top};
+        }
+    }
+    taskbarButtonReturn_.SetEnabled(false);
+    win::RemoveTaskbarButton(form);
+    SaveSettings();
+    SaveDisabledList();
+    ShowWindow(form, SW_HIDE);
+}
+
+std::wstring SnapForm::SoundWorkArea() const {
+    return settings_.workAreaSoundOn ? settings_.workAreaSound : std::wstring();
+}
+
+std::wstring SnapForm::SoundSnap() const {
+    return settings_.snapSoundOn ? settings_.snapSound : std::wstring();
+}
+
+void SnapForm::SelectPage(int page) {
+    PageControl.SetIndex(page);
+    PageControlChange();
+}
+
+void SnapForm::PageControlChange() {
+    const int page = PageControl.Index();
+    for (int i = kWindowsPage; i <= kSnapPage; ++i) {
+        for (const HWND control : PageControls(i)) {
+            ui::ShowControl(control, i == page);
+        }
+    }
+    RGConstraints.Show(page == kSnapPage);
+    if (page == kWorkAreaPage) {
+        CBMonitorChange();
+    }
+    // The group boxes do not paint their inside: repaint the page as a whole.
+    RedrawWindow(Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_ERASENOW | RDW_UPDATENOW);
+}
+
+std::vector<HWND> SnapForm::PageControls(int page) const {
+    switch (page) {
+    case kWindowsPage:
+        return {GroupBoxExecute, ListBoxExecuteView, BtnExecuteAdd,   BtnExecuteClear,
+                GroupBoxDisable, ListBoxDisableView, BtnDisableDelete};
+    case kWorkAreaPage:
+        return {LabelMonitor,
+                CBMonitor,
+                GroupBoxWorkArea,
+                LabelTop,
+                EditTop,
+                LabelBottom,
+                EditBottom,
+                LabelLeft,
+                EditLeft,
+                LabelRight,
+                EditRight,
+                CHKMonitor,
+                CHKMessage,
+                TBWorkAreaDef,
+                TBWorkAreaDefDrop,
+                TBWorkAreaApply,
+                GroupBoxSoundWorkArea,
+                CHKSoundWorkArea,
+                EditSoundWorkArea,
+                BtnSoundWorkArea};
+    default:
+        return {GroupBoxSnap, TrackBar,          LabelSnap,    TBMoveWindowSpeed,
+                TBMaxDisable, GroupBoxSoundSnap, CHKSoundSnap, EditSoundSnap,
+                BtnSoundSnap, CHKDragfullwindows};
+    }
+}
+
+void SnapForm::ChangeDpi(UINT dpi, const RECT* suggested) {
+    dpi_ = dpi;
+    font_ = ui::CreateMessageFont(dpi_);
+    ui::SetChildFonts(Handle(), static_cast<HFONT>(font_.get()));
+    ui::MoveToSuggested(Handle(), suggested);
+    Layout();
+}
+
+std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (auto answer = ui::PageFrameMessage(Handle(), PageControl, pageArea_, message, wParam,
+                                           lParam, {BtnClose})) {
+        return answer;
+    }
+    switch (message) {
+    case WM_COMMAND:
+        HandleCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_NOTIFY:
+        return PageControl.Notify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_HSCROLL:
+        if (reinterpret_cast<HWND>(lParam) == TrackBar) {
+            TrackBarChange();
+            return 0;
+        }
+        return std::nullopt;
+    case WM_SIZE:
+        if (StatusBar != nullptr && wParam != SIZE_MINIMIZED) {
+            Layout();
+        }
+        return std::nullopt;
+    case WM_GETMINMAXINFO: {
+        // The system's work area may have changed; the main timer looks at its next tick.
+        FWMGETMINMAXINFO = true;
+        auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
+        info.ptMinTrackSize = {Scale(480), Scale(420)};
+        return 0;
+    }
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWORKAREA) {
+            FWMGETMINMAXINFO = true;
+        }
+        return std::nullopt;
+    case WM_MOVE:
+        Moved();
+        return std::nullopt;
+    case WM_MOVING: {
+        // The dialog itself snaps to the work area's edges within the snap range.
+        auto& rect = *reinterpret_cast<RECT*>(lParam);
+        const int range = settings_.snapRange;
+        const common::Rect work = win::Screen::Get().WorkArea(
+            win::Screen::Get().IndexOf(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST)));
+        const int width = rect.right - rect.left;
+        const int height = rect.bottom - rect.top;
+        if (std::abs(rect.left - work.left) < range) {
+            rect.left = work.left;
+        } else if (std::abs(rect.right - work.right) < range) {
+            rect.left = work.right - width;
+        }
+        if (std::abs(rect.top - work.top) < range) {
+            rect.top = work.top;
+        } else if (std::abs(rect.bottom - work.bottom) < range) {
+            rect.top = work.bottom - height;
+        }
+        rect.right = rect.left + width;
+        rect.bottom = rect.top + height;
+        return TRUE;
+    }
+    case WM_DPICHANGED:
+        ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_CLOSE:
+        Close();
+        return 0;
+    case WM_SETCURSOR: {
+        const auto control = reinterpret_cast<HWND>(wParam);
+        hints_.Show(control);
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        ScreenToClient(Handle(), &cursor);
+        if (control == Handle() && OnSplitter(cursor)) {
+            SetCursor(LoadCursorW(nullptr, IDC_SIZENS));
+            return TRUE;
+        }
+        return std::nullopt;
+    }
+    case WM_LBUTTONDOWN:
+        if (OnSplitter({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))})) {
+            draggingSplitter_ = true;
+            SetCapture(Handle());
+        }
+        return 0;
+    case WM_MOUSEMOVE:
+        if (draggingSplitter_) {
+            DragSplitter(static_cast<short>(HIWORD(lParam)));
+        }
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        if (draggingSplitter_) {
+            draggingSplitter_ = false;
+            if (message == WM_LBUTTONUP) {
+                ReleaseCapture();
+            }
+        }
+        return 0;
+    case WM_CONTEXTMENU:
+        if (reinterpret_cast<HWND>(wParam) == ListBoxDisableView) {
+            POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            if (at.x == -1 && at.y == -1) {
+                RECT bounds{};
+                GetWindowRect(ListBoxDisableView, &bounds);
+                at = {bounds.left, bounds.top};
+            }
+            PPExe.Popup(at.x, at.y);
+            return 0;
+        }
+        return std::nullopt;
+    case kListLeft:
+        ListLostFocus(reinterpret_cast<HWND>(lParam));
+        return 0;
+    default:
+        return std::nullopt;
+    }
+}
+
+void SnapForm::HandleCommand(int id, int code, HWND control) {
+    if (code == BN_SETFOCUS || code == EN_SETFOCUS || code == CBN_SETFOCUS ||
+        code == LBN_SETFOCUS) {
+        hints_.Show(control);
+        return;
+    }
+    if (RGConstraints.Owns(id)) {
+        if (code == BN_CLICKED) {
+            settings_.minimumSize =
+                static_cast<MinimumSize>(std::max(RGConstraints.ItemIndex(), 0));
+        }
+        return;
+    }
+    switch (id) {
+    case IDCANCEL:
+        Close();
+        return;
+    case kListBoxExecute:
+        if (code == LBN_SELCHANGE) {
+            ListBoxExecuteClick();
+        } else if (code == LBN_DBLCLK) {
+            BtnExecuteAddClick();
+        } else if (code == LBN_KILLFOCUS) {
+            PostMessageW(Handle(), kListLeft, 0, reinterpret_cast<LPARAM>(ListBoxExecuteView));
+        }
+        return;
+    case kListBoxDisable:
+        if (code == LBN_SELCHANGE) {
+            ListBoxDisableClick();
+        } else if (code == LBN_DBLCLK) {
+            BtnDisableDeleteClick();
+        } else if (code == LBN_KILLFOCUS) {
+            PostMessageW(Handle(), kListLeft, 0, reinterpret_cast<LPARAM>(ListBoxDisableView));
+        }
+        return;
+    case kCBMonitor:
+        if (code == CBN_SELCHANGE) {
+            CBMonitorChange();
+        }
+        return;
+    case kEditSoundWorkArea:
+        if (code == EN_CHANGE) {
+            settings_.workAreaSound = ui::ControlText(EditSoundWorkArea);
+        }
+        return;
+    case kEditSoundSnap:
+        if (code == EN_CHANGE) {
+            settings_.snapSound = ui::ControlText(EditSoundSnap);
+        }
+        return;
+    default:
+        break;
+    }
+    if (code != BN_CLICKED) {
+        return;
+    }
+    switch (id) {
+    case kBtnClose:
+        Close();
+        break;
+    case kBtnExecuteAdd:
+        BtnExecuteAddClick();
+        break;
+    case kBtnExecuteClear:
+        BtnExecuteClearClick();
+        break;
+    case kBtnDisableDelete:
+        BtnDisableDeleteClick();
+        break;
+    case kTBWorkAreaApply:
+        TBWorkAreaApplyClick();
+        break;
+    case kTBWorkAreaDef:
+        TBWorkAreaDefClick();
+        break;
+    case kTBWorkAreaDefDrop:
+        PPMenuDef.PopupBelow(TBWorkAreaDefDrop);
+        break;
+    case kCHKMessage:
+        settings_.message = ui::IsChecked(CHKMessage);
+        break;
+    case kCHKSoundWorkArea:
+        settings_.workAreaSoundOn = ui::IsChecked(CHKSoundWorkArea);
+        break;
+    case kBtnSoundWorkArea:
+        BtnSoundClick(EditSoundWorkArea);
+        break;
+    case kTBMoveWindowSpeed:
+        settings_.inertia = ui::IsChecked(TBMoveWindowSpeed);
+        break;
+    case kTBMaxDisable:
+        settings_.maxDisable = ui::IsChecked(TBMaxDisable);
+        break;
+    case kCHKSoundSnap:
+        settings_.snapSoundOn = ui::IsChecked(CHKSoundSnap);
+        break;
+    case kBtnSoundSnap:
+        BtnSoundClick(EditSoundSnap);
+        break;
+    case kCHKDragfullwindows:
+        CHKDragfullwindowsClick();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace velmado::workarea
