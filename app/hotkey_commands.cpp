@@ -210,17 +210,21 @@ void TrayForm::PPConfigHotkeyClick() {
              .hookEnabled = config_.PPHookEnabled,
              .version = win::SystemVersion(),
              .snapRange = snapForm_.Settings().snapRange,
-             .lastWheeled = {},
+             .lastWheeled = lastWheeled_,
              .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }});
         if (!form.Create(config_.MHotkeyPage)) {
             Proc_ErrorLog(L"ホットキーとマウス設定の画面を作成できませんでした");
             return;
         }
         FHotkeyWindow = true;
+        hotkeyForm_ = &form;
         struct Closed {
-            bool& open;
-            ~Closed() { open = false; }
-        } closed{FHotkeyWindow};
+            TrayForm& owner;
+            ~Closed() {
+                owner.FHotkeyWindow = false;
+                owner.hotkeyForm_ = nullptr;
+            }
+        } closed{*this};
         config_.MHotkeyPage = form.ShowModal();
     });
     if (xMouse() != xMouseBefore) {

@@ -133,6 +133,7 @@ void TrayForm::ProcessingStep() {
         return;
     }
     TimerPause pause(TimerMain);
+    Proc_HookTick();
     if (TaskbarVanished()) {
         pause.KeepStopped();
         return;
@@ -185,6 +186,7 @@ bool TrayForm::TabletModeStep() {
         if (Resident() && config_.PPTabletMode && coverShown) {
             FTabletMode = true;
             Proc_UnregisterHotKeys();
+            Proc_HookUninstall();
             eventHook_.Uninstall();
             Proc_TrayIconState();
             TrayIcon.SetHint(L"タブレットモード時は全ての処理を停止中");
@@ -198,6 +200,7 @@ bool TrayForm::TabletModeStep() {
     FTabletMode = false;
     RefreshMonitors();
     Proc_RegisterHotKeys();
+    Proc_HookInstall();
     eventHook_.Install();
     TrayIcon.SetEnabled(true);
     Proc_TrayIconState();

@@ -155,6 +155,9 @@ void TrayForm::BindTrayCommands() {
             if (option.field == &MainConfig::PPMonMAX) {
                 newWindowOptions_.ClearMonMax();
             }
+            if (option.field == &MainConfig::PPHookEnabled) {
+                PPHookEnabledClick();
+            }
             if (option.saveAtOnce) {
                 Proc_ConfigSave();
             }
@@ -307,6 +310,9 @@ void TrayForm::Proc_SelectTarget() {
     if (!TrayIcon.Enabled()) {
         return; // a modal dialog of the program is open
     }
+    if (MHookWin != nullptr) {
+        ArmTimerHook();
+    }
     target_ = commands::SelectTarget({.hookWindow = MHookWin,
                                       .applicationWindow = ui::Application::Instance().Handle(),
                                       .offscreenCheck = config_.PPDisableDeskTop,
@@ -366,7 +372,7 @@ void TrayForm::UpdateTrayHint() {
     for (int i = 0; i < areas.MonitorCount(); ++i) {
         workAreas.push_back(areas.Enabled(i));
     }
-    TrayIcon.SetHint(TrayHint(program_.ruleFilePath, workAreas, false));
+    TrayIcon.SetHint(TrayHint(program_.ruleFilePath, workAreas, mouseHook_.Installed()));
 }
 
 // Dismisses the program's open menus.

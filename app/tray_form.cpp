@@ -93,6 +93,7 @@ TrayForm::TrayForm(Program& program)
     SetupTray();
     BindWindowEvents();
     BindWorkAreas();
+    BindMouseHook();
 
     pass_.settings.rulesEnabled = [this] { return config_.PPWindowEnable; };
     pass_.settings.workAreasEnabled = [this] { return config_.PPSnapEnable; };
@@ -211,6 +212,8 @@ void TrayForm::FinishStartup() {
         if (config_.PPDualDeskTop) {
             ShowDualDeskTopIcon(true);
         }
+        MHookResetTimerC = 300000;
+        Proc_HookInstall();
         eventHook_.Install();
     }
     TimerMain.SetInterval(2000);
@@ -263,6 +266,7 @@ void TrayForm::FormCloseQuery() {
     }
     closed_ = true;
     TimerMain.SetEnabled(false);
+    TimerHook.SetEnabled(false);
     startupDelay_.SetEnabled(false);
     // Other programs' windows and the settings come first: the editor may ask about unsaved
     // rules, and the session can end while that question waits.
@@ -310,6 +314,7 @@ void TrayForm::FormDestroy() {
     TrayIcon.SetVisible(false);
     Proc_UnregisterHotKeys();
     win::ReleaseTaskbarList();
+    Proc_HookUninstall();
     eventHook_.Uninstall();
 }
 
@@ -325,10 +330,12 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
     case WM_ENDSESSION:
         return 1;
     case WM_DISPLAYCHANGE:
-        // The hotkeys rest while the monitors are read again.
+        // The hotkeys and the mouse hook rest while the monitors are read again.
         Proc_UnregisterHotKeys();
+        Proc_HookUninstall();
         RefreshMonitors();
         Proc_RegisterHotKeys();
+        Proc_HookInstall();
         return std::nullopt;
     case WM_ACTIVATE:
         // Another window of the program took over (a menu's own owner window does not count):
@@ -344,6 +351,9 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
     default:
         if (message == passJournalMessage_ && passJournalMessage_ != 0) {
             return PassJournal(wParam);
+        }
+        if (message >= input::kFirstHookRequest && message <= input::kLastHookRequest) {
+            return HookRequestMessage(message, wParam, lParam);
         }
         return std::nullopt;
     }
@@ -392,6 +402,7 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
     }
     case HandOffCommand::MouseHookDisable:
         config_.PPHookEnabled = false;
+        Proc_HookUninstall();
         break;
     case HandOffCommand::TrayIconVisible:
         // Brings the icon back where the shell lost it: away now, back in a second.

@@ -26,7 +26,11 @@
 #include "common/geometry.h"
 #include "common/win/com_ptr.h"
 #include "common/win/window_identity.h"
+#include "input/hook_watch.h"
+#include "input/mouse_gestures.h"
 #include "input/win/hook_hot_key.h"
+#include "input/win/hotkey_form.h"
+#include "input/win/mouse_hook.h"
 #include "input/win/window_list_menu.h"
 #include "hidden/win/hidden_windows.h"
 #include "hidden/win/hide_form.h"
@@ -138,6 +142,37 @@ private:
     void PPMenuWinListPopup();
     std::vector<input::WindowListMenu::Special> WindowListSpecials(input::WindowListMode mode);
     void Proc_DirectPopUp(HWND window);
+
+    // The mouse hook and its button gestures (mouse_hook_commands.cpp).
+    void BindMouseHook();
+    void Proc_HookInstall();
+    void Proc_HookUninstall();
+    void ArmTimerHook();
+    void TimerHookTimer();
+    void PPHookEnabledClick();
+    void Proc_HookTick();
+    void Proc_HookWatch();
+    void Proc_HookGates();
+    std::optional<LRESULT> HookRequestMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void HookLookup(HWND window, const std::function<void()>& action, bool needsTarget = true);
+    void HookChosenAction(int choice, HWND window);
+    void HookWindowMenu(HWND window);
+    void HookBorderMiddle(HWND window, int hitCode);
+    bool Func_CursorOnTaskBar() const;
+    void HookTaskbarMiddle(HWND window);
+    void TimerLongPressTimer();
+    void HookConfine();
+
+public:
+    enum class WheelResult { None, Acted, Forwarded };
+
+private:
+    // The wheel (wheel_commands.cpp).
+    void HookWheel(input::HookRequest request, HWND window, int hitCode);
+    bool WheelOffersToDialog(HWND window);
+    WheelResult WheelClientAction(HWND window, int hitCode, bool forward);
+    WheelResult WheelFrameAction(HWND window, int hitCode, bool forward);
+    WheelResult Proc_Scroll(HWND window, int hitCode, bool forward);
 
     // Hidden windows, the dual desktop, the window shade and minimising to the tray.
     void BindHiddenCommands();
@@ -255,6 +290,22 @@ private:
     commands::TrayMinimize trayMinimize_;
     commands::MinTrayList ListViewMinTray;
     HWND MHookWin = nullptr; // the window a hotkey or mouse action aimed at
+    input::MouseHook mouseHook_;
+    ui::Timer TimerHook; // one second after it is armed, the hook is set again
+    int MHookResetTimerC = 300000;
+    input::HookWatch hookWatch_;
+    DWORD watchInputTime_ = 0;
+    POINT watchCursor_{};
+    DWORD watchHeardTime_ = 0;
+    std::wstring MCursorClass;
+    HWND gateWindow_ = nullptr;               // the window under the cursor at the last tick
+    input::HotkeyForm* hotkeyForm_ = nullptr; // the settings dialog while it is open
+    input::WheeledWindow lastWheeled_;        // MLastScrollE, MLastScrollC, MLastScrollP
+    ui::Timer TimerLongPress;
+    HWND longPressWindow_ = nullptr;
+    bool longPressReleased_ = false; // the button was let go; it goes down again next
+    POINT MMousePosB{};
+    bool mousePosKnown_ = false;
     HWND MNowHandleB = nullptr;
     // Windows that raised events and were not handled yet, newest first.
     std::vector<HWND> ListBoxEvent;

@@ -25,6 +25,10 @@ std::wstring FileBaseName(std::wstring_view path) {
     return StripExtension(path);
 }
 
+std::wstring FileName(std::wstring_view path) {
+    return std::wstring(path.substr(FolderPart(path).size()));
+}
+
 std::optional<std::wstring> SysnativePath(std::wstring_view path) {
     constexpr std::wstring_view kSystem32 = L"\\system32\\";
     for (std::size_t i = 0; i + kSystem32.size() <= path.size(); ++i) {

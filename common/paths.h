@@ -9,6 +9,8 @@ namespace velmado::common {
 
 // The file name without folder ("\", "/" or a drive's ":") and without extension.
 std::wstring FileBaseName(std::wstring_view path);
+// The file name with its extension, without folder.
+std::wstring FileName(std::wstring_view path);
 // The file name without folder, cut before its last "." (unchanged when it has none).
 std::wstring StripExtension(std::wstring_view path);
 

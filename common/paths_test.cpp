@@ -34,6 +34,12 @@ TEST(Paths, FolderPartKeepsItsSeparator) {
     EXPECT_EQ(FolderPart(L"tool.exe"), L"");
 }
 
+TEST(Paths, FileNameKeepsItsExtension) {
+    EXPECT_EQ(FileName(L"C:\\Windows\\explorer.exe"), L"explorer.exe");
+    EXPECT_EQ(FileName(L"D:tool.v2.exe"), L"tool.v2.exe");
+    EXPECT_EQ(FileName(L"tool"), L"tool");
+}
+
 TEST(Paths, SysnativeReplacesTheSystem32Component) {
     EXPECT_EQ(SysnativePath(L"C:\\Windows\\System32\\DisplaySwitch.exe"),
               L"C:\\Windows\\Sysnative\\DisplaySwitch.exe");

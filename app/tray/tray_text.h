@@ -22,9 +22,13 @@ enum TrayImage : int {
     kTrayImageRulesOff = 3,
     kTrayImageWorkAreasOff = 4,
     kTrayImageAllOff = 5,
+    kTrayImageWheelUp = 6, // a wheel action, forward and backward
+    kTrayImageWheelDown = 7,
     kTrayImageDualDeskTop = 8, // also stands in for a program without an icon
     kTrayImageSnap = 13,
     kTrayImageShade = 14,
+    kTrayImageWheelForwardedUp = 15, // the notch passed on to the window
+    kTrayImageWheelForwardedDown = 16,
 };
 
 // The main icon's tooltip. workAreaEnabled holds one entry per monitor; the monitor block is

@@ -40,7 +40,7 @@ UniqueIcon ExplorerWindowIcon(HWND window) {
 }
 
 UniqueIcon WindowProgramIcon(HWND window, const std::wstring& program, HICON fallback) {
-    UniqueIcon icon = common::EqualIgnoringAsciiCase(common::FileBaseName(program), L"EXPLORER.EXE")
+    UniqueIcon icon = common::EqualIgnoringAsciiCase(common::FileName(program), L"EXPLORER.EXE")
                           ? ExplorerWindowIcon(window)
                           : GetFileIcon(program);
     if (!icon && fallback != nullptr) {

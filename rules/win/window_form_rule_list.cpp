@@ -12,7 +12,7 @@ namespace velmado::rules {
 namespace {
 
 bool IsExplorer(const std::wstring& program) {
-    return common::EqualIgnoringAsciiCase(common::FileBaseName(program), L"EXPLORER.EXE");
+    return common::EqualIgnoringAsciiCase(common::FileName(program), L"EXPLORER.EXE");
 }
 
 } // namespace

@@ -380,17 +380,14 @@ void EnsureBackdrop() {
     })) << "the backdrop does not stay below the other windows";
 }
 
-} // namespace
-
-void TypeXKeys(const std::string& keys) {
+// Runs a shell script at the X server's side and returns once it is done.
+void RunAtX(const std::string& commands) {
     EnsureBackdrop();
     const std::wstring marker = ScratchFolder() + L"xkeys.done";
     DeleteFileW(marker.c_str());
     // xdotool runs as a Unix program, which Wine starts without a handle to wait on: it leaves a
-    // file behind when it is done. The X server gives Ctrl+Alt+F-keys to programs only once it
-    // stops using them itself.
-    const std::string script = "setxkbmap -option srvrkeys:none; xdotool key " + keys +
-                               "; touch '" + UnixPath(marker) + "'";
+    // file behind when it is done.
+    const std::string script = commands + "; touch '" + UnixPath(marker) + "'";
     std::wstring command =
         L"Z:\\bin\\sh -c \"" + std::wstring(script.begin(), script.end()) + L"\"";
     STARTUPINFOW startup{};
@@ -409,8 +406,19 @@ void TypeXKeys(const std::string& keys) {
     }
     EXPECT_TRUE(WaitUntil([&] {
         return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES;
-    })) << "xdotool did not type "
-        << keys;
+    })) << "xdotool did not finish "
+        << commands;
+}
+
+} // namespace
+
+void TypeXKeys(const std::string& keys) {
+    // The X server gives Ctrl+Alt+F-keys to programs only once it stops using them itself.
+    RunAtX("setxkbmap -option srvrkeys:none; xdotool key " + keys);
+}
+
+void XMouse(const std::string& actions) {
+    RunAtX("xdotool " + actions);
 }
 
 HWND TrayIconWindow(DWORD processId, Duration timeout) {

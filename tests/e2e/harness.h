@@ -77,6 +77,9 @@ void TypeKeys(std::initializer_list<WORD> keys, std::initializer_list<WORD> held
 // ("ctrl+alt+h", "shift+ctrl+F5 Escape"); returns once they are typed. Under a plain X server
 // keys reach Wine only over one of its windows, so a backdrop window is kept below all others.
 void TypeXKeys(const std::string& keys);
+// Works the mouse at the X server, as a real mouse does: `actions` in xdotool's syntax
+// ("mousemove 200 150 click 2", "mousedown 1", "click 5"); returns once they are done.
+void XMouse(const std::string& actions);
 
 // The window that receives a program's notification-icon messages, and a mouse message for one of
 // its icons (the main icon is 1) as the notification area sends it.

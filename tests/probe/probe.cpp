@@ -14,6 +14,7 @@
 //   rect HWND | placement HWND | priority | keys HWND | messages HWND | clear HWND
 //   opacity HWND | caption HWND TEXT | raise EVENT HWND | create [window options]
 //   destroy HWND | show HWND SW_CMD | cmdline | foreground HWND | quit
+//   range HWND MAX (vertical scroll range 0..MAX) | hang MS (stops answering for MS ms)
 #include <windows.h>
 #include <shellapi.h>
 
@@ -47,6 +48,7 @@ struct WindowSpec {
 std::map<HWND, std::vector<std::wstring>> g_keys;     // key messages per window
 std::map<HWND, std::vector<std::wstring>> g_messages; // other notable messages per window
 int g_windows = 0;
+constexpr UINT kHangMessage = WM_APP + 7; // wParam: milliseconds to stop answering
 
 std::vector<std::wstring> SplitArguments(const std::wstring& line) {
     int count = 0;
@@ -139,6 +141,36 @@ std::wstring Describe(UINT message, WPARAM wParam, LPARAM lParam) {
         out << L"SETTEXT \"" << (lParam != 0 ? reinterpret_cast<const wchar_t*>(lParam) : L"")
             << L"\"";
         break;
+    case WM_VSCROLL:
+        out << L"VSCROLL " << LOWORD(wParam);
+        break;
+    case WM_HSCROLL:
+        out << L"HSCROLL " << LOWORD(wParam);
+        break;
+    case WM_MOUSEWHEEL:
+        out << L"MOUSEWHEEL " << GET_WHEEL_DELTA_WPARAM(wParam);
+        break;
+    case WM_LBUTTONDOWN:
+        out << L"LBUTTONDOWN";
+        break;
+    case WM_RBUTTONDOWN:
+        out << L"RBUTTONDOWN";
+        break;
+    case WM_RBUTTONUP:
+        out << L"RBUTTONUP";
+        break;
+    case WM_MBUTTONUP:
+        out << L"MBUTTONUP";
+        break;
+    case WM_NCRBUTTONDOWN:
+        out << L"NCRBUTTONDOWN " << wParam;
+        break;
+    case WM_NCRBUTTONUP:
+        out << L"NCRBUTTONUP " << wParam;
+        break;
+    case WM_NCMBUTTONUP:
+        out << L"NCMBUTTONUP " << wParam;
+        break;
     default:
         break;
     }
@@ -212,6 +244,14 @@ std::wstring HandleRequest(const std::wstring& request) {
         out << (SetForegroundWindow(window) ? L"ok" : L"error");
     } else if (verb == L"cmdline") {
         out << GetCommandLineW();
+    } else if (verb == L"range" && args.size() > 2) {
+        SetScrollRange(window, SB_VERT, 0, _wtoi(args[2].c_str()), TRUE);
+        out << L"ok";
+    } else if (verb == L"hang" && args.size() > 1) {
+        // The answer goes first; the window stops answering once it is back in its loop.
+        PostThreadMessageW(GetCurrentThreadId(), kHangMessage,
+                           static_cast<WPARAM>(_wtoi(args[1].c_str())), 0);
+        out << L"ok";
     } else if (verb == L"quit") {
         PostQuitMessage(0);
         out << L"ok";
@@ -407,6 +447,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     }
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.hwnd == nullptr && message.message == kHangMessage) {
+            Sleep(static_cast<DWORD>(message.wParam));
+            continue;
+        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

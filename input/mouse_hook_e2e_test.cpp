@@ -1,0 +1,298 @@
+// The mouse hook as a user works it: buttons and the wheel at the X server over real windows (the
+// probe, Wine's notepad), gestures on title bars, close buttons and borders, the wheel over an
+// inactive window, a hung window under the cursor, and the cursor kept off a disabled monitor.
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "commands/placement_commands.h"
+#include "common/placement.h"
+#include "common/win/screen.h"
+#include "tests/e2e/harness.h"
+#include "tests/e2e/rule_files.h"
+#include "tests/shellstub/shellstub_client.h"
+#include "workarea/work_area_model.h"
+
+namespace velmado::e2e {
+namespace {
+
+constexpr wchar_t kHookOn[] = L"[MouseHook]\r\nEnabled=1\r\nMouse=1\r\n";
+
+std::string Joined(const std::vector<std::wstring>& lines) {
+    std::wstring text;
+    for (const std::wstring& line : lines) {
+        text += line + L"; ";
+    }
+    return Utf8(text);
+}
+
+// The point of the window nearest to `aim` where it answers `code` to the hit test; the search
+// covers the frame: the top 30 rows, the bottom 8 and 8 columns along each side.
+std::optional<POINT> HitPoint(HWND window, int code, POINT aim) {
+    const Rect r = WindowRectOf(window);
+    std::optional<POINT> best;
+    long bestDistance = 0;
+    for (int y = r.top; y < r.top + r.height; ++y) {
+        const bool band = y < r.top + 30 || y >= r.top + r.height - 8;
+        for (int x = r.left; x < r.left + r.width; ++x) {
+            if (!band && x >= r.left + 8 && x < r.left + r.width - 8) {
+                continue;
+            }
+            DWORD_PTR answer = 0;
+            SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 200,
+                                &answer);
+            const long distance = (x - aim.x) * (x - aim.x) + (y - aim.y) * (y - aim.y);
+            if (static_cast<int>(answer) == code && (!best || distance < bestDistance)) {
+                best = POINT{x, y};
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+std::string At(POINT p) {
+    return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+// The program's visible shade bar, or null.
+HWND ShadeBarOf(DWORD processId) {
+    for (const HWND window : TopLevelWindows(processId)) {
+        if (ClassName(window) == L"TShadeForm" && IsWindowVisible(window)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+class MouseHookTest : public E2ETest {
+protected:
+    void StartWith(const std::wstring& config) {
+        // The X server gives the pointer to the window on top at the X level: the backdrop that
+        // lets X input reach the hook comes first, so that the windows made later lie above it.
+        XMouse("mousemove 1000 900");
+        WriteUtf16File(DataFolder() + L"Config.ini", config);
+        velmado_ = Velmado::Start();
+    }
+
+    // Moves the mouse to the part of the window that answers `code`, nearest to `aim`, and
+    // works the buttons there.
+    void ClickAt(HWND window, int code, POINT aim, const std::string& buttons) const {
+        const std::optional<POINT> point = HitPoint(window, code, aim);
+        ASSERT_TRUE(point) << "no point with hit code " << code << " on " << Describe(window);
+        XMouse(At(*point) + " sleep 0.3 " + buttons);
+    }
+
+    Velmado velmado_;
+};
+
+TEST_F(MouseHookTest, AMiddleClickOnTheCaptionShadesAProbeAndNotepadAndOneOnTheBarGivesThemBack) {
+    StartWith(kHookOn);
+    Probe probe = Probe::Start(L"--caption \"巻く窓\" --rect 100,100,400,300");
+    Process notepad = Process::Start(L"C:\\windows\\system32\\notepad.exe");
+    const HWND editor =
+        WaitForWindow([](HWND w) { return ClassName(w) == L"Notepad" && IsWindowVisible(w); });
+    ASSERT_NE(editor, nullptr);
+    MoveWindow(editor, 300, 250, 500, 400, TRUE);
+    for (const HWND window : {probe.Window(), editor}) {
+        const Rect place = WindowRectOf(window);
+        ClickAt(window, HTCAPTION, {place.left + place.width / 2, place.top}, "click 2");
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(window); }))
+            << "not shaded: " << Describe(window);
+        const HWND bar = ShadeBarOf(velmado_.Id());
+        ASSERT_NE(bar, nullptr) << "no shade bar";
+        const Rect barPlace = WindowRectOf(bar);
+        XMouse(At({barPlace.left + barPlace.width / 2, barPlace.top + barPlace.height / 2}) +
+               " sleep 0.3 click 2");
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(window); }))
+            << "not given back: " << Describe(window);
+        EXPECT_EQ(WindowRectOf(window), place);
+        // The click that gave it back does not shade it again.
+        ASSERT_TRUE(velmado_.WaitTicks(2));
+        EXPECT_TRUE(IsWindowVisible(window));
+    }
+}
+
+TEST_F(MouseHookTest, ARightClickOnTheCloseButtonOpensTheWindowMenuAndNeverReachesTheWindow) {
+    StartWith(std::wstring(kHookOn) + L"RButtonClose=1\r\n");
+    Probe probe = Probe::Start(L"--caption \"閉じない窓\" --rect 150,120,400,300");
+    const Rect place = WindowRectOf(probe.Window());
+    probe.Request(L"clear " + std::to_wstring(reinterpret_cast<INT_PTR>(probe.Window())));
+    ClickAt(probe.Window(), HTCLOSE, {place.left + place.width, place.top}, "click 3");
+    ASSERT_NE(OpenMenuOf(velmado_.Id()), nullptr) << "no window menu";
+    TypeKeys({VK_ESCAPE});
+    EXPECT_TRUE(WaitUntil([&] { return OpenMenuOf(velmado_.Id(), 0ms) == nullptr; }));
+    const std::vector<std::wstring> seen = probe.Messages();
+    EXPECT_TRUE(std::none_of(seen.begin(), seen.end(), [](const std::wstring& m) {
+        return m.find(L"RBUTTON") != m.npos;
+    })) << Joined(seen);
+    EXPECT_TRUE(IsWindow(probe.Window()));
+}
+
+TEST_F(MouseHookTest, AMiddleClickOnACornerFillsThatQuarterAndOnTheRightBorderMaximisesAcross) {
+    StartWith(kHookOn);
+    const common::Rect area = win::Screen::Get().WorkArea(0);
+    struct Case {
+        const char* name;
+        int code;
+        int tag;
+    } cases[] = {{"bottom-right corner", HTBOTTOMRIGHT, 23}, {"right border", HTRIGHT, 1}};
+    for (const Case& c : cases) {
+        Probe probe = Probe::Start(L"--caption \"隅の窓\" --rect 200,150,400,300");
+        const Rect before = WindowRectOf(probe.Window());
+        const common::XYWH expected =
+            common::PlaceInArea(commands::PlacementCommandOf(c.tag).types[0], area,
+                                {before.left, before.top, before.width, before.height});
+        ClickAt(probe.Window(), c.code,
+                {before.left + before.width, before.top + before.height * 2 / 3}, "click 2");
+        EXPECT_TRUE(WindowRectIs(probe.Window(),
+                                 {expected.left, expected.top, expected.width, expected.height}))
+            << c.name;
+        probe.Program().Kill();
+    }
+}
+
+TEST_F(MouseHookTest, TheWheelScrollsAnInactiveWindowAndGrowsOneByItsBorder) {
+    StartWith(std::wstring(kHookOn) + L"Scroll=4\r\n");
+    Probe probe = Probe::Start(L"--caption \"巻物\" --rect 100,100,400,300 --style 0x00EF0000");
+    probe.Request(L"range " + std::to_wstring(reinterpret_cast<INT_PTR>(probe.Window())) + L" 500");
+    Probe front = Probe::Start(L"--caption \"前\" --rect 600,100,300,200");
+    front.Foreground();
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == front.Window(); }));
+    const Rect place = WindowRectOf(probe.Window());
+
+    // The scroll range of another program's window is hidden from other processes under Wine:
+    // over the client area the notch goes on as a wheel message, as for any window without one.
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    const int right = place.left + place.width - bar / 2 - 4;
+    struct Case {
+        const char* name;
+        POINT at;
+        std::string button;
+        std::vector<std::wstring> messages;
+    } cases[] = {
+        {"a notch up over the middle of the scroll bar: a page",
+         {right, place.top + place.height / 2},
+         "click 4",
+         {L"VSCROLL 2", L"VSCROLL 8"}},
+        {"a notch down over the scroll bar's bottom arrow: to the end",
+         {right, place.top + place.height - bar / 2 - 4},
+         "click 5",
+         {L"VSCROLL 7", L"VSCROLL 8"}},
+        {"a notch down in the client area: passed on",
+         {place.left + 150, place.top + 150},
+         "click 5",
+         {L"MOUSEWHEEL -120"}},
+    };
+    for (const Case& c : cases) {
+        probe.Request(L"clear " + std::to_wstring(reinterpret_cast<INT_PTR>(probe.Window())));
+        ASSERT_TRUE(velmado_.WaitTicks(2)); // the gates for the window under the cursor
+        XMouse(At(c.at) + " sleep 0.6 " + c.button);
+        std::vector<std::wstring> seen;
+        EXPECT_TRUE(WaitUntil([&] { return (seen = probe.Messages()) == c.messages; }))
+            << c.name << ": " << Joined(seen);
+        ASSERT_TRUE(velmado_.WaitTicks(1)); // past the action flash
+    }
+    EXPECT_EQ(GetForegroundWindow(), front.Window()) << "the wheel activated the window";
+
+    // Backward over the right border: 10 pixels wider, the cursor stays on the border.
+    ClickAt(probe.Window(), HTRIGHT, {place.left + place.width, place.top + place.height / 2},
+            "sleep 0.3 click 5");
+    EXPECT_TRUE(
+        WindowRectIs(probe.Window(), {place.left, place.top, place.width + 10, place.height}));
+}
+
+TEST_F(MouseHookTest, AHungWindowUnderTheCursorDoesNotHoldUpClicksElsewhere) {
+    StartWith(kHookOn);
+    Probe hung = Probe::Start(L"--caption \"止まる窓\" --rect 100,100,400,300");
+    Probe other = Probe::Start(L"--caption \"動く窓\" --rect 600,100,300,200");
+    ASSERT_TRUE(velmado_.WaitTicks(2));
+    const std::optional<POINT> close = HitPoint(hung.Window(), HTCLOSE, {500, 100});
+    ASSERT_TRUE(close);
+    hung.Request(L"hang 8000");
+    // Input sent inside the session: the hook hears it even while the hung window's thread,
+    // which would read the X server's events over it, sleeps.
+    auto click = [](POINT at, DWORD down, DWORD up) {
+        SetCursorPos(at.x, at.y);
+        INPUT inputs[2] = {};
+        inputs[0].type = inputs[1].type = INPUT_MOUSE;
+        inputs[0].mi.dwFlags = down;
+        inputs[1].mi.dwFlags = up;
+        SendInput(2, inputs, sizeof(INPUT));
+    };
+    const auto start = std::chrono::steady_clock::now();
+    click(*close, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    click({750, 200}, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    std::vector<std::wstring> seen;
+    ASSERT_TRUE(WaitUntil([&] {
+        seen = other.Messages();
+        return std::find(seen.begin(), seen.end(), L"LBUTTONDOWN") != seen.end();
+    })) << Joined(seen);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s)
+        << "the click waited for the hung window";
+}
+
+// The hook's state as the tooltip told it last ("有効" or "無効"), from the shell's icon log.
+std::wstring LastHookState(const ShellStub& shell) {
+    const std::wstring log = shell.Request(L"tray-log");
+    const std::wstring head = L"【マウスフック】\\r\\n";
+    const std::size_t at = log.rfind(head);
+    return at == std::wstring::npos ? L"" : log.substr(at + head.size(), 2);
+}
+
+TEST_F(MouseHookTest, TheTooltipTellsTheHookAndAHandOffOrTheMiddleButtonSwitchesIt) {
+    ShellStub shell = ShellStub::Start();
+    StartWith(kHookOn);
+    const HWND icons = velmado_.TrayIcons();
+    PostTrayMouse(icons, WM_MOUSEMOVE);
+    EXPECT_TRUE(WaitUntil([&] { return LastHookState(shell) == L"有効"; }));
+
+    const std::wstring text = L"MouseHookDisable";
+    COPYDATASTRUCT data{};
+    data.cbData = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
+    data.lpData = const_cast<wchar_t*>(text.c_str());
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(velmado_.Main(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                        SMTO_ABORTIFHUNG, 5000, &answer);
+    PostTrayMouse(icons, WM_MOUSEMOVE);
+    EXPECT_TRUE(WaitUntil([&] { return LastHookState(shell) == L"無効"; }));
+    // Without the hook a middle click on a title bar is the window's own.
+    Probe probe = Probe::Start(L"--caption \"そのままの窓\" --rect 100,100,400,300");
+    ClickAt(probe.Window(), HTCAPTION, {300, 100}, "click 2");
+    ASSERT_TRUE(velmado_.WaitTicks(2));
+    EXPECT_TRUE(IsWindowVisible(probe.Window()));
+
+    // A middle click on the icon switches it on again.
+    PostTrayMouse(icons, WM_MBUTTONDOWN);
+    PostTrayMouse(icons, WM_MBUTTONUP);
+    PostTrayMouse(icons, WM_MOUSEMOVE);
+    EXPECT_TRUE(WaitUntil([&] { return LastHookState(shell) == L"有効"; }));
+}
+
+// Two monitors: (0,0)-(1280,1024) primary and (1280,0)-(2304,768).
+class MultiMonitorMouseHookTest : public MouseHookTest {
+protected:
+    void SetUp() override {
+        MouseHookTest::SetUp();
+        if (GetSystemMetrics(SM_CMONITORS) < 2) {
+            GTEST_SKIP() << "needs two monitors (tools/wine-session.sh --monitors 2)";
+        }
+    }
+};
+
+TEST_F(MultiMonitorMouseHookTest, TheCursorIsHeldOffAMonitorSwitchedOffInTheWorkAreas) {
+    const common::Rect second{1280, 0, 2304, 768};
+    WriteUtf16File(DataFolder() + L"WorkArea.ini",
+                   L"[" + workarea::MonitorSectionName(1, {second, second}) +
+                       L"]\r\nEnabled=0\r\n");
+    StartWith(L"[MouseHook]\r\nEnabled=1\r\n");
+    XMouse("mousemove 1000 300 sleep 0.3 mousemove 1200 320 sleep 0.3 mousemove 1700 350");
+    POINT cursor{};
+    EXPECT_TRUE(WaitUntil([&] { return GetCursorPos(&cursor) && cursor.x < 1280; }))
+        << "the cursor stays at " << cursor.x << "," << cursor.y;
+    EXPECT_EQ(cursor.x, 1200);
+    EXPECT_EQ(cursor.y, 320);
+}
+
+} // namespace
+} // namespace velmado::e2e

@@ -1,0 +1,245 @@
+#include "input/win/mouse_hook.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/win/window_geometry.h"
+#include "common/win/window_identity.h"
+
+namespace velmado::input {
+
+namespace {
+
+constexpr UINT kHitTestTimeoutMs = 100;
+// Thread messages of the hook thread.
+constexpr UINT kRenewMessage = WM_APP + 1;
+
+// The one hook of the process; the hook procedure has no other way to reach it.
+std::atomic<MouseHook*> g_hook{nullptr};
+
+// What the window under the cursor answers for the point; a window that does not answer in time
+// is nowhere.
+int HitCode(HWND window, POINT point) {
+    DWORD_PTR result = 0;
+    if (window == nullptr ||
+        SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y), SMTO_ABORTIFHUNG,
+                            kHitTestTimeoutMs, &result) == 0) {
+        return hit::kNowhere;
+    }
+    return static_cast<int>(static_cast<LRESULT>(result));
+}
+
+MouseEvent EventOf(WPARAM message) {
+    switch (message) {
+    case WM_MOUSEMOVE:
+        return MouseEvent::Move;
+    case WM_LBUTTONDOWN:
+        return MouseEvent::LeftDown;
+    case WM_RBUTTONDOWN:
+        return MouseEvent::RightDown;
+    case WM_RBUTTONUP:
+        return MouseEvent::RightUp;
+    case WM_MBUTTONUP:
+        return MouseEvent::MiddleUp;
+    case WM_MOUSEWHEEL:
+        return MouseEvent::Wheel;
+    default:
+        return MouseEvent::Other;
+    }
+}
+
+bool Down(int key) {
+    return (GetAsyncKeyState(key) & 0x8000) != 0;
+}
+
+} // namespace
+
+bool WheelModifiersHeld() {
+    constexpr int kKeys[] = {VK_MENU,    VK_CONTROL, VK_SHIFT,    VK_LBUTTON,
+                             VK_RBUTTON, VK_MBUTTON, VK_XBUTTON1, VK_XBUTTON2};
+    return std::any_of(std::begin(kKeys), std::end(kKeys), Down);
+}
+
+bool MouseHook::Install(HWND target) {
+    if (thread_.joinable()) {
+        return Installed();
+    }
+    target_ = target;
+    std::atomic<int> started{0}; // 1 hooked, -1 failed
+    g_hook.store(this);
+    thread_ = std::thread([this, &started] { Run(started); });
+    started.wait(0);
+    if (started.load() < 0) {
+        thread_.join();
+        g_hook.store(nullptr);
+        return false;
+    }
+    return true;
+}
+
+void MouseHook::Uninstall() {
+    if (!thread_.joinable()) {
+        return;
+    }
+    PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
+    thread_.join();
+    g_hook.store(nullptr);
+    mouseGate_ = wheelGate_ = confine_ = false;
+}
+
+void MouseHook::Renew() {
+    if (thread_.joinable()) {
+        PostThreadMessageW(threadId_, kRenewMessage, 0, 0);
+    }
+}
+
+void MouseHook::Update(MouseHookSettings settings) {
+    mouseGate_ = settings.mouseGate;
+    wheelGate_ = settings.wheelGate;
+    confine_ = settings.confine;
+    const std::lock_guard lock(mutex_);
+    settings_ = std::move(settings);
+}
+
+void MouseHook::Run(std::atomic<int>& started) {
+    // The system waits for the hook on every mouse event: it must get the processor at once.
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
+    threadId_ = GetCurrentThreadId();
+    MSG message;
+    PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE); // the thread's queue
+    const bool hooked = SetHook();
+    started.store(hooked ? 1 : -1);
+    started.notify_one();
+    if (!hooked) {
+        return;
+    }
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.hwnd == nullptr && message.message == kRenewMessage) {
+            UnhookWindowsHookEx(std::exchange(hook_, nullptr));
+            SetHook();
+        }
+        DispatchMessageW(&message);
+    }
+    if (hook_ != nullptr) {
+        UnhookWindowsHookEx(std::exchange(hook_, nullptr));
+    }
+    hooked_ = false;
+}
+
+bool MouseHook::SetHook() {
+    hook_ = SetWindowsHookExW(WH_MOUSE_LL, HookProc, GetModuleHandleW(nullptr), 0);
+    hooked_ = hook_ != nullptr;
+    return hooked_;
+}
+
+LRESULT CALLBACK MouseHook::HookProc(int code, WPARAM wParam, LPARAM lParam) {
+    const LRESULT next = CallNextHookEx(nullptr, code, wParam, lParam);
+    MouseHook* hook = g_hook.load();
+    if (code != HC_ACTION || hook == nullptr) {
+        return next;
+    }
+    const LRESULT verdict =
+        hook->Classify(wParam, *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam));
+    return verdict != 0 ? verdict : next;
+}
+
+LRESULT MouseHook::Classify(WPARAM message, const MSLLHOOKSTRUCT& event) {
+    lastEvent_ = GetTickCount();
+    const MouseEvent kind = EventOf(message);
+    if (kind == MouseEvent::Wheel) {
+        return wheelGate_ ? ClassifyWheel(event) : 0;
+    }
+    if (kind == MouseEvent::Move) {
+        if (confine_) {
+            Post(HookRequest::CursorMoved, 0, nullptr);
+        }
+        return 0;
+    }
+    if (message == WM_MBUTTONDOWN) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(WindowFromPoint(event.pt), &process);
+        middleOnOwnWindow_ = process == GetCurrentProcessId();
+        return 0;
+    }
+    if (kind == MouseEvent::MiddleUp && std::exchange(middleOnOwnWindow_, false)) {
+        return 0;
+    }
+    bool swallow = false;
+    if (kind != MouseEvent::Other && mouseGate_) {
+        ClassifyButton(message, event, swallow);
+    }
+    return swallow ? 1 : 0;
+}
+
+LRESULT MouseHook::ClassifyWheel(const MSLLHOOKSTRUCT& event) {
+    if (WheelModifiersHeld()) {
+        return 0;
+    }
+    const bool forward = static_cast<short>(HIWORD(event.mouseData)) > 0;
+    const HWND window = WindowFromPoint(event.pt);
+    const int hitCode = HitCode(window, event.pt);
+    WheelOptions options;
+    bool overTaskbar = false;
+    {
+        const std::lock_guard lock(mutex_);
+        options = settings_.wheel;
+        overTaskbar = std::find(settings_.taskbars.begin(), settings_.taskbars.end(), window) !=
+                      settings_.taskbars.end();
+    }
+    const WheelVerdict verdict = input::ClassifyWheel(forward, hitCode, overTaskbar, options);
+    if (verdict.frameRequest != HookRequest::None) {
+        Post(verdict.frameRequest, hitCode, window);
+    }
+    if (!verdict.scrollBranch) {
+        return 1;
+    }
+    const HWND ancestor = win::CaptionedAncestor(window);
+    const std::wstring program = win::GetWindowExePath(ancestor);
+    const std::wstring className = win::WindowClass(window);
+    const std::wstring ancestorClass = win::WindowClass(ancestor);
+    bool candidate = false;
+    {
+        const std::lock_guard lock(mutex_);
+        candidate = IsScrollCandidate(program, className, ancestorClass, settings_.scrollList,
+                                      settings_.forceScroll);
+    }
+    if (!candidate) {
+        return 0;
+    }
+    Post(forward ? HookRequest::WheelClientUp : HookRequest::WheelClientDown, hitCode, window);
+    return 1;
+}
+
+void MouseHook::ClassifyButton(WPARAM message, const MSLLHOOKSTRUCT& event, bool& swallow) {
+    const HWND window = WindowFromPoint(event.pt);
+    ButtonFacts facts;
+    facts.hit = HitCode(window, event.pt);
+    if (facts.hit == hit::kNowhere) {
+        return;
+    }
+    const HWND ancestor = win::CaptionedAncestor(window);
+    facts.ancestorZoomed = IsZoomed(ancestor) != FALSE;
+    {
+        const std::lock_guard lock(mutex_);
+        facts.ancestorIsTaskbar = std::find(settings_.taskbars.begin(), settings_.taskbars.end(),
+                                            ancestor) != settings_.taskbars.end();
+        facts.isStartButton = window != nullptr && window == settings_.startButton;
+    }
+    RECT rect{};
+    facts.inCaptionStrip =
+        GetWindowRect(ancestor, &rect) &&
+        event.pt.y < rect.top + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+    const HookVerdict verdict = input::ClassifyButton(EventOf(message), facts);
+    swallow = verdict.swallow;
+    if (verdict.request != HookRequest::None) {
+        Post(verdict.request, facts.hit,
+             verdict.window == RequestWindow::Ancestor ? ancestor : window);
+    }
+}
+
+void MouseHook::Post(HookRequest request, int hitCode, HWND window) const {
+    PostMessageW(target_, static_cast<UINT>(request), static_cast<WPARAM>(hitCode),
+                 reinterpret_cast<LPARAM>(window));
+}
+
+} // namespace velmado::input

@@ -1,0 +1,86 @@
+#pragma once
+// The system-wide low-level mouse hook. It runs on a thread of its own, so that a busy main thread
+// never holds up the system's mouse: it only finds out where an event happened, swallows it when
+// it is half of a gesture, and posts a request (input::HookRequest, the hit code in wParam, the
+// window in lParam) to the main form, which does the work. A window that does not answer the hit
+// test within 100 ms counts as no hit.
+//
+//   input::MouseHook hook;
+//   hook.Install(mainForm);          // the hook is in place when it returns true
+//   hook.Update(settings);           // each tick: the gates for the window under the cursor
+//   hook.Renew();                    // the hook goes to the head of the system's chain again
+#include <windows.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "input/mouse_gestures.h"
+
+namespace velmado::input {
+
+// What the hook acts on, computed on the main thread.
+struct MouseHookSettings {
+    bool mouseGate = false;   // button gestures allowed for the window under the cursor
+    bool wheelGate = false;   // wheel actions allowed
+    bool confine = false;     // some monitor is off limits: every move is reported
+    bool forceScroll = false; // the wheel activates the window, or the settings dialog is open
+    WheelOptions wheel;
+    std::vector<std::wstring> scrollList; // Scroll.ini
+    std::vector<HWND> taskbars;           // the taskbar and the known secondary ones
+    HWND startButton = nullptr;
+};
+
+class MouseHook {
+public:
+    MouseHook() = default;
+    MouseHook(const MouseHook&) = delete;
+    MouseHook& operator=(const MouseHook&) = delete;
+    ~MouseHook() { Uninstall(); }
+
+    // Installs the hook when none is, posting its requests to `target`; true when it is in place.
+    bool Install(HWND target);
+    void Uninstall();
+    // Removes the hook and sets it again, on its own thread: the newest hook is called first.
+    void Renew();
+    bool Installed() const { return hooked_.load(); }
+
+    void Update(MouseHookSettings settings);
+
+    // GetTickCount of the last event the hook saw; 0 before the first.
+    DWORD LastEventTime() const { return lastEvent_.load(); }
+
+    // The hook procedure's work for one event, without the system's chain: what the hook answers
+    // (nonzero swallows). Public for the benchmark.
+    LRESULT Classify(WPARAM message, const MSLLHOOKSTRUCT& event);
+
+private:
+    static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
+    void Run(std::atomic<int>& started);
+    bool SetHook();
+    void Post(HookRequest request, int hitCode, HWND window) const;
+    LRESULT ClassifyWheel(const MSLLHOOKSTRUCT& event);
+    void ClassifyButton(WPARAM message, const MSLLHOOKSTRUCT& event, bool& swallow);
+
+    HWND target_ = nullptr;
+    std::thread thread_;
+    DWORD threadId_ = 0;
+    HHOOK hook_ = nullptr; // the hook thread's alone
+    std::atomic<bool> hooked_{false};
+    std::atomic<DWORD> lastEvent_{0};
+    std::atomic<bool> mouseGate_{false};
+    std::atomic<bool> wheelGate_{false};
+    std::atomic<bool> confine_{false};
+    // The middle button went down on one of this program's windows (a shade bar), which answers
+    // the click itself. The hook thread's alone.
+    bool middleOnOwnWindow_ = false;
+    mutable std::mutex mutex_; // guards settings_
+    MouseHookSettings settings_;
+};
+
+// Whether a modifier key or another mouse button is down: the wheel is then left to the window.
+bool WheelModifiersHeld();
+
+} // namespace velmado::input
