@@ -43,8 +43,8 @@ void Print(const char* what, const std::vector<double>& micros) {
 class EmptyHook {
 public:
     EmptyHook() {
-        std::atomic<bool> ready{false};
-        thread_ = std::thread([this, &ready] {
+        const win::UniqueHandle ready(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        thread_ = std::thread([this, event = ready.get()] {
             MSG message;
             PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
             threadId_ = GetCurrentThreadId();
@@ -54,12 +54,11 @@ public:
                     return CallNextHookEx(nullptr, code, wParam, lParam);
                 },
                 GetModuleHandleW(nullptr), 0));
-            ready = true;
-            ready.notify_one();
+            SetEvent(event);
             while (GetMessageW(&message, nullptr, 0, 0) > 0) {
             }
         });
-        ready.wait(false);
+        WaitForSingleObject(ready.get(), INFINITE);
     }
     EmptyHook(const EmptyHook&) = delete;
     EmptyHook& operator=(const EmptyHook&) = delete;
@@ -183,6 +182,8 @@ const Register registration({
             Scene& s = TheScene();
             s.OpenGates();
             std::vector<double> work;
+            std::vector<double> moves;
+            std::vector<double> others;
             POINT cursor{};
             for (int i = 0; i < kEvents; ++i) {
                 const INPUT input = EventAt(i, cursor);
@@ -197,11 +198,14 @@ const Register registration({
                 const auto start = Clock::now();
                 s.hook.Classify(message, event);
                 work.push_back(Micros(Clock::now() - start));
+                (message == WM_MOUSEMOVE ? moves : others).push_back(work.back());
                 if (i % 100 == 0) {
                     DrainRequests(s.requests);
                 }
             }
             Print("hook procedure's own work", work);
+            Print("... for a move", moves);
+            Print("... for a wheel notch or button", others);
             scene.reset();
         },
 });

@@ -26,29 +26,33 @@ std::string Joined(const std::vector<std::wstring>& lines) {
     return Utf8(text);
 }
 
-// The point of the window nearest to `aim` where it answers `code` to the hit test; the search
-// covers the frame: the top 30 rows, the bottom 8 and 8 columns along each side.
+// A point of the window near `aim` where it answers `code` to the hit test: the nearest ring of
+// points around `aim` (up to 40 pixels out) that holds one.
 std::optional<POINT> HitPoint(HWND window, int code, POINT aim) {
     const Rect r = WindowRectOf(window);
-    std::optional<POINT> best;
-    long bestDistance = 0;
-    for (int y = r.top; y < r.top + r.height; ++y) {
-        const bool band = y < r.top + 30 || y >= r.top + r.height - 8;
-        for (int x = r.left; x < r.left + r.width; ++x) {
-            if (!band && x >= r.left + 8 && x < r.left + r.width - 8) {
-                continue;
-            }
-            DWORD_PTR answer = 0;
-            SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 200,
-                                &answer);
-            const long distance = (x - aim.x) * (x - aim.x) + (y - aim.y) * (y - aim.y);
-            if (static_cast<int>(answer) == code && (!best || distance < bestDistance)) {
-                best = POINT{x, y};
-                bestDistance = distance;
+    auto answers = [&](int x, int y) {
+        if (x < r.left || y < r.top || x >= r.left + r.width || y >= r.top + r.height) {
+            return false;
+        }
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 200,
+                            &answer);
+        return static_cast<int>(answer) == code;
+    };
+    for (int ring = 0; ring <= 40; ++ring) {
+        for (int d = -ring; d <= ring; ++d) {
+            const POINT candidates[] = {{aim.x + d, aim.y - ring},
+                                        {aim.x + d, aim.y + ring},
+                                        {aim.x - ring, aim.y + d},
+                                        {aim.x + ring, aim.y + d}};
+            for (const POINT& p : candidates) {
+                if (answers(p.x, p.y)) {
+                    return p;
+                }
             }
         }
     }
-    return best;
+    return std::nullopt;
 }
 
 std::string At(POINT p) {
@@ -136,15 +140,24 @@ TEST_F(MouseHookTest, AMiddleClickOnACornerFillsThatQuarterAndOnTheRightBorderMa
         const char* name;
         int code;
         int tag;
-    } cases[] = {{"bottom-right corner", HTBOTTOMRIGHT, 23}, {"right border", HTRIGHT, 1}};
+        POINT (*aim)(const Rect&);
+    } cases[] = {
+        {"bottom-right corner", HTBOTTOMRIGHT, 23,
+         [](const Rect& w) {
+             return POINT{w.left + w.width - 1, w.top + w.height - 1};
+         }},
+        {"right border", HTRIGHT, 1,
+         [](const Rect& w) {
+             return POINT{w.left + w.width - 1, w.top + w.height / 2};
+         }},
+    };
     for (const Case& c : cases) {
         Probe probe = Probe::Start(L"--caption \"隅の窓\" --rect 200,150,400,300");
         const Rect before = WindowRectOf(probe.Window());
         const common::XYWH expected =
             common::PlaceInArea(commands::PlacementCommandOf(c.tag).types[0], area,
                                 {before.left, before.top, before.width, before.height});
-        ClickAt(probe.Window(), c.code,
-                {before.left + before.width, before.top + before.height * 2 / 3}, "click 2");
+        ClickAt(probe.Window(), c.code, c.aim(before), "click 2");
         EXPECT_TRUE(WindowRectIs(probe.Window(),
                                  {expected.left, expected.top, expected.width, expected.height}))
             << c.name;
@@ -230,6 +243,33 @@ TEST_F(MouseHookTest, AHungWindowUnderTheCursorDoesNotHoldUpClicksElsewhere) {
     })) << Joined(seen);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s)
         << "the click waited for the hung window";
+}
+
+TEST_F(MouseHookTest, ALongPressOnAMaximisedTitleBarRestoresTheWindowAndTheDragGoesOn) {
+    StartWith(kHookOn);
+    Probe probe = Probe::Start(L"--caption \"最大の窓\" --rect 300,200,400,300 --maximized");
+    ASSERT_TRUE(IsZoomed(probe.Window()));
+    const Rect full = WindowRectOf(probe.Window());
+    const std::optional<POINT> caption =
+        HitPoint(probe.Window(), HTCAPTION, {full.left + full.width / 2, full.top});
+    ASSERT_TRUE(caption);
+    // A short click leaves it maximised.
+    XMouse(At(*caption) + " sleep 0.3 click 1");
+    ASSERT_TRUE(velmado_.WaitTicks(2));
+    ASSERT_TRUE(IsZoomed(probe.Window()));
+
+    const double held = 2.0 * GetDoubleClickTime() / 1000 + 0.5;
+    XMouse(At(*caption) + " sleep 0.3 mousedown 1 sleep " + std::to_string(held));
+    EXPECT_TRUE(WaitUntil([&] { return !IsZoomed(probe.Window()); })) << "not restored";
+    EXPECT_EQ(WindowRectOf(probe.Window()), (Rect{300, 200, 400, 300}));
+    // The button is still down for the window: it follows the mouse.
+    XMouse("mousemove_relative 100 80 sleep 0.3");
+    ASSERT_TRUE(WaitUntil([&] { return WindowRectOf(probe.Window()).left != 300; }))
+        << "the drag did not go on";
+    const Rect dragged = WindowRectOf(probe.Window());
+    XMouse("mousemove_relative 20 10 sleep 0.3 mouseup 1");
+    EXPECT_TRUE(WindowRectIs(probe.Window(), {dragged.left + 20, dragged.top + 10, 400, 300}));
+    EXPECT_FALSE(IsZoomed(probe.Window()));
 }
 
 // The hook's state as the tooltip told it last ("有効" or "無効"), from the shell's icon log.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/win/handles.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
 
@@ -65,11 +66,14 @@ bool MouseHook::Install(HWND target) {
         return Installed();
     }
     target_ = target;
-    std::atomic<int> started{0}; // 1 hooked, -1 failed
+    const win::UniqueHandle started(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!started) {
+        return false;
+    }
     g_hook.store(this);
-    thread_ = std::thread([this, &started] { Run(started); });
-    started.wait(0);
-    if (started.load() < 0) {
+    thread_ = std::thread([this, event = started.get()] { Run(event); });
+    WaitForSingleObject(started.get(), INFINITE);
+    if (!hooked_) {
         thread_.join();
         g_hook.store(nullptr);
         return false;
@@ -101,15 +105,14 @@ void MouseHook::Update(MouseHookSettings settings) {
     settings_ = std::move(settings);
 }
 
-void MouseHook::Run(std::atomic<int>& started) {
+void MouseHook::Run(HANDLE started) {
     // The system waits for the hook on every mouse event: it must get the processor at once.
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
     threadId_ = GetCurrentThreadId();
     MSG message;
     PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE); // the thread's queue
     const bool hooked = SetHook();
-    started.store(hooked ? 1 : -1);
-    started.notify_one();
+    SetEvent(started);
     if (!hooked) {
         return;
     }
@@ -193,15 +196,12 @@ LRESULT MouseHook::ClassifyWheel(const MSLLHOOKSTRUCT& event) {
     if (!verdict.scrollBranch) {
         return 1;
     }
-    const HWND ancestor = win::CaptionedAncestor(window);
-    const std::wstring program = win::GetWindowExePath(ancestor);
-    const std::wstring className = win::WindowClass(window);
-    const std::wstring ancestorClass = win::WindowClass(ancestor);
+    const WheeledIdentity& identity = IdentityOf(window);
     bool candidate = false;
     {
         const std::lock_guard lock(mutex_);
-        candidate = IsScrollCandidate(program, className, ancestorClass, settings_.scrollList,
-                                      settings_.forceScroll);
+        candidate = IsScrollCandidate(identity.program, identity.className, identity.ancestorClass,
+                                      settings_.scrollList, settings_.forceScroll);
     }
     if (!candidate) {
         return 0;
@@ -210,15 +210,34 @@ LRESULT MouseHook::ClassifyWheel(const MSLLHOOKSTRUCT& event) {
     return 1;
 }
 
+const MouseHook::WheeledIdentity& MouseHook::IdentityOf(HWND window) {
+    constexpr DWORD kFreshMs = 1000;
+    const DWORD now = GetTickCount();
+    if (window != wheeled_.window || now - wheeled_.readAt > kFreshMs) {
+        const HWND ancestor = win::CaptionedAncestor(window);
+        wheeled_ = {.window = window,
+                    .readAt = now,
+                    .program = win::GetWindowExePath(ancestor),
+                    .className = win::WindowClass(window),
+                    .ancestorClass = win::WindowClass(ancestor)};
+    }
+    return wheeled_;
+}
+
 void MouseHook::ClassifyButton(WPARAM message, const MSLLHOOKSTRUCT& event, bool& swallow) {
     const HWND window = WindowFromPoint(event.pt);
+    const HWND ancestor = win::CaptionedAncestor(window);
     ButtonFacts facts;
+    facts.ancestorZoomed = IsZoomed(ancestor) != FALSE;
+    // The left button matters only on a maximised window: the most frequent click goes by
+    // without asking the window anything.
+    if (message == WM_LBUTTONDOWN && !facts.ancestorZoomed) {
+        return;
+    }
     facts.hit = HitCode(window, event.pt);
     if (facts.hit == hit::kNowhere) {
         return;
     }
-    const HWND ancestor = win::CaptionedAncestor(window);
-    facts.ancestorZoomed = IsZoomed(ancestor) != FALSE;
     {
         const std::lock_guard lock(mutex_);
         facts.ancestorIsTaskbar = std::find(settings_.taskbars.begin(), settings_.taskbars.end(),

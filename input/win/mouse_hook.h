@@ -58,7 +58,8 @@ public:
 
 private:
     static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
-    void Run(std::atomic<int>& started);
+    // The hook thread; `started` is set once the hook is in place or failed.
+    void Run(HANDLE started);
     bool SetHook();
     void Post(HookRequest request, int hitCode, HWND window) const;
     LRESULT ClassifyWheel(const MSLLHOOKSTRUCT& event);
@@ -76,6 +77,15 @@ private:
     // The middle button went down on one of this program's windows (a shade bar), which answers
     // the click itself. The hook thread's alone.
     bool middleOnOwnWindow_ = false;
+    // What the wheel's scroll decision read about the window it turned over last, kept for a
+    // moment: a notch follows a notch over the same window. The hook thread's alone.
+    struct WheeledIdentity {
+        HWND window = nullptr;
+        DWORD readAt = 0;
+        std::wstring program, className, ancestorClass;
+    };
+    const WheeledIdentity& IdentityOf(HWND window);
+    WheeledIdentity wheeled_;
     mutable std::mutex mutex_; // guards settings_
     MouseHookSettings settings_;
 };
