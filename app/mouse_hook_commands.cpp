@@ -122,6 +122,10 @@ void TrayForm::Proc_HookWatch() {
 
 // The gates for the window under the cursor, handed to the hook with what it needs to classify.
 void TrayForm::Proc_HookGates() {
+    if (!mouseHook_.Installed() && hotkeyForm_ == nullptr) {
+        MWheelActC = 0;
+        return; // no gate to open, no program to offer
+    }
     const HWND window = win::WindowAtCursor();
     const HWND ancestor = win::CaptionedAncestor(window);
     const std::wstring program = win::GetWindowExePath(ancestor);

@@ -251,13 +251,7 @@ TEST_F(TrayIconTest, TheRecentRuleFilesAreChosenByTheirNumbers) {
 
 TEST_F(TrayIconTest, AHandOffTakesTheIconAwayAndBringsItBackASecondLater) {
     StartVelmado();
-    const std::wstring text = L"TrayIconVisible";
-    COPYDATASTRUCT data{};
-    data.cbData = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
-    data.lpData = const_cast<wchar_t*>(text.c_str());
-    DWORD_PTR answer = 0;
-    SendMessageTimeoutW(velmado_.Main(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
-                        SMTO_ABORTIFHUNG, 5000, &answer);
+    HandOff(velmado_.Main(), L"TrayIconVisible");
     // The icon is deleted, and added again about a second later.
     long long deleted = -1;
     long long added = -1;

@@ -39,6 +39,10 @@ void Print(const char* what, const std::vector<double>& micros) {
                 *std::max_element(micros.begin(), micros.end()), micros.size());
 }
 
+LRESULT CALLBACK PassOn(int code, WPARAM wParam, LPARAM lParam) {
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 // An empty low-level hook on a thread of its own, as ours runs.
 class EmptyHook {
 public:
@@ -48,12 +52,8 @@ public:
             MSG message;
             PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
             threadId_ = GetCurrentThreadId();
-            const win::UniqueHook hook(SetWindowsHookExW(
-                WH_MOUSE_LL,
-                [](int code, WPARAM wParam, LPARAM lParam) {
-                    return CallNextHookEx(nullptr, code, wParam, lParam);
-                },
-                GetModuleHandleW(nullptr), 0));
+            const win::UniqueHook hook(
+                SetWindowsHookExW(WH_MOUSE_LL, PassOn, GetModuleHandleW(nullptr), 0));
             SetEvent(event);
             while (GetMessageW(&message, nullptr, 0, 0) > 0) {
             }

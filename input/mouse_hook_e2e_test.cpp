@@ -165,7 +165,7 @@ TEST_F(MouseHookTest, AMiddleClickOnACornerFillsThatQuarterAndOnTheRightBorderMa
     }
 }
 
-TEST_F(MouseHookTest, TheWheelScrollsAnInactiveWindowAndGrowsOneByItsBorder) {
+TEST_F(MouseHookTest, TheWheelScrollsAnInactiveWindowGrowsOneByItsBorderAndFadesItByItsIcon) {
     StartWith(std::wstring(kHookOn) + L"Scroll=4\r\n");
     Probe probe = Probe::Start(L"--caption \"巻物\" --rect 100,100,400,300 --style 0x00EF0000");
     probe.Request(L"range " + std::to_wstring(reinterpret_cast<INT_PTR>(probe.Window())) + L" 500");
@@ -213,6 +213,14 @@ TEST_F(MouseHookTest, TheWheelScrollsAnInactiveWindowAndGrowsOneByItsBorder) {
             "sleep 0.3 click 5");
     EXPECT_TRUE(
         WindowRectIs(probe.Window(), {place.left, place.top, place.width + 10, place.height}));
+
+    // Backward over the system-menu icon: 5 % less opaque.
+    ASSERT_TRUE(velmado_.WaitTicks(1));
+    ClickAt(probe.Window(), HTSYSMENU, {place.left, place.top}, "sleep 0.3 click 5");
+    const std::wstring opacity =
+        L"opacity " + std::to_wstring(reinterpret_cast<INT_PTR>(probe.Window()));
+    EXPECT_TRUE(WaitUntil([&] { return probe.Request(opacity) == L"1 249 2"; }))
+        << Utf8(probe.Request(opacity));
 }
 
 TEST_F(MouseHookTest, AHungWindowUnderTheCursorDoesNotHoldUpClicksElsewhere) {
@@ -287,13 +295,7 @@ TEST_F(MouseHookTest, TheTooltipTellsTheHookAndAHandOffOrTheMiddleButtonSwitches
     PostTrayMouse(icons, WM_MOUSEMOVE);
     EXPECT_TRUE(WaitUntil([&] { return LastHookState(shell) == L"有効"; }));
 
-    const std::wstring text = L"MouseHookDisable";
-    COPYDATASTRUCT data{};
-    data.cbData = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
-    data.lpData = const_cast<wchar_t*>(text.c_str());
-    DWORD_PTR answer = 0;
-    SendMessageTimeoutW(velmado_.Main(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
-                        SMTO_ABORTIFHUNG, 5000, &answer);
+    HandOff(velmado_.Main(), L"MouseHookDisable");
     PostTrayMouse(icons, WM_MOUSEMOVE);
     EXPECT_TRUE(WaitUntil([&] { return LastHookState(shell) == L"無効"; }));
     // Without the hook a middle click on a title bar is the window's own.

@@ -412,6 +412,15 @@ void RunAtX(const std::string& commands) {
 
 } // namespace
 
+void HandOff(HWND mainWindow, const std::wstring& text) {
+    COPYDATASTRUCT data{};
+    data.cbData = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
+    data.lpData = const_cast<wchar_t*>(text.c_str());
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(mainWindow, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                        SMTO_ABORTIFHUNG, 5000, &answer);
+}
+
 void TypeXKeys(const std::string& keys) {
     // The X server gives Ctrl+Alt+F-keys to programs only once it stops using them itself.
     RunAtX("setxkbmap -option srvrkeys:none; xdotool key " + keys);

@@ -99,6 +99,9 @@ Rect WindowRectOf(HWND window);
 // Passes when the window's rectangle (left, top, width, height) is `expected`, within `timeout`.
 ::testing::AssertionResult WindowRectIs(HWND window, Rect expected, Duration timeout = 3s);
 
+// Hands a text to a main window as a second start or another program does (WM_COPYDATA).
+void HandOff(HWND mainWindow, const std::wstring& text);
+
 // Sends a request text to one of our test programs (WM_COPYDATA with the program's tag) and
 // returns its answer.
 std::wstring SendRequest(HWND target, std::uintptr_t tag, const std::wstring& request);
