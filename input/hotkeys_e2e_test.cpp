@@ -2,6 +2,7 @@
 // system's hotkeys under Wine), with the combinations stored in Config.ini.
 #include "tests/e2e/harness.h"
 #include "tests/e2e/rule_files.h"
+#include "tests/shellstub/shellstub_client.h"
 
 #include <fstream>
 
@@ -75,13 +76,27 @@ TEST_F(HotkeyTest, AHotkeyWhileAMenuOfTheProgramIsOpenOnlyClosesTheMenu) {
     EXPECT_NE(config.find("[Snap]\r\nEnable=1\r"), std::string::npos) << config;
 }
 
-TEST_F(HotkeyTest, TheWorkAreaHotkeySwitchesTheWatchEachTime) {
+TEST_F(HotkeyTest, TheWorkAreaHotkeySwitchesTheWatchAndTheTrayImageEachTime) {
+    const ShellStub shell = ShellStub::Start(); // first, so that it sees the icon added
     StartWith(L"SnapEnabled=Ctrl+Alt+F5\r\n");
+    auto image = [&] {
+        unsigned long long last = 0;
+        for (const IconRequest& request : shell.IconRequests()) {
+            if (request.id == 1 && request.digest != 0) {
+                last = request.digest;
+            }
+        }
+        return last;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return image() != 0; }));
+    const unsigned long long on = image();
     TypeXKeys("ctrl+alt+F5");
-    ASSERT_TRUE(velmado_.WaitTicks(2));
+    ASSERT_TRUE(WaitUntil([&] { return image() != on; })) << "the image did not change";
+    const unsigned long long off = image();
     TypeXKeys("ctrl+alt+F5");
+    EXPECT_TRUE(WaitUntil([&] { return image() == on; }));
     TypeXKeys("ctrl+alt+F5");
-    ASSERT_TRUE(velmado_.WaitTicks(2));
+    EXPECT_TRUE(WaitUntil([&] { return image() == off; }));
     const std::string config = ConfigAfterClose();
     EXPECT_NE(config.find("[Snap]\r\nEnable=0\r"), std::string::npos) << config;
 }
