@@ -105,7 +105,15 @@ void TrayForm::HookHotKeyHotKey(int index) {
         RunCommand(Item(TrayItem::PPShowAllHide));
         break;
     case DualWindow:
+        // The list of the set that does not show.
+        if (config_.PPDualDeskTop) {
+            hideForm_.ShowList(hidden::OtherDeskTop(pass_.MDeskTopC));
+        }
+        break;
     case DualDeskTop:
+        if (config_.PPDualDeskTop) {
+            Proc_ChangeDeskTop();
+        }
         break;
     case Tray:
         if (LookUpTarget()) {

@@ -28,6 +28,7 @@ WindowMenuFacts TargetFacts(const WindowMenuContext& context) {
     facts.caption = target.caption;
     facts.openedByHook = context.openedByHook;
     facts.shadeOption = context.shadeOption;
+    facts.minimizedToTrayListed = context.minimizedToTrayListed;
     facts.version = context.version;
     facts.uacEnabled = context.uacEnabled;
     facts.rulesEnabled = context.rulesEnabled;

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "common/explorer_icon.h"
+#include "common/paths.h"
 #include "common/text.h"
 #include "common/win/files.h"
 #include "common/win/os_version.h"
@@ -39,9 +40,7 @@ UniqueIcon ExplorerWindowIcon(HWND window) {
 }
 
 UniqueIcon WindowProgramIcon(HWND window, const std::wstring& program, HICON fallback) {
-    const std::wstring_view name =
-        std::wstring_view(program).substr(program.find_last_of(L"\\/") + 1);
-    UniqueIcon icon = common::EqualIgnoringAsciiCase(name, L"EXPLORER.EXE")
+    UniqueIcon icon = common::EqualIgnoringAsciiCase(common::FileBaseName(program), L"EXPLORER.EXE")
                           ? ExplorerWindowIcon(window)
                           : GetFileIcon(program);
     if (!icon && fallback != nullptr) {

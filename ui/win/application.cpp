@@ -1,5 +1,6 @@
 #include "ui/win/application.h"
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 
@@ -69,9 +70,31 @@ void Application::ShowApplicationWindow(int command) {
     ShowWindow(Handle(), command);
 }
 
+void Application::AddDialogWindow(HWND window) {
+    if (std::find(dialogWindows_.begin(), dialogWindows_.end(), window) == dialogWindows_.end()) {
+        dialogWindows_.push_back(window);
+    }
+}
+
+void Application::RemoveDialogWindow(HWND window) {
+    std::erase(dialogWindows_, window);
+}
+
+bool Application::IsDialogKey(MSG& message) const {
+    for (const HWND window : dialogWindows_) {
+        if (IsWindow(window) && IsDialogMessageW(window, &message)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int Application::Run() {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (IsDialogKey(message)) {
+            continue;
+        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
