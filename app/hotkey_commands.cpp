@@ -208,6 +208,7 @@ void TrayForm::PPConfigHotkeyClick() {
                           config_.FFocus);
     };
     const auto xMouseBefore = xMouse();
+    const bool shadeBefore = config_.FMBtnShade;
     ModalSettingsDialog([this] {
         input::HotkeyForm form(
             {.config = config_,
@@ -233,6 +234,10 @@ void TrayForm::PPConfigHotkeyClick() {
     });
     if (xMouse() != xMouseBefore) {
         Proc_ApplyXMouse();
+    }
+    // The shade switched off gives back what it shaded.
+    if (shadeBefore && !config_.FMBtnShade) {
+        windowShade_.GiveBackAll();
     }
     Proc_ConfigSave();
 }
