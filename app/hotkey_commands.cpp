@@ -105,7 +105,15 @@ void TrayForm::HookHotKeyHotKey(int index) {
         RunCommand(Item(TrayItem::PPShowAllHide));
         break;
     case DualWindow:
+        // The list of the set that does not show.
+        if (config_.PPDualDeskTop) {
+            hideForm_.ShowList(hidden::OtherDeskTop(pass_.MDeskTopC));
+        }
+        break;
     case DualDeskTop:
+        if (config_.PPDualDeskTop) {
+            Proc_ChangeDeskTop();
+        }
         break;
     case Tray:
         if (LookUpTarget()) {
@@ -200,6 +208,7 @@ void TrayForm::PPConfigHotkeyClick() {
                           config_.FFocus);
     };
     const auto xMouseBefore = xMouse();
+    const bool shadeBefore = config_.FMBtnShade;
     ModalSettingsDialog([this] {
         input::HotkeyForm form(
             {.config = config_,
@@ -229,6 +238,10 @@ void TrayForm::PPConfigHotkeyClick() {
     });
     if (xMouse() != xMouseBefore) {
         Proc_ApplyXMouse();
+    }
+    // The shade switched off gives back what it shaded.
+    if (shadeBefore && !config_.FMBtnShade) {
+        windowShade_.GiveBackAll();
     }
     Proc_ConfigSave();
 }

@@ -116,6 +116,11 @@ TrayForm::TrayForm(Program& program)
     pass_.targets.closeMainForm = [this] { form_.Close(); };
     pass_.targets.menuWinListItem = [this](int index, HWND window, const std::wstring& exe,
                                            const std::wstring& itemCaption) {
+        // A shade bar shows the icon of the program whose window it stands for.
+        if (const HWND shaded = windowShade_.ShadedBy(window); shaded != nullptr) {
+            PPMenuWinList.AddWindow(index, shaded, win::GetWindowExePath(shaded), itemCaption);
+            return;
+        }
         PPMenuWinList.AddWindow(index, window, exe, itemCaption);
     };
 }
@@ -202,9 +207,9 @@ void TrayForm::FormCreate() {
 
 void TrayForm::FinishStartup() {
     if (Resident()) {
-        StartHiddenWindows();
         Proc_RegisterHotKeys();
         Proc_ApplyXMouse();
+        StartHiddenWindows();
         pass_.MDeskTopC = 1;
         Proc_TrayIconState(); // the icon appears with its image, not blank first
         TrayIcon.SetVisible(true);

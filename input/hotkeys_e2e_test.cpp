@@ -2,6 +2,7 @@
 // system's hotkeys under Wine), with the combinations stored in Config.ini.
 #include "tests/e2e/harness.h"
 #include "tests/e2e/rule_files.h"
+#include "tests/shellstub/shellstub_client.h"
 
 #include <fstream>
 
@@ -26,6 +27,20 @@ protected:
 
     HWND OpenMenu(Duration timeout = 3s) const { return OpenMenuOf(velmado_.Id(), timeout); }
 
+    // Wine's notepad, its window shown and in front.
+    HWND StartNotepad() {
+        notepad_ = Process::Start(L"C:\\windows\\system32\\notepad.exe");
+        const DWORD id = notepad_.Id();
+        const HWND editor = WaitForWindow([id](HWND window) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            return owner == id && ClassName(window) == L"Notepad" && IsWindowVisible(window);
+        });
+        EXPECT_NE(editor, nullptr) << "notepad showed no window";
+        EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == editor; }));
+        return editor;
+    }
+
     // Config.ini as the close leaves it, as ASCII (other characters as '?').
     std::string ConfigAfterClose() {
         EXPECT_TRUE(velmado_.EndSession());
@@ -37,6 +52,7 @@ protected:
     }
 
     Velmado velmado_;
+    Process notepad_;
 };
 
 TEST_F(HotkeyTest, TheMenuHotkeyOpensTheWindowMenuAtTheTitleBarOfTheWindowInFront) {
@@ -75,15 +91,63 @@ TEST_F(HotkeyTest, AHotkeyWhileAMenuOfTheProgramIsOpenOnlyClosesTheMenu) {
     EXPECT_NE(config.find("[Snap]\r\nEnable=1\r"), std::string::npos) << config;
 }
 
-TEST_F(HotkeyTest, TheWorkAreaHotkeySwitchesTheWatchEachTime) {
+TEST_F(HotkeyTest, TheWorkAreaHotkeySwitchesTheWatchAndTheTrayImageEachTime) {
+    const ShellStub shell = ShellStub::Start(); // first, so that it sees the icon added
     StartWith(L"SnapEnabled=Ctrl+Alt+F5\r\n");
+    auto image = [&] {
+        unsigned long long last = 0;
+        for (const IconRequest& request : shell.IconRequests()) {
+            if (request.id == 1 && request.digest != 0) {
+                last = request.digest;
+            }
+        }
+        return last;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return image() != 0; }));
+    const unsigned long long on = image();
     TypeXKeys("ctrl+alt+F5");
-    ASSERT_TRUE(velmado_.WaitTicks(2));
+    ASSERT_TRUE(WaitUntil([&] { return image() != on; })) << "the image did not change";
+    const unsigned long long off = image();
     TypeXKeys("ctrl+alt+F5");
+    EXPECT_TRUE(WaitUntil([&] { return image() == on; }));
     TypeXKeys("ctrl+alt+F5");
-    ASSERT_TRUE(velmado_.WaitTicks(2));
+    EXPECT_TRUE(WaitUntil([&] { return image() == off; }));
     const std::string config = ConfigAfterClose();
     EXPECT_NE(config.find("[Snap]\r\nEnable=0\r"), std::string::npos) << config;
+}
+
+TEST_F(HotkeyTest, TheHideHotkeyHidesTheWindowInFrontAndTheShowAllHotkeyGivesItBack) {
+    StartWith(L"Hide=Shift+Ctrl+H\r\nAllShow=Shift+Ctrl+S\r\n");
+    const HWND editor = StartNotepad();
+    ASSERT_NE(editor, nullptr);
+    const Rect before = WindowRectOf(editor);
+    TypeXKeys("shift+ctrl+h");
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(editor); })) << Describe(editor);
+    TypeXKeys("shift+ctrl+s");
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(editor) != FALSE; })) << Describe(editor);
+    EXPECT_EQ(WindowRectOf(editor), before);
+}
+
+TEST_F(HotkeyTest, TheDualDesktopHotkeysSwitchTheSetsAndListTheOneThatDoesNotShow) {
+    WriteUtf16File(DataFolder() + L"Config.ini",
+                   L"[HotKey]\r\nDualWindow=Shift+Ctrl+D\r\nDualDeskTop=Shift+Ctrl+E\r\n"
+                   L"[DualDeskTop]\r\nEnable=1\r\n");
+    velmado_ = Velmado::Start();
+    Probe probe = Probe::Start(L"--caption \"一の窓\" --rect 100,100,300,200");
+    probe.Foreground();
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == probe.Window(); }));
+    TypeXKeys("shift+ctrl+e");
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(probe.Window()); }))
+        << "the switch left desktop 1 showing";
+    // Desktop 2 shows: the list is that of desktop 1.
+    TypeXKeys("shift+ctrl+d");
+    const HWND form =
+        WaitForWindow([](HWND w) { return ClassName(w) == L"THideForm" && IsWindowVisible(w); });
+    ASSERT_NE(form, nullptr) << "no list of the other desktop";
+    EXPECT_EQ(WindowText(form), L"Velmado - デュアルデスクトップマネージャー [1のウィンドウ]");
+    TypeXKeys("shift+ctrl+e");
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(probe.Window()) != FALSE; }))
+        << "the switch back did not show desktop 1";
 }
 
 TEST_F(HotkeyTest, TheDialogTakesCombinationsWhileTheHotkeysRestAndSetsTheNewOnesAtOnce) {
@@ -148,15 +212,9 @@ class MultiMonitorHotkeyTest : public HotkeyTest {};
 
 TEST_F(MultiMonitorHotkeyTest, TheMonitorHotkeysMoveTheWindowInFrontToTheOtherMonitorAndNoFurther) {
     StartWith(L"MonitorNext=Ctrl+Alt+F6\r\nMonitorPrev=Ctrl+Alt+F7\r\n");
-    Process notepad = Process::Start(L"C:\\windows\\system32\\notepad.exe");
-    const HWND editor = WaitForWindow([&](HWND window) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        return owner == notepad.Id() && ClassName(window) == L"Notepad" && IsWindowVisible(window);
-    });
-    ASSERT_NE(editor, nullptr) << "notepad showed no window";
+    const HWND editor = StartNotepad();
+    ASSERT_NE(editor, nullptr);
     SetWindowPos(editor, nullptr, 100, 100, 500, 400, SWP_NOZORDER | SWP_NOACTIVATE);
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == editor; }));
     auto monitor = [&] { return MonitorFromWindow(editor, MONITOR_DEFAULTTONULL); };
     const HMONITOR first = monitor();
 

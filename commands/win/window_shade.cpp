@@ -169,4 +169,13 @@ void WindowShade::PutBarsOnTop() {
     }
 }
 
+HWND WindowShade::ShadedBy(HWND window) const {
+    for (const std::unique_ptr<ShadeBar>& bar : bars_) {
+        if (bar->Handle() == window && bar->Visible()) {
+            return bar->shaded;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace velmado::commands

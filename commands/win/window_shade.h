@@ -48,6 +48,8 @@ public:
     void CleanUp();
     // The bars that stay on top go back on top (another program became active).
     void PutBarsOnTop();
+    // The window a visible bar stands for; null when `window` is no such bar.
+    HWND ShadedBy(HWND window) const;
 
 private:
     ShadeBar* FreeBar();

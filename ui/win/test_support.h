@@ -67,19 +67,19 @@ private:
     std::vector<int> keys_;
 };
 
+// EnumChildWindows' step: the visible children into a vector.
+inline BOOL CALLBACK CollectVisibleChild(HWND child, LPARAM list) {
+    if (IsWindowVisible(child)) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+    }
+    return TRUE;
+}
+
 // Every visible control of the form lies inside its client area, and every caption (not an edit's
 // or a combo box's text) fits its control: one failure per control, with `where` in its message.
 inline void ExpectCaptionsFit(HWND form, const std::string& where) {
     std::vector<HWND> controls;
-    EnumChildWindows(
-        form,
-        [](HWND child, LPARAM list) {
-            if (IsWindowVisible(child)) {
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&controls));
+    EnumChildWindows(form, CollectVisibleChild, reinterpret_cast<LPARAM>(&controls));
     RECT client{};
     GetClientRect(form, &client);
     for (const HWND control : controls) {
