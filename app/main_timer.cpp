@@ -163,6 +163,7 @@ void TrayForm::ProcessingStep() {
     }
     TrackEventList();
     if (FProcEdge) {
+        dialogPlacement_.Proc_DeleteDialog();
         ruleEngine_.Proc_DeleteWindow();
         Proc_DeleteState();
         RunPass();
@@ -231,6 +232,10 @@ void TrayForm::TrackForeground() {
     if (foreground == nullptr || !IsWindowVisible(foreground)) {
         MActWinB = nullptr;
         return;
+    }
+    // A file dialog that shows another folder gets its view options again.
+    if (dialogPlacement_.Func_FolderChanged(foreground)) {
+        FProcEdge = true;
     }
     if (eventHook_.FEventForeground || FActMe) {
         eventHook_.FEventForeground = false;

@@ -197,8 +197,7 @@ void TrayForm::BindTrayCommands() {
     on(TrayItem::PPConfigSnap, [this](ui::MenuItem&) { PPConfigSnapClick(); });
     on(TrayItem::PPMonitorSwap, [this](ui::MenuItem&) { PPMonitorSwapClick(); });
     on(TrayItem::PPAllWindowLoad, [this](ui::MenuItem&) { ruleEngine_.Proc_AllDeleteWindow(); });
-    on(TrayItem::PPConfigWindow,
-       [this](ui::MenuItem&) { ModalSettingsDialog([this] { windowForm_.ShowModal(0); }); });
+    on(TrayItem::PPConfigWindow, [this](ui::MenuItem&) { ShowRuleEditor(0); });
     on(TrayItem::PPShowDeskTop, [](ui::MenuItem&) {
         keybd_event(VK_LWIN, 0, 0, 0);
         keybd_event('M', 0, 0, 0);
@@ -232,7 +231,7 @@ void TrayForm::BindWindowMenuCommands() {
     on(PPName, [this] { commands::PPNameClick(target_, form_.Handle(), CursorPlacement()); });
     // After the editor the desktop takes the foreground, as after any registration.
     auto registration = [this](int page) {
-        ModalSettingsDialog([this, page] { windowForm_.ShowModal(page); });
+        ShowRuleEditor(page);
         win::ForceForeground(win::Shell().desktopHost);
     };
     on(PPWindowSave, [registration] { registration(1); });

@@ -87,6 +87,7 @@ TrayForm::TrayForm(Program& program)
     SetupTray();
     BindWindowEvents();
     BindWorkAreas();
+    BindDialogPlacement();
 
     pass_.settings.rulesEnabled = [this] { return config_.PPWindowEnable; };
     pass_.settings.workAreasEnabled = [this] { return config_.PPSnapEnable; };
@@ -160,6 +161,7 @@ void TrayForm::FormCreate() {
     if (!snapForm_.Create()) {
         Proc_ErrorLog(L"作業領域の監視設定の画面を作成できませんでした");
     }
+    Proc_DialogLoad();
     Proc_MonitorCaption();
     if (!Resident()) {
         config_.PPWindowEnable = true;
@@ -255,6 +257,7 @@ void TrayForm::FormCloseQuery() {
     }
     if (windowForm_.Handle() != nullptr) {
         windowForm_.Close(); // its settings, lists and the rule file's dialog rectangle
+        Proc_DialogSave();
     }
     snapForm_.Close(); // the work areas, its settings and the windows the watch leaves alone
 }

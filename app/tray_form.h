@@ -25,6 +25,7 @@
 #include "common/win/window_identity.h"
 #include "rules/event_hook.h"
 #include "rules/rule.h"
+#include "rules/win/dialog_placement.h"
 #include "rules/win/rule_engine.h"
 #include "rules/win/rule_store.h"
 #include "rules/win/shown_watch.h"
@@ -100,6 +101,14 @@ private:
     bool RuleFixesPlace(HWND window, const std::wstring& program, const std::wstring& caption,
                         const std::wstring& className);
 
+    // Dialog placement and the file dialogs' view (tray_dialogs.cpp).
+    void BindDialogPlacement();
+    void CentreDialog(HWND dialog);
+    void Proc_DialogLoad();
+    void Proc_DialogSave();
+    // The rule editor, modal in the settings-dialog frame; its closing writes Dialog.xml.
+    void ShowRuleEditor(int page);
+
     // The window commands on the target, the monitor commands and the history.
     void BindWindowCommands();
     void BindWindowEvents();
@@ -151,6 +160,7 @@ private:
     rules::WindowPass pass_;
     rules::WindowForm windowForm_; // the rule editor
     workarea::SnapForm snapForm_;  // the work areas, the watch and their settings dialog
+    rules::DialogPlacement dialogPlacement_;
     ui::Timer TimerMain;
     // Windows created lately; the early step runs when they show.
     rules::ShownWatch newWindows_;
