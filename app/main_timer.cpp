@@ -165,6 +165,7 @@ void TrayForm::ProcessingStep() {
     if (FProcEdge) {
         dialogPlacement_.Proc_DeleteDialog();
         ruleEngine_.Proc_DeleteWindow();
+        directForm_.Proc_ChangeWindow();
         Proc_DeleteState();
         RunPass();
         eventHook_.MEventWindow = nullptr;

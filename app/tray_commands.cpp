@@ -214,9 +214,11 @@ void TrayForm::BindTrayCommands() {
             win::RunElevated(ui::Application::Instance().Handle(), launcher, L"/Q");
         }
     });
+    on(TrayItem::PPDirect, [this](ui::MenuItem&) { PPDirectClick(); });
     on(TrayItem::PPVer, [this](ui::MenuItem&) {
         ModalSettingsDialog(
-            [this] { ShowAboutBox(ui::Application::Instance().Handle(), program_.files.folder); });
+            [this] { ShowAboutBox(ui::Application::Instance().Handle(), program_.files.folder); },
+            false);
     });
     on(TrayItem::PPClose, [this](ui::MenuItem&) { form_.Close(); });
 }
@@ -308,13 +310,24 @@ void TrayForm::Proc_SelectTarget() {
                                       .ownProgram = win::ModulePath()});
 }
 
-// The frame of every modal settings dialog: the tray icon takes no clicks while it is up.
-void TrayForm::ModalSettingsDialog(const std::function<void()>& dialog) {
+// The frame of every modal settings dialog: the tray icon takes no clicks while it is up, and the
+// direct editor's taskbar button makes way for the dialog's.
+void TrayForm::ModalSettingsDialog(const std::function<void()>& dialog, bool directEditorAside) {
     TrayIcon.SetEnabled(false);
+    const bool aside = directEditorAside && directForm_.Visible();
+    if (aside) {
+        directForm_.RemoveTaskbarButton();
+    }
     struct Reenable {
-        ui::TrayIcon& icon;
-        ~Reenable() { icon.SetEnabled(true); }
-    } reenable{TrayIcon};
+        TrayForm& form;
+        bool aside;
+        ~Reenable() {
+            form.TrayIcon.SetEnabled(true);
+            if (aside) {
+                form.directForm_.AddTaskbarButton();
+            }
+        }
+    } reenable{*this, aside};
     dialog();
 }
 

@@ -55,7 +55,7 @@ TrayForm::TrayForm(Program& program)
       snapForm_({.files = program.files,
                  .programFolder = win::ProgramFolder(),
                  .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
-      newWindows_(kEarlyStepMs, kNewWindowPatienceMs),
+      directForm_(DirectEditorContext()), newWindows_(kEarlyStepMs, kNewWindowPatienceMs),
       newWindowOptions_({.placedByRule =
                              [this](HWND window, const win::WindowIdentity& identity) {
                                  return RulePlacesNewWindow(window, identity);
@@ -162,6 +162,9 @@ void TrayForm::FormCreate() {
         Proc_ErrorLog(L"作業領域の監視設定の画面を作成できませんでした");
     }
     Proc_DialogLoad();
+    if (Resident() && !directForm_.Create()) {
+        Proc_ErrorLog(L"直接操作の画面を作成できませんでした");
+    }
     Proc_MonitorCaption();
     if (!Resident()) {
         config_.PPWindowEnable = true;
@@ -260,6 +263,7 @@ void TrayForm::FormCloseQuery() {
         Proc_DialogSave();
     }
     snapForm_.Close(); // the work areas, its settings and the windows the watch leaves alone
+    directForm_.Close(); // its place and settings
 }
 
 // Other programs' windows lose the topmost state and the translucency the rules gave them.

@@ -23,6 +23,7 @@
 #include "common/geometry.h"
 #include "common/win/com_ptr.h"
 #include "common/win/window_identity.h"
+#include "direct/win/direct_form.h"
 #include "rules/event_hook.h"
 #include "rules/rule.h"
 #include "rules/win/dialog_placement.h"
@@ -92,7 +93,9 @@ private:
     void TrayIconDblClick();
     void TimerWClickTimer();
     void UpdateTrayHint();
-    void ModalSettingsDialog(const std::function<void()>& dialog);
+    // The frame of the modal settings dialogs; the direct editor's taskbar button steps aside
+    // unless `directEditorAside` is false.
+    void ModalSettingsDialog(const std::function<void()>& dialog, bool directEditorAside = true);
 
     // The work areas and snapping.
     void BindWorkAreas();
@@ -108,6 +111,12 @@ private:
     void Proc_DialogSave();
     // The rule editor, modal in the settings-dialog frame; its closing writes Dialog.xml.
     void ShowRuleEditor(int page);
+
+    // The direct editor (tray_direct.cpp).
+    direct::DirectFormContext DirectEditorContext();
+    void PPDirectClick();
+    // The window menu for a window at the cursor, as the direct editor asks for it.
+    void Proc_DirectPopUp(HWND window);
 
     // The window commands on the target, the monitor commands and the history.
     void BindWindowCommands();
@@ -161,6 +170,7 @@ private:
     rules::WindowForm windowForm_; // the rule editor
     workarea::SnapForm snapForm_;  // the work areas, the watch and their settings dialog
     rules::DialogPlacement dialogPlacement_;
+    direct::DirectForm directForm_;
     ui::Timer TimerMain;
     // Windows created lately; the early step runs when they show.
     rules::ShownWatch newWindows_;

@@ -113,6 +113,11 @@ TEST_F(DialogPlacementTest, AnOpenDialogGetsItsViewAndComesBackWhereTheUserLeftI
     ASSERT_TRUE(velmado.EndSession());
     const std::string saved = ReadBytes(DataFolder() + L"Dialog.xml");
     EXPECT_NE(saved.find("<Width Type=\"9\">640</Width>"), std::string::npos) << saved;
+    // The rule file keeps it too, for programs without a rectangle of their own.
+    const std::wstring rules = ReadUtf16File(DataFolder() + L"Window.ibk");
+    EXPECT_NE(rules.find(L"[Dialog]\r\nLeft=150\r\nTop=120\r\nWidth=640\r\nHeight=460"),
+              std::wstring::npos)
+        << Utf8(rules);
     velmado = Velmado::Start();
     dialog = OpenFileDialog(probe);
     ASSERT_NE(dialog, nullptr);

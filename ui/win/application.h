@@ -30,7 +30,7 @@ public:
     Form* MainForm() const { return mainForm_; }
 
     // Runs the message loop until the main form is destroyed or Terminate is called; returns the
-    // exit code of the loop.
+    // exit code of the loop. Forms with WS_EX_CONTROLPARENT get the dialog keys.
     int Run();
     void Terminate();
 

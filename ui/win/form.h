@@ -47,6 +47,7 @@ public:
 
 private:
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void NextControl(WPARAM wParam, LPARAM lParam) const;
 
     std::wstring className_;
     std::wstring caption_;
