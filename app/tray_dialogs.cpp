@@ -3,11 +3,10 @@
 // rule file and whose closing writes Dialog.xml.
 #include "app/tray/tray_text.h"
 #include "app/tray_form.h"
-#include "commands/win/monitor_areas.h"
 #include "common/placement.h"
 #include "common/win/screen.h"
-#include "common/win/window_geometry.h"
 #include "rules/rule_file.h"
+#include "workarea/win/work_areas.h"
 
 namespace velmado::app {
 
@@ -36,21 +35,15 @@ void TrayForm::BindDialogPlacement() {
     };
 }
 
-// In the middle of the work area of its monitor, or of the first monitor when its own takes no
-// part in the program's work areas.
+// In the middle of the program's work area of its monitor, or of the first monitor when its own is
+// switched off.
 void TrayForm::CentreDialog(HWND dialog) {
+    const workarea::WorkAreas& areas = workarea::WorkAreas::Get();
     int monitor = win::MonitorIndexOfWindow(dialog);
-    if (!commands::MonitorEnabled(monitor)) {
+    if (!areas.Enabled(monitor)) {
         monitor = 0;
     }
-    const std::optional<common::XYWH> rect = win::GetWindowXYWH(dialog);
-    if (!rect) {
-        return;
-    }
-    const common::XYWH centred =
-        common::PlaceInArea(common::kCentre, commands::MonitorWorkArea(monitor), *rect);
-    SetWindowPos(dialog, nullptr, centred.left, centred.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    snapForm_.Engine().Func_SetPosWindow(dialog, common::kCentre, areas.Area(monitor));
 }
 
 void TrayForm::Proc_DialogLoad() {

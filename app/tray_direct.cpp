@@ -6,13 +6,6 @@
 
 namespace velmado::app {
 
-namespace {
-
-// The snap range of the work areas' settings until those exist: their default.
-constexpr int kDefaultSnapRange = 30;
-
-} // namespace
-
 direct::DirectFormContext TrayForm::DirectEditorContext() {
     return {.files = program_.files,
             .listWindows =
@@ -23,7 +16,7 @@ direct::DirectFormContext TrayForm::DirectEditorContext() {
                     pass_.targets.directEditorList = nullptr;
                 },
             .windowMenu = [this](HWND window) { Proc_DirectPopUp(window); },
-            .snapRange = [] { return kDefaultSnapRange; },
+            .snapRange = [this] { return snapForm_.Settings().snapRange; },
             .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }};
 }
 

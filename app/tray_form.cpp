@@ -262,7 +262,7 @@ void TrayForm::FormCloseQuery() {
         windowForm_.Close(); // its settings, lists and the rule file's dialog rectangle
         Proc_DialogSave();
     }
-    snapForm_.Close(); // the work areas, its settings and the windows the watch leaves alone
+    snapForm_.Close();   // the work areas, its settings and the windows the watch leaves alone
     directForm_.Close(); // its place and settings
 }
 

@@ -22,8 +22,6 @@ namespace velmado::direct {
 namespace {
 
 constexpr wchar_t kCaption[] = L"Velmado - 直接操作";
-// The taskbar button comes back this long after the form moved to another monitor.
-constexpr UINT kTaskbarButtonPauseMs = 100;
 
 const wchar_t* const kColumnCaptions[kColumnCount] = {
     L"プログラム", L"キャプション", L"クラス", L"左", L"上", L"横", L"縦", L"ハンドル"};
@@ -39,24 +37,15 @@ DirectForm::DirectForm(DirectFormContext context)
     // Not clipping children: the group box leaves its inside to the form's background.
     form_.style = WS_OVERLAPPEDWINDOW;
     form_.exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
+    form_.unowned = true;
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
-    };
-    taskbarButtonReturn_.SetInterval(kTaskbarButtonPauseMs);
-    taskbarButtonReturn_.OnTimer = [this] {
-        taskbarButtonReturn_.SetEnabled(false);
-        if (Visible()) {
-            AddTaskbarButton();
-        }
     };
 }
 
 DirectForm::~DirectForm() {
     // The list view refers to the image list, which goes first.
-    form_.OnMessage = nullptr;
-    if (const HWND form = form_.Handle(); form != nullptr) {
-        DestroyWindow(form);
-    }
+    form_.Discard();
 }
 
 bool DirectForm::Create() {
@@ -67,9 +56,6 @@ bool DirectForm::Create() {
     if (!form_.Create()) {
         return false;
     }
-    // Not owned by the application window: taskbars that ignore WS_EX_APPWINDOW (Wine's) then
-    // still give the form its button.
-    SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, 0);
     dpi_ = ui::WindowDpi(Handle());
     font_ = ui::CreateMessageFont(dpi_);
     CreateControls();
@@ -101,9 +87,7 @@ void DirectForm::Show() {
 void DirectForm::FormShow() {
     const HWND form = Handle();
     SetWindowPos(form, nullptr, MLeft, MTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    MMonNo = win::MonitorIndexOfWindow(form);
-    ui::Application::Instance().ShowApplicationWindow(SW_HIDE);
-    AddTaskbarButton();
+    taskbarButton_.Shown(form);
     TBGetClick();
 }
 
@@ -119,8 +103,7 @@ void DirectForm::Close() {
             settings_.bounds = placed;
         }
     }
-    taskbarButtonReturn_.SetEnabled(false);
-    RemoveTaskbarButton();
+    taskbarButton_.Hidden(form);
     SaveSettings();
     ShowWindow(form, SW_HIDE);
 }
@@ -361,33 +344,6 @@ void DirectForm::SetStatus(const std::wstring& text) {
     SendMessageW(StatusBar, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-void DirectForm::Moved() {
-    if (!Visible()) {
-        return;
-    }
-    const int monitor = win::MonitorIndexOfWindow(Handle());
-    if (monitor == MMonNo) {
-        return;
-    }
-    // The button follows the form to the taskbar of its new monitor.
-    MMonNo = monitor;
-    RemoveTaskbarButton();
-    taskbarButtonReturn_.SetEnabled(true);
-}
-
-void DirectForm::SnapWhileMoving(RECT& rect) const {
-    const int range = ctx_.snapRange ? ctx_.snapRange() : 0;
-    if (range <= 0) {
-        return;
-    }
-    const win::Screen& screen = win::Screen::Get();
-    const int monitor = screen.IndexOf(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST));
-    if (monitor < 0) {
-        return;
-    }
-    rect = win::ToRECT(common::SnapToAreaEdges(win::ToRect(rect), screen.WorkArea(monitor), range));
-}
-
 std::optional<LRESULT> DirectForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
@@ -417,10 +373,11 @@ std::optional<LRESULT> DirectForm::HandleMessage(UINT message, WPARAM wParam, LP
         return 0;
     }
     case WM_MOVING:
-        SnapWhileMoving(*reinterpret_cast<RECT*>(lParam));
+        ui::SnapToWorkAreaEdges(*reinterpret_cast<RECT*>(lParam),
+                                ctx_.snapRange ? ctx_.snapRange() : 0);
         return TRUE;
     case WM_MOVE:
-        Moved();
+        taskbarButton_.Moved(Handle());
         return std::nullopt;
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));

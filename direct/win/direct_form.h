@@ -25,7 +25,7 @@
 #include "ui/win/form.h"
 #include "ui/win/image_list.h"
 #include "ui/win/list_view.h"
-#include "ui/win/timer.h"
+#include "ui/win/own_taskbar_button.h"
 
 namespace velmado::direct {
 
@@ -105,8 +105,6 @@ private:
     int Scale(int value) const { return ui::ScaleForDpi(value, dpi_); }
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void HandleCommand(int id, int code);
-    void SnapWhileMoving(RECT& rect) const;
-    void Moved();
 
     void FormShow();
     void LoadSettings();
@@ -149,9 +147,8 @@ private:
     DirectSettings settings_;
     int MLeft = 0;
     int MTop = 0;
-    int MMonNo = 0;
     bool quiet_ = false; // the edits and the selection are being set by the form itself
-    ui::Timer taskbarButtonReturn_;
+    ui::OwnTaskbarButton taskbarButton_;
 };
 
 } // namespace velmado::direct

@@ -87,6 +87,7 @@ WindowForm::WindowForm(WindowFormContext context)
     // Not clipping children: group boxes leave their inside to the form's background.
     form_.style = WS_OVERLAPPEDWINDOW;
     form_.exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
+    form_.unowned = true;
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
     };
@@ -112,9 +113,6 @@ bool WindowForm::Create() {
     if (!form_.Create()) {
         return false;
     }
-    // Not owned by the application window: taskbars that ignore WS_EX_APPWINDOW (Wine's) then
-    // still give the editor its button.
-    SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, 0);
     FormCreate();
     return subForm_.Create();
 }

@@ -27,7 +27,7 @@ bool Form::Create() {
     options.caption = caption_;
     options.style = style;
     options.exStyle = exStyle;
-    options.owner = Application::Instance().Handle();
+    options.owner = unowned ? nullptr : Application::Instance().Handle();
     if (!window_.Create(options, [this](UINT message, WPARAM wParam, LPARAM lParam) {
             return HandleMessage(message, wParam, lParam);
         })) {

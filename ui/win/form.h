@@ -24,6 +24,9 @@ public:
     // Styles used by Create.
     DWORD style = WS_OVERLAPPEDWINDOW;
     DWORD exStyle = 0;
+    // Not owned by the application window: taskbars that ignore WS_EX_APPWINDOW (Wine's) then
+    // still give the form a button of its own.
+    bool unowned = false;
     int tag = 0;
 
     std::function<void()> OnCreate;
