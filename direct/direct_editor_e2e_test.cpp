@@ -71,6 +71,15 @@ TEST_F(DirectEditorTest, TypedNumbersPlaceTheProbeExactlyAndNumbersOffEveryMonit
         << "nothing was applied";
     EXPECT_TRUE(WindowRectIs(probe.Window(), {350, 260, 500, 320}, 0s))
         << "off every monitor it went back";
+
+    // The menu key on the chosen row opens the window menu for the probe, which flashes its title.
+    ChooseProbe(editor);
+    probe.Request(L"clear " + std::to_wstring(reinterpret_cast<LONG_PTR>(probe.Window())));
+    TypeKeys({VK_APPS});
+    EXPECT_NE(OpenMenuOf(velmado.Id()), nullptr) << "the window menu did not open";
+    EXPECT_TRUE(WaitUntil([&] { return !probe.Messages().empty(); }))
+        << "the window menu was not for the probe";
+    TypeKeys({VK_ESCAPE});
 }
 
 } // namespace

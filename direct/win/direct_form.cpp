@@ -349,17 +349,19 @@ std::optional<LRESULT> DirectForm::HandleMessage(UINT message, WPARAM wParam, LP
     case WM_COMMAND:
         HandleCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
-    case WM_NOTIFY: {
-        const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
-        if (header.hwndFrom == ListViewWindowList.Handle() && header.code == NM_RCLICK) {
-            const int selected = ListViewWindowList.Selected();
-            if (selected >= 0 && static_cast<std::size_t>(selected) < rows_.size() &&
-                ctx_.windowMenu) {
-                ctx_.windowMenu(rows_[static_cast<std::size_t>(selected)].window);
-            }
-            return 0;
+    case WM_NOTIFY:
+        return ListViewWindowList.Notify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_CONTEXTMENU: {
+        // The right button or the menu key on the list: the window menu for the selected row.
+        const int selected = ListViewWindowList.Selected();
+        if (reinterpret_cast<HWND>(wParam) != ListViewWindowList.Handle() || selected < 0 ||
+            static_cast<std::size_t>(selected) >= rows_.size()) {
+            return std::nullopt;
         }
-        return ListViewWindowList.Notify(header);
+        if (ctx_.windowMenu) {
+            ctx_.windowMenu(rows_[static_cast<std::size_t>(selected)].window);
+        }
+        return 0;
     }
     case WM_SIZE:
         if (StatusBar != nullptr && wParam != SIZE_MINIMIZED) {

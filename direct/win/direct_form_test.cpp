@@ -124,10 +124,9 @@ TEST_F(DirectFormTest, TheListShowsOrdinaryWindowsAndASelectedRowFillsTheEdits) 
     EXPECT_TRUE(Enabled(Form::kTBApply));
     EXPECT_EQ(Text(Form::kStatusBar), win::ModulePath() + L" 【二つ目】 [Static]");
 
-    // A right click on the row asks for the window menu of its window.
-    NMHDR click{Item(Form::kListViewWindowList), Form::kListViewWindowList,
-                static_cast<UINT>(NM_RCLICK)};
-    SendMessageW(form_->Handle(), WM_NOTIFY, click.idFrom, reinterpret_cast<LPARAM>(&click));
+    // A right click on the list asks for the window menu of the selected row's window.
+    SendMessageW(form_->Handle(), WM_CONTEXTMENU,
+                 reinterpret_cast<WPARAM>(Item(Form::kListViewWindowList)), MAKELPARAM(50, 60));
     EXPECT_EQ(menus_, std::vector<HWND>{second_.get()});
 }
 
