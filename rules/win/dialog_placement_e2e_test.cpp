@@ -76,6 +76,22 @@ TEST_F(DialogPlacementTest, AMessageBoxNoRuleCoversIsCentredOnItsMonitorAndARule
     Close(ruled);
 }
 
+// Two monitors: (0,0)-(1280,1024) and (1280,0)-(2304,768).
+using MultiMonitorDialogPlacementTest = DialogPlacementTest;
+
+TEST_F(MultiMonitorDialogPlacementTest, AMessageBoxIsCentredOnTheMonitorItAppearsOn) {
+    WriteUtf16File(DataFolder() + L"Config.ini", L"[Dialog]\r\nCenter=1\r\n");
+    Velmado velmado = Velmado::Start();
+    Probe probe = Probe::Start(L"--caption \"持ち主\" --rect 1300,20,200,150");
+    probe.Request(L"messagebox 1400,100 \"右の箱\" \"右のモニタの中央に出ます\"");
+    const HWND box = WaitForWindow(L"#32770", L"右の箱");
+    ASSERT_NE(box, nullptr);
+    const Rect size = WindowRectOf(box);
+    EXPECT_TRUE(WindowRectIs(
+        box, {(1280 + 2304 - size.width) / 2, (768 - size.height) / 2, size.width, size.height}));
+    Close(box);
+}
+
 TEST_F(DialogPlacementTest, AnOpenDialogGetsItsViewAndComesBackWhereTheUserLeftIt) {
     WriteUtf16File(DataFolder() + L"Config.ini",
                    L"[Dialog]\r\nSave=1\r\nDetail=1\r\nGrid=1\r\nEnabled=1\r\n");
