@@ -137,6 +137,9 @@ void TrayForm::ProcessingStep() {
         pause.KeepStopped();
         return;
     }
+    if (win::Screen::Get().MonitorCount() == 1 && TrayIconDeskTop.Visible()) {
+        hideForm_.Proc_ChangeByCusor();
+    }
     if (windowForm_.Visible()) {
         windowForm_.Proc_CheckDialog();
     }
@@ -165,6 +168,7 @@ void TrayForm::ProcessingStep() {
     if (FProcEdge) {
         dialogPlacement_.Proc_DeleteDialog();
         ruleEngine_.Proc_DeleteWindow();
+        hiddenWindows_.Proc_DeleteHide();
         directForm_.Proc_ChangeWindow();
         Proc_DeleteState();
         RunPass();
@@ -220,6 +224,7 @@ bool TrayForm::TaskbarVanished() {
         return false;
     }
     TrayIcon.SetVisible(false);
+    TrayIconDeskTop.SetVisible(false);
     if (FPopUpL || FPopUpR || FPopUpM) {
         Proc_CloseMenus();
         FPopUpL = FPopUpR = FPopUpM = false;
@@ -329,8 +334,11 @@ void TrayForm::Proc_XMouseUpkeep() {
 // Drops what names windows that no longer exist. Without the mouse-button actions nothing keeps
 // a window topmost for the user, so the rules' topmost windows are released at the next edge.
 void TrayForm::Proc_DeleteState() {
-    ListViewUndo.RemoveIf(
-        [](std::intptr_t window) { return !IsWindow(reinterpret_cast<HWND>(window)); });
+    // While the target is hidden by the program, its undo entry waits for it.
+    if (hiddenWindows_.Func_FindItemHide(target_.window) == -1) {
+        ListViewUndo.RemoveIf(
+            [](std::intptr_t window) { return !IsWindow(reinterpret_cast<HWND>(window)); });
+    }
     std::erase_if(ListBoxEvent, [](HWND window) { return !IsWindow(window); });
     const std::vector<HWND> topmost = ListBoxTop.Windows();
     for (auto it = topmost.rbegin(); it != topmost.rend(); ++it) {
@@ -344,6 +352,8 @@ void TrayForm::Proc_DeleteState() {
         ListBoxTop.Remove(*it);
         ListBoxTop.Save();
     }
+    trayMinimize_.CleanUp();
+    windowShade_.CleanUp();
     const std::vector<HWND> translucent = ListBoxTrans.Windows();
     for (auto it = translucent.rbegin(); it != translucent.rend(); ++it) {
         if (!IsWindow(*it)) {

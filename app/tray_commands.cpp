@@ -221,6 +221,7 @@ void TrayForm::BindTrayCommands() {
             false);
     });
     on(TrayItem::PPClose, [this](ui::MenuItem&) { form_.Close(); });
+    BindHiddenCommands();
 }
 
 void TrayForm::BindWindowMenuCommands() {
@@ -281,7 +282,8 @@ void TrayForm::PPLMenuPopup() {
     commands::PrepareWindowMenu(PPLMenu, windowMenuArrays_,
                                 {.target = target_,
                                  .openedByHook = MHookWin != nullptr,
-                                 .shadeOption = false,
+                                 .shadeOption = config_.FMBtnShade,
+                                 .minimizedToTrayListed = TargetMinTrayListed(),
                                  .rulesEnabled = config_.PPWindowEnable,
                                  .engine = ruleEngine_,
                                  .rules = ruleList_,
@@ -477,6 +479,7 @@ void TrayForm::PPRMenuPopup() {
     menuArrays_.MPPDispDialogTime[static_cast<std::size_t>(config_.MDispDialogTimeC)]->SetChecked(
         true);
     Item(TrayItem::PPAllWindowLoad).enabled = config_.PPWindowEnable && windows > 0;
+    PrepareHiddenItems(windows);
     const int monitors = win::Screen::Get().MonitorCount();
     Item(TrayItem::PPMonitorAll).visible = monitors > 1;
     Item(TrayItem::PPMonitorAll).enabled = windows > 0;

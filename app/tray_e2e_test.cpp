@@ -7,8 +7,6 @@
 
 #include <shellapi.h>
 
-#include <sstream>
-
 namespace velmado::e2e {
 namespace {
 
@@ -179,15 +177,6 @@ TEST_F(TrayConfiguredTest, TheTitleItemPutsTheCursorWhereTheSettingsSay) {
         << "," << cursor.y;
 }
 
-// One notification-icon request as the shell stand-in saw it.
-struct IconRequest {
-    long long ms = 0;
-    unsigned message = 0; // NIM_ADD, NIM_MODIFY, NIM_DELETE ...
-    unsigned flags = 0;
-    unsigned long long digest = 0; // of the image; 0 without one
-    std::wstring tip;
-};
-
 // The shell stand-in is started first, so that it sees the icon being added.
 class TrayIconTest : public TrayTest {
 protected:
@@ -198,20 +187,8 @@ protected:
 
     // The requests for the main icon (id 1), oldest first.
     std::vector<IconRequest> MainIconRequests() const {
-        std::vector<IconRequest> requests;
-        std::wistringstream log(shell_.Request(L"tray-log"));
-        std::wstring line;
-        while (std::getline(log, line)) {
-            std::wistringstream fields(line);
-            IconRequest request;
-            unsigned id = 0;
-            fields >> request.ms >> request.message >> id >> request.flags >> request.digest;
-            fields.get(); // the tab before the tip
-            std::getline(fields, request.tip);
-            if (id == 1) {
-                requests.push_back(request);
-            }
-        }
+        std::vector<IconRequest> requests = shell_.IconRequests();
+        std::erase_if(requests, [](const IconRequest& request) { return request.id != 1; });
         return requests;
     }
 

@@ -60,7 +60,8 @@ TrayForm::TrayForm(Program& program)
                              [this](HWND window, const win::WindowIdentity& identity) {
                                  return RulePlacesNewWindow(window, identity);
                              },
-                         .fileDialogsPlaced = [this] { return config_.PPDialogSave; }}) {
+                         .fileDialogsPlaced = [this] { return config_.PPDialogSave; }}),
+      hiddenWindows_(program.files.hideLog), hideForm_(hiddenWindows_, program.files.configIni) {
     form_.style = WS_POPUP;
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
@@ -117,10 +118,13 @@ bool TrayForm::Create() {
     ui::Application::Instance().OnActivate = [this] { FActMe = true; };
     ui::Application::Instance().OnDeactivate = [this] {
         FActMe = false;
-        // Another program took the foreground: the program's open menus go.
+        // Another program took the foreground: the program's open menus go, or else the shade
+        // bars that stay on top go back on top.
         if (FPopUpL || FPopUpR || FPopUpM) {
             Proc_CloseMenus();
             FPopUpL = FPopUpR = FPopUpM = false;
+        } else if (GetForegroundWindow() != form_.Handle()) {
+            windowShade_.PutBarsOnTop();
         }
     };
     return form_.Create();
@@ -192,10 +196,14 @@ void TrayForm::FormCreate() {
 
 void TrayForm::FinishStartup() {
     if (Resident()) {
+        StartHiddenWindows();
         pass_.MDeskTopC = 1;
         Proc_TrayIconState(); // the icon appears with its image, not blank first
         TrayIcon.SetVisible(true);
         TrayIcon.SetEnabled(true);
+        if (config_.PPDualDeskTop) {
+            ShowDualDeskTopIcon(true);
+        }
         eventHook_.Install();
     }
     TimerMain.SetInterval(2000);
@@ -250,6 +258,7 @@ void TrayForm::FormCloseQuery() {
     startupDelay_.SetEnabled(false);
     // Other programs' windows and the settings come first: the editor may ask about unsaved
     // rules, and the session can end while that question waits.
+    Proc_MinTraySave();
     Proc_HisWrite();
     UndoWindowStates();
     Proc_ConfigSave();
@@ -258,6 +267,7 @@ void TrayForm::FormCloseQuery() {
                               reinterpret_cast<void*>(static_cast<UINT_PTR>(config_.MFocusC)),
                               SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
     }
+    hideForm_.CloseForGood();
     if (windowForm_.Handle() != nullptr) {
         windowForm_.Close(); // its settings, lists and the rule file's dialog rectangle
         Proc_DialogSave();
@@ -266,7 +276,8 @@ void TrayForm::FormCloseQuery() {
     directForm_.Close(); // its place and settings
 }
 
-// Other programs' windows lose the topmost state and the translucency the rules gave them.
+// Other programs' windows lose the topmost state and the translucency the program gave them, and
+// whatever it hid (in the tray, behind a shade bar, in a list or only in the hide log) shows again.
 void TrayForm::UndoWindowStates() {
     for (auto it = ListBoxTop.Windows().rbegin(); it != ListBoxTop.Windows().rend(); ++it) {
         if (IsWindow(*it)) {
@@ -275,6 +286,8 @@ void TrayForm::UndoWindowStates() {
     }
     ListBoxTop.Clear();
     DeleteFileW(ListBoxTop.LogPath().c_str());
+    trayMinimize_.ShowAll();
+    windowShade_.GiveBackAll();
     for (auto it = ListBoxTrans.Windows().rbegin(); it != ListBoxTrans.Windows().rend(); ++it) {
         if (IsWindow(*it)) {
             rules::SetWindowOpacity(*it, 100);
@@ -282,6 +295,7 @@ void TrayForm::UndoWindowStates() {
     }
     ListBoxTrans.Clear();
     DeleteFileW(ListBoxTrans.LogPath().c_str());
+    hiddenWindows_.ShowEverythingAndForget();
     ruleStore_.SaveRecent();
 }
 

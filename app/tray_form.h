@@ -17,13 +17,18 @@
 #include "app/win/error_log.h"
 #include "commands/position_history.h"
 #include "commands/undo_list.h"
+#include "commands/min_tray_list.h"
 #include "commands/win/activate_window.h"
 #include "commands/win/new_window_options.h"
+#include "commands/win/tray_minimize.h"
+#include "commands/win/window_shade.h"
 #include "commands/window_menu_tree.h"
 #include "common/geometry.h"
 #include "common/win/com_ptr.h"
 #include "common/win/window_identity.h"
 #include "direct/win/direct_form.h"
+#include "hidden/win/hidden_windows.h"
+#include "hidden/win/hide_form.h"
 #include "rules/event_hook.h"
 #include "rules/rule.h"
 #include "rules/win/dialog_placement.h"
@@ -132,6 +137,29 @@ private:
     commands::PositionHistory& History();
     void Proc_HisWrite();
 
+    // Hidden windows, the dual desktop, the window shade and minimising to the tray.
+    void BindHiddenCommands();
+    void BindHiddenHooks();
+    void StartHiddenWindows();
+    void ShowDualDeskTopIcon(bool on);
+    void PrepareHiddenItems(int otherWindows);
+    void PPShadeClick();
+    void ShadeBarGiveBack(HWND bar);
+    void PPTaskTrayClick();
+    void Proc_MinTray(HWND window);
+    void PPMinTrayClick(bool checked);
+    bool TargetMinTrayListed() const;
+    void PPHideClick();
+    void PPShowHideClick();
+    void PPAllHideClick();
+    void PPDualDeskTopClick();
+    void Proc_ChangeDeskTop();
+    void TrayIconDeskTopMouseUp(ui::MouseButton button);
+    void TrayIconDeskTopDblClick();
+    void Proc_TrayIconDualDeskTop();
+    void Proc_MinTrayLoad();
+    void Proc_MinTraySave();
+
     // Messages.
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ReceiveHandOff(const COPYDATASTRUCT* data);
@@ -175,7 +203,9 @@ private:
     // Windows created lately; the early step runs when they show.
     rules::ShownWatch newWindows_;
     bool FNewWindowShown = false;
-    ui::TrayIcon TrayIcon;
+    ui::TrayIcon TrayIcon;           // made first: the main icon is the shell's icon 1
+    ui::TrayIcon TrayIconDeskTop;    // the dual desktop's, shown while it is on
+    bool FDeskTopDblClicked = false; // the next button-up ends a double click, not a click
     ui::PopupMenu PPRMenu;
     TrayMenuArrays menuArrays_;
     ui::PopupMenu PPLMenu; // the window menu
@@ -213,6 +243,11 @@ private:
     commands::PositionHistory ListViewHis; // read through History()
     bool historyLoaded_ = false;
     commands::NewWindowOptions newWindowOptions_;
+    hidden::HiddenWindows hiddenWindows_;
+    hidden::HideForm hideForm_; // THideForm
+    commands::WindowShade windowShade_;
+    commands::TrayMinimize trayMinimize_;
+    commands::MinTrayList ListViewMinTray;
     HWND MHookWin = nullptr; // the window a hotkey or mouse action aimed at
     HWND MNowHandleB = nullptr;
     // Windows that raised events and were not handled yet, newest first.

@@ -24,29 +24,9 @@ protected:
         velmado_ = Velmado::Start();
     }
 
-    // Opens the window menu for the probe's window, as a left click on the tray icon does.
-    HWND OpenWindowMenu(const Probe& probe) const {
-        probe.Foreground();
-        EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == probe.Window(); }));
-        return OpenMenuFromTray(WM_LBUTTONDOWN, WM_LBUTTONUP);
-    }
-
-    HWND OpenMenuFromTray(UINT down, UINT up) const {
-        const HWND icons = velmado_.TrayIcons();
-        PostTrayMouse(icons, down);
-        PostTrayMouse(icons, up);
-        const HWND menu = OpenMenuOf(velmado_.Id());
-        EXPECT_NE(menu, nullptr) << "no menu opened";
-        return menu;
-    }
-
-    // Types the keys into the open menu and waits until it has closed and its command has run.
-    void Choose(std::initializer_list<WORD> keys) const {
-        TypeKeys(keys);
-        EXPECT_TRUE(WaitUntil([&] { return OpenMenuOf(velmado_.Id(), 0ms) == nullptr; }))
-            << "the menu stayed open";
-        EXPECT_TRUE(velmado_.WaitTicks(1));
-    }
+    HWND OpenWindowMenu(const Probe& probe) const { return velmado_.OpenWindowMenu(probe); }
+    HWND OpenMenuFromTray(UINT down, UINT up) const { return velmado_.OpenMenuFromTray(down, up); }
+    void Choose(std::initializer_list<WORD> keys) const { velmado_.Choose(keys); }
 
     Velmado velmado_;
 };

@@ -28,6 +28,36 @@ shot() {
     echo "screenshots: docs/$name.png"
   fi
   kill "$pid" 2>/dev/null || true
+  restart_wine
+}
+
+# A right click on Velmado's icon, the first one in Wine's stand-alone tray window (plain X),
+# which opens the tray menu; fails without a tray window.
+right_click_tray() {
+  local tray
+  tray=$(xdotool search --name "Wine System Tray" 2>/dev/null | head -1 || true)
+  if [[ -z $tray ]]; then
+    echo "screenshots: no Wine tray window" >&2
+    return 1
+  fi
+  eval "$(xdotool getwindowgeometry --shell "$tray")"
+  xdotool mousemove $((X + 13)) $((Y + HEIGHT - 12)) click 3
+  sleep 1.5
+}
+
+# The id of the visible window titled exactly TITLE, waiting up to 10 s; empty when none came.
+visible_window() {
+  local id=""
+  for _ in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+    [[ -n $id ]] && break
+    sleep 0.2
+  done
+  echo "$id"
+}
+
+# Ends the session's programs and starts its services again for the next shot.
+restart_wine() {
   "$WINESERVER" -k 2>/dev/null || true
   "$WINELOADER" wineboot </dev/null >/dev/null 2>&1 || true
 }
@@ -38,19 +68,12 @@ shot invalid-option "Velmado" "$bin/Velmado.exe" /q
 "$root/tools/wine-exec" "$bin/Velmado.exe" &
 velmado=$!
 sleep 4
-tray=$(xdotool search --name "Wine System Tray" 2>/dev/null | head -1 || true)
-if [[ -n $tray ]]; then
-  eval "$(xdotool getwindowgeometry --shell "$tray")"
-  xdotool mousemove $((X + 13)) $((Y + HEIGHT - 12)) click 3
-  sleep 1.5
+if right_click_tray; then
   import -window root -crop 320x450+0+0 "$out/tray-menu.png"
   echo "screenshots: docs/tray-menu.png"
-else
-  echo "screenshots: no Wine tray window" >&2
 fi
 kill "$velmado" 2>/dev/null || true
-"$WINESERVER" -k 2>/dev/null || true
-"$WINELOADER" wineboot </dev/null >/dev/null 2>&1 || true
+restart_wine
 
 # The rule editor's three pages, opened from the tray menu as a user would, over a rule file with
 # a few rules and a few windows on the desktop.
@@ -78,19 +101,10 @@ PY
 "$root/tools/wine-exec" "$bin/Velmado.exe" &
 velmado=$!
 sleep 5
-tray=$(xdotool search --name "Wine System Tray" 2>/dev/null | head -1 || true)
-if [[ -n $tray ]]; then
-  eval "$(xdotool getwindowgeometry --shell "$tray")"
-  xdotool mousemove $((X + 13)) $((Y + HEIGHT - 12)) click 3
-  sleep 1.5
+if right_click_tray; then
   # "位置と大きさの監視設定" > "設定"
   "$root/tools/wine-exec" "$bin/sendkeys.exe" down down down down down right down down return
-  editor=""
-  for _ in $(seq 50); do
-    editor=$(xdotool search --onlyvisible --name "^Velmado - 位置と大きさの監視設定\$" 2>/dev/null | head -1 || true)
-    [[ -n $editor ]] && break
-    sleep 0.2
-  done
+  editor=$(visible_window "Velmado - 位置と大きさの監視設定")
   if [[ -n $editor ]]; then
     sleep 1
     import -window "$editor" "$out/rule-editor-rules.png"
@@ -104,12 +118,36 @@ if [[ -n $tray ]]; then
   else
     echo "screenshots: the rule editor did not open" >&2
   fi
-else
-  echo "screenshots: no Wine tray window" >&2
 fi
 kill "$velmado" 2>/dev/null || true
-"$WINESERVER" -k 2>/dev/null || true
-"$WINELOADER" wineboot </dev/null >/dev/null 2>&1 || true
+restart_wine
+
+# The hidden-window list after "全て隠す", over notepad and two probe windows: the list is opened
+# first, as the hidden windows include Wine's tray window.
+"$root/tools/wine-exec" notepad &
+"$root/tools/wine-exec" "$bin/probe.exe" --caption "ダウンロード - 進行状況" --rect 900,300,420,200 &
+"$root/tools/wine-exec" "$bin/probe.exe" --caption "メモ - 下書き" --rect 300,500,420,200 &
+"$root/tools/wine-exec" "$bin/Velmado.exe" &
+velmado=$!
+sleep 5
+# "隠したウィンドウ" > "一覧を表示", then "隠したウィンドウ" > "全て隠す"
+if right_click_tray; then
+  "$root/tools/wine-exec" "$bin/sendkeys.exe" down down down down right return
+  sleep 1.5
+fi
+if right_click_tray; then
+  "$root/tools/wine-exec" "$bin/sendkeys.exe" down down down down right down return
+  list=$(visible_window "Velmado - 隠したウィンドウの一覧")
+  if [[ -n $list ]]; then
+    sleep 1
+    import -window "$list" "$out/hidden-windows.png"
+    echo "screenshots: docs/hidden-windows.png"
+  else
+    echo "screenshots: the hidden-window list did not open" >&2
+  fi
+fi
+kill "$velmado" 2>/dev/null || true
+restart_wine
 
 # The work-area dialog's three pages, opened from the tray menu, with a window that the watch has
 # brought back from half off the left edge.
@@ -117,19 +155,10 @@ kill "$velmado" 2>/dev/null || true
 "$root/tools/wine-exec" "$bin/Velmado.exe" &
 velmado=$!
 sleep 5
-tray=$(xdotool search --name "Wine System Tray" 2>/dev/null | head -1 || true)
-if [[ -n $tray ]]; then
-  eval "$(xdotool getwindowgeometry --shell "$tray")"
-  xdotool mousemove $((X + 13)) $((Y + HEIGHT - 12)) click 3
-  sleep 1.5
+if right_click_tray; then
   # "作業領域の監視設定" > "設定"
   "$root/tools/wine-exec" "$bin/sendkeys.exe" down down down down down down right down down return
-  dialog=""
-  for _ in $(seq 50); do
-    dialog=$(xdotool search --onlyvisible --name "^Velmado - 作業領域の監視設定\$" 2>/dev/null | head -1 || true)
-    [[ -n $dialog ]] && break
-    sleep 0.2
-  done
+  dialog=$(visible_window "Velmado - 作業領域の監視設定")
   if [[ -n $dialog ]]; then
     sleep 1
     import -window "$dialog" "$out/work-area-windows.png"
@@ -143,8 +172,6 @@ if [[ -n $tray ]]; then
   else
     echo "screenshots: the work-area dialog did not open" >&2
   fi
-else
-  echo "screenshots: no Wine tray window" >&2
 fi
 kill "$velmado" 2>/dev/null || true
 "$WINESERVER" -k 2>/dev/null || true

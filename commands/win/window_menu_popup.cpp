@@ -4,7 +4,6 @@
 #include <string>
 
 #include "commands/window_menu_state.h"
-#include "common/text.h"
 #include "common/win/files.h"
 #include "common/win/icons.h"
 #include "common/win/processes.h"
@@ -13,7 +12,6 @@
 #include "common/win/window_identity.h"
 #include "rules/rule_matcher.h"
 #include "rules/win/window_opacity.h"
-#include "rules/window_exclusion.h"
 
 namespace velmado::commands {
 
@@ -30,6 +28,7 @@ WindowMenuFacts TargetFacts(const WindowMenuContext& context) {
     facts.caption = target.caption;
     facts.openedByHook = context.openedByHook;
     facts.shadeOption = context.shadeOption;
+    facts.minimizedToTrayListed = context.minimizedToTrayListed;
     facts.version = context.version;
     facts.uacEnabled = context.uacEnabled;
     facts.rulesEnabled = context.rulesEnabled;
@@ -58,18 +57,6 @@ WindowMenuFacts TargetFacts(const WindowMenuContext& context) {
     facts.priorityClass = win::GetWindowPriority(window);
     facts.history = context.history.Find(HistoryKey(target.program, target.className));
     return facts;
-}
-
-win::UniqueIcon ProgramIcon(const WindowMenuContext& context) {
-    const rules::TargetWindow& target = context.target;
-    win::UniqueIcon icon =
-        common::EqualIgnoringAsciiCase(rules::ProgramFileName(target.program), L"EXPLORER.EXE")
-            ? win::ExplorerWindowIcon(target.window)
-            : win::GetFileIcon(target.program);
-    if (!icon && context.fallbackIcon != nullptr) {
-        icon.reset(CopyIcon(context.fallbackIcon));
-    }
-    return icon;
 }
 
 // A hung window does not hold up the menu.
@@ -107,7 +94,9 @@ void PrepareWindowMenu(ui::PopupMenu& menu, const WindowMenuArrays& arrays,
     if (!facts.hasTarget || facts.program.empty() || facts.caption.empty()) {
         return;
     }
-    menu.SetImage(arrays.item[WindowMenuItem::PPName].imageIndex, ProgramIcon(context));
+    menu.SetImage(arrays.item[WindowMenuItem::PPName].imageIndex,
+                  win::WindowProgramIcon(context.target.window, context.target.program,
+                                         context.fallbackIcon));
     FlashTitle(context.target.window);
 }
 

@@ -18,6 +18,8 @@ struct WindowMenuContext {
     const rules::TargetWindow& target;
     bool openedByHook = false; // by a hotkey or a mouse action
     bool shadeOption = false;  // the middle-button shade option
+    // The target's program and class are on the minimise-to-tray list.
+    bool minimizedToTrayListed = false;
     bool rulesEnabled = true;  // the rules are switched on as a whole
     rules::RuleEngine& engine; // finds the target's rules and their fixing kind
     const rules::RuleList& rules;

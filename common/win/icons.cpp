@@ -3,6 +3,8 @@
 #include <shellapi.h>
 
 #include "common/explorer_icon.h"
+#include "common/paths.h"
+#include "common/text.h"
 #include "common/win/files.h"
 #include "common/win/os_version.h"
 #include "common/win/wow64.h"
@@ -35,6 +37,16 @@ UniqueIcon ExplorerWindowIcon(HWND window) {
     GetClassNameW(window, className, static_cast<int>(std::size(className)));
     const int index = common::ExplorerIconIndex(SystemVersion(), className);
     return ExtractFileIcon(GetWindowsDir() + L"\\EXPLORER.EXE", static_cast<UINT>(index));
+}
+
+UniqueIcon WindowProgramIcon(HWND window, const std::wstring& program, HICON fallback) {
+    UniqueIcon icon = common::EqualIgnoringAsciiCase(common::FileBaseName(program), L"EXPLORER.EXE")
+                          ? ExplorerWindowIcon(window)
+                          : GetFileIcon(program);
+    if (!icon && fallback != nullptr) {
+        icon.reset(CopyIcon(fallback));
+    }
+    return icon;
 }
 
 } // namespace velmado::win

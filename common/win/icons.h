@@ -16,5 +16,8 @@ UniqueIcon GetFileIcon(const std::wstring& path);
 // The icon of "EXPLORER.EXE" in the Windows directory that stands for the shell window
 // (common::ExplorerIconIndex).
 UniqueIcon ExplorerWindowIcon(HWND window);
+// The icon that stands for a window of a program: the shell window's own for "EXPLORER.EXE",
+// else the program file's; a copy of `fallback` when that gives none.
+UniqueIcon WindowProgramIcon(HWND window, const std::wstring& program, HICON fallback = nullptr);
 
 } // namespace velmado::win

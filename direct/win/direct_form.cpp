@@ -10,7 +10,6 @@
 #include "common/win/foreground.h"
 #include "common/win/icons.h"
 #include "common/win/screen.h"
-#include "common/win/taskbar_list.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
 #include "storage/win/text_files.h"
@@ -44,6 +43,9 @@ DirectForm::DirectForm(DirectFormContext context)
 }
 
 DirectForm::~DirectForm() {
+    if (const HWND form = form_.Handle(); form != nullptr) {
+        ui::Application::Instance().RemoveDialogWindow(form);
+    }
     // The list view refers to the image list, which goes first.
     form_.Discard();
 }
@@ -63,6 +65,7 @@ bool DirectForm::Create() {
     ResetEdits();
     EnablePosition(false);
     ui::EnableControl(TBApply, false);
+    ui::Application::Instance().AddDialogWindow(Handle());
     return true;
 }
 
@@ -108,12 +111,12 @@ void DirectForm::Close() {
     ShowWindow(form, SW_HIDE);
 }
 
-void DirectForm::RemoveTaskbarButton() const {
-    win::RemoveTaskbarButton(Handle());
+void DirectForm::RemoveTaskbarButton() {
+    taskbarButton_.StepAside();
 }
 
-void DirectForm::AddTaskbarButton() const {
-    win::AddTaskbarButton(Handle());
+void DirectForm::AddTaskbarButton() {
+    taskbarButton_.StepBack();
 }
 
 void DirectForm::LoadSettings() {

@@ -77,8 +77,8 @@ public:
     // Something changed on the desktop: a selected window that is gone leaves the list.
     void Proc_ChangeWindow();
     // The form's own taskbar button, taken away while a modal settings dialog is up.
-    void RemoveTaskbarButton() const;
-    void AddTaskbarButton() const;
+    void RemoveTaskbarButton();
+    void AddTaskbarButton();
 
     void TBGetClick();
     void TBApplyClick();

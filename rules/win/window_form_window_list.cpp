@@ -1,5 +1,3 @@
-#include "common/paths.h"
-#include "common/text.h"
 #include "common/win/icons.h"
 #include "rules/rule_matcher.h"
 #include "rules/rule_plan.h"
@@ -46,10 +44,7 @@ void WindowForm::FillWindowListView() {
     ListViewWindowList.Clear();
     ImageListWindowList.Clear();
     for (const ListedWindow& listed : listedWindows_) {
-        const bool explorer =
-            common::EqualIgnoringAsciiCase(common::FileBaseName(listed.program), L"EXPLORER.EXE");
-        const win::UniqueIcon icon =
-            explorer ? win::ExplorerWindowIcon(listed.window) : win::GetFileIcon(listed.program);
+        const win::UniqueIcon icon = win::WindowProgramIcon(listed.window, listed.program);
         const auto handle = static_cast<long long>(reinterpret_cast<LONG_PTR>(listed.window));
         ListViewWindowList.AddRow(
             {listed.program, listed.caption, listed.className, std::to_wstring(listed.rect.left),

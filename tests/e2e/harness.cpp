@@ -337,9 +337,9 @@ HWND TrayIconWindow(DWORD processId, Duration timeout) {
         timeout);
 }
 
-void PostTrayMouse(HWND iconWindow, UINT mouseMessage) {
+void PostTrayMouse(HWND iconWindow, UINT mouseMessage, unsigned iconId) {
     // Version 4 layout: the position in wParam, the event and the icon id in lParam.
-    PostMessageW(iconWindow, WM_APP + 1, MAKEWPARAM(13, 32), MAKELPARAM(mouseMessage, 1));
+    PostMessageW(iconWindow, WM_APP + 1, MAKEWPARAM(13, 32), MAKELPARAM(mouseMessage, iconId));
 }
 
 HWND OpenMenuOf(DWORD processId, Duration timeout) {
@@ -448,6 +448,10 @@ void Probe::Foreground(HWND window) const {
     Request(L"foreground " + HandleText(window ? window : window_));
 }
 
+void Probe::Show(int command, HWND window) const {
+    Request(L"show " + HandleText(window ? window : window_) + L" " + std::to_wstring(command));
+}
+
 void Probe::SetCaption(const std::wstring& caption, HWND window) const {
     Request(L"caption " + HandleText(window ? window : window_) + L" \"" + caption + L"\"");
 }
@@ -512,6 +516,28 @@ bool Velmado::EndSession(Duration timeout) {
     DWORD_PTR answer = 0;
     SendMessageTimeoutW(main_, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
     return process_.WaitExit(timeout);
+}
+
+HWND Velmado::OpenMenuFromTray(UINT down, UINT up) const {
+    const HWND icons = TrayIcons();
+    PostTrayMouse(icons, down);
+    PostTrayMouse(icons, up);
+    const HWND menu = OpenMenuOf(Id());
+    EXPECT_NE(menu, nullptr) << "no menu opened";
+    return menu;
+}
+
+HWND Velmado::OpenWindowMenu(const Probe& probe) const {
+    probe.Foreground();
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == probe.Window(); }));
+    return OpenMenuFromTray(WM_LBUTTONDOWN, WM_LBUTTONUP);
+}
+
+void Velmado::Choose(std::initializer_list<WORD> keys) const {
+    TypeKeys(keys);
+    EXPECT_TRUE(WaitUntil([&] { return OpenMenuOf(Id(), 0ms) == nullptr; }))
+        << "the menu stayed open";
+    EXPECT_TRUE(WaitTicks(1));
 }
 
 void E2ETest::SetUp() {

@@ -72,10 +72,10 @@ HWND WaitForWindow(const std::wstring& className, const std::wstring& caption,
 // around them all.
 void TypeKeys(std::initializer_list<WORD> keys, std::initializer_list<WORD> held = {});
 
-// The window that receives a program's notification-icon messages, and a mouse message for its
-// main icon as the notification area sends it.
+// The window that receives a program's notification-icon messages, and a mouse message for one of
+// its icons (the main icon is 1) as the notification area sends it.
 HWND TrayIconWindow(DWORD processId, Duration timeout = 10s);
-void PostTrayMouse(HWND iconWindow, UINT mouseMessage);
+void PostTrayMouse(HWND iconWindow, UINT mouseMessage, unsigned iconId = 1);
 // A popup menu of the process that is open now, waiting up to `timeout`; null when none.
 HWND OpenMenuOf(DWORD processId, Duration timeout = 3s);
 
@@ -114,6 +114,8 @@ public:
     // Raises an accessibility event for a window from inside the probe's process.
     void Raise(DWORD event, HWND window = nullptr) const;
     void SetCaption(const std::wstring& caption, HWND window = nullptr) const;
+    // ShowWindow with that command, from inside the probe's process.
+    void Show(int command, HWND window = nullptr) const;
     // Brings the window to the foreground from inside the probe's process.
     void Foreground(HWND window = nullptr) const;
 
@@ -148,6 +150,15 @@ public:
     // Ends the session as Windows does at log-off (the whole close runs); true when the program
     // then ended.
     bool EndSession(Duration timeout = 5s);
+
+    // Opens one of its menus with a click (down, up) on its main tray icon; null when none opened.
+    HWND OpenMenuFromTray(UINT down, UINT up) const;
+    // Opens the window menu for the probe's window, as a left click on the tray icon does.
+    HWND OpenWindowMenu(const Probe& probe) const;
+    // Opens the tray menu, as a right click on the tray icon does.
+    HWND OpenTrayMenu() const { return OpenMenuFromTray(WM_RBUTTONDOWN, WM_RBUTTONUP); }
+    // Types the keys into the open menu and waits until it has closed and its command has run.
+    void Choose(std::initializer_list<WORD> keys) const;
 
 private:
     LRESULT Journal(std::uintptr_t entry) const;

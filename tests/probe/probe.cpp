@@ -10,7 +10,7 @@
 // Requests (WM_COPYDATA tagged kRequestTag, text "verb args"; the reply is text):
 //   rect HWND | placement HWND | priority | keys HWND | messages HWND | clear HWND
 //   opacity HWND | caption HWND TEXT | raise EVENT HWND | create [window options]
-//   destroy HWND | cmdline | foreground HWND | quit
+//   destroy HWND | show HWND SW_CMD | cmdline | foreground HWND | quit
 //   opendialog CAPTION (a common open dialog, owned by no window; answered before it opens)
 //   messagebox X,Y CAPTION TEXT (a message box that puts itself at X,Y as it becomes active)
 #include <windows.h>
@@ -262,7 +262,12 @@ std::wstring HandleRequest(const std::wstring& request) {
         out << HandleText(CreateProbeWindow(ParseSpec(args, 1)));
     } else if (verb == L"destroy") {
         out << (DestroyWindow(window) ? L"ok" : L"error");
+    } else if (verb == L"show" && args.size() > 2) {
+        ShowWindow(window, _wtoi(args[2].c_str()));
+        out << L"ok";
     } else if (verb == L"foreground") {
+        // Activation raises a window on Windows; Wine leaves its stand-alone tray window above.
+        BringWindowToTop(window);
         out << (SetForegroundWindow(window) ? L"ok" : L"error");
     } else if (verb == L"cmdline") {
         out << GetCommandLineW();

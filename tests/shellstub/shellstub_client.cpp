@@ -1,5 +1,7 @@
 #include "tests/shellstub/shellstub_client.h"
 
+#include <sstream>
+
 #include "tests/shellstub/shellstub_protocol.h"
 
 namespace velmado::e2e {
@@ -38,6 +40,21 @@ ShellStub ShellStub::Start(const std::wstring& options) {
 
 std::wstring ShellStub::Request(const std::wstring& request) const {
     return SendRequest(control_, shellstub::kRequestTag, request);
+}
+
+std::vector<IconRequest> ShellStub::IconRequests() const {
+    std::vector<IconRequest> requests;
+    std::wistringstream log(Request(L"tray-log"));
+    std::wstring line;
+    while (std::getline(log, line)) {
+        std::wistringstream fields(line);
+        IconRequest request;
+        fields >> request.ms >> request.message >> request.id >> request.flags >> request.digest;
+        fields.get(); // the tab before the tip
+        std::getline(fields, request.tip);
+        requests.push_back(request);
+    }
+    return requests;
 }
 
 HWND ShellStub::Window(const std::wstring& className) const {

@@ -3,10 +3,21 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/e2e/harness.h"
 
 namespace velmado::e2e {
+
+// One notification-icon request as the shell stand-in saw it.
+struct IconRequest {
+    long long ms = 0;
+    unsigned message = 0; // NIM_ADD, NIM_MODIFY, NIM_DELETE ...
+    unsigned id = 0;      // the icon's id: 1 is the program's main icon
+    unsigned flags = 0;
+    unsigned long long digest = 0; // of the image; 0 without one
+    std::wstring tip;
+};
 
 class ShellStub {
 public:
@@ -15,6 +26,8 @@ public:
     Process& Program() { return process_; }
     // Sends one request and returns the reply text.
     std::wstring Request(const std::wstring& request) const;
+    // The notification-icon requests it has seen, oldest first.
+    std::vector<IconRequest> IconRequests() const;
     // The stand-in's top-level window of a class, or null.
     HWND Window(const std::wstring& className) const;
 

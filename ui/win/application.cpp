@@ -1,5 +1,6 @@
 #include "ui/win/application.h"
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 
@@ -69,13 +70,29 @@ void Application::ShowApplicationWindow(int command) {
     ShowWindow(Handle(), command);
 }
 
+void Application::AddDialogWindow(HWND window) {
+    if (std::find(dialogWindows_.begin(), dialogWindows_.end(), window) == dialogWindows_.end()) {
+        dialogWindows_.push_back(window);
+    }
+}
+
+void Application::RemoveDialogWindow(HWND window) {
+    std::erase(dialogWindows_, window);
+}
+
+bool Application::IsDialogKey(MSG& message) const {
+    for (const HWND window : dialogWindows_) {
+        if (IsWindow(window) && IsDialogMessageW(window, &message)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int Application::Run() {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // A modeless form with controls gets the dialog keys: Tab, the arrows, the access keys.
-        const HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-        if (root != nullptr && (GetWindowLongPtrW(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0 &&
-            IsDialogMessageW(root, &message)) {
+        if (IsDialogKey(message)) {
             continue;
         }
         TranslateMessage(&message);

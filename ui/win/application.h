@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/win/window.h"
 
@@ -25,12 +26,17 @@ public:
     // SW_SHOW gives the run a taskbar button; SW_HIDE removes it.
     void ShowApplicationWindow(int command);
 
+    // A modeless window of ours gets the dialog keys (Tab, arrows, Enter, Esc) from the message
+    // loop while it is registered.
+    void AddDialogWindow(HWND window);
+    void RemoveDialogWindow(HWND window);
+
     // The form whose destruction ends the message loop.
     void SetMainForm(Form* form) { mainForm_ = form; }
     Form* MainForm() const { return mainForm_; }
 
     // Runs the message loop until the main form is destroyed or Terminate is called; returns the
-    // exit code of the loop. Forms with WS_EX_CONTROLPARENT get the dialog keys.
+    // exit code of the loop.
     int Run();
     void Terminate();
 
@@ -46,7 +52,10 @@ private:
     Application() = default;
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+    bool IsDialogKey(MSG& message) const;
+
     Window window_;
+    std::vector<HWND> dialogWindows_;
     std::wstring title_ = L"Velmado";
     Form* mainForm_ = nullptr;
 };

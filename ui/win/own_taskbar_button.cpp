@@ -49,6 +49,19 @@ void OwnTaskbarButton::Hidden(HWND form) {
     win::RemoveTaskbarButton(form);
 }
 
+void OwnTaskbarButton::StepAside() {
+    return_.SetEnabled(false);
+    if (form_ != nullptr && IsWindowVisible(form_)) {
+        win::RemoveTaskbarButton(form_);
+    }
+}
+
+void OwnTaskbarButton::StepBack() {
+    if (form_ != nullptr && IsWindowVisible(form_)) {
+        win::AddTaskbarButton(form_);
+    }
+}
+
 void SnapToWorkAreaEdges(RECT& moving, int range) {
     if (range <= 0) {
         return;

@@ -8,6 +8,8 @@
 //   button_.Shown(form);   // as the form is shown
 //   button_.Moved(form);   // on WM_MOVE
 //   button_.Hidden(form);  // as the form is hidden
+//   button_.StepAside();   // while a modal dialog of the program has the taskbar
+//   button_.StepBack();
 #include <windows.h>
 
 #include "ui/win/timer.h"
@@ -21,6 +23,9 @@ public:
     void Shown(HWND form);
     void Moved(HWND form);
     void Hidden(HWND form);
+    // A modal dialog of the program comes first: the shown form's button goes and comes back.
+    void StepAside();
+    void StepBack();
 
 private:
     HWND form_ = nullptr;

@@ -1,0 +1,63 @@
+#pragma once
+// The window shade: the target window is hidden behind a shade bar at its place, and comes back
+// where the bar is when the bar is given back. Up to 100 windows can be shaded at a time; the bars
+// are made when first needed.
+#include <windows.h>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "commands/win/shade_bar.h"
+#include "rules/win/rule_engine.h"
+
+namespace velmado::commands {
+
+struct ShadeOptions {
+    bool offscreenCheck = false; // windows no monitor fully contains are not shaded
+    bool topMost = true;         // FShadeTopMost; Ctrl held inverts it for the new bar
+    int opacityIndex = 19;       // MShadeTrans: opacity 5 x index + 5 percent
+};
+
+struct ShadeHooks {
+    // The target lookup (Proc_SelectTarget), run for the aimed window; the new target.
+    std::function<const rules::TargetWindow&()> selectTarget;
+    // A bar asks for its window back: the main form aims at the bar and shades again.
+    std::function<void(HWND bar)> giveBackRequest;
+    std::function<ShadeOptions()> options;
+    std::function<void(HWND)> addHideLog;
+    std::function<void()> actionFlash; // the main tray icon's shade image and sound
+    // Shown on a bar when the shaded program has no icon; not owned.
+    HICON fallbackIcon = nullptr;
+};
+
+class WindowShade {
+public:
+    static constexpr std::size_t kMaxBars = 100;
+
+    ShadeHooks hooks;
+
+    // Unshades when `aimed` is a visible bar; otherwise shades the target found then.
+    void Proc_Shade(HWND aimed);
+    // Every visible bar gives its windows back (the end of the run; the shade option switched
+    // off), bringing none to the foreground.
+    void GiveBackAll();
+    // Frees the bars whose windows are gone or were shown by other means, and keeps each bar's
+    // caption the window's.
+    void CleanUp();
+    // The bars that stay on top go back on top (another program became active).
+    void PutBarsOnTop();
+
+private:
+    ShadeBar* FreeBar();
+    void Shade(const rules::TargetWindow& target);
+    // Shows the bar's windows at the bar's place; the last one shown, or null.
+    HWND GiveBack(ShadeBar& bar);
+
+    // Never shrinks, and each bar stays where it is: showing windows lets other messages in,
+    // which may take a new bar meanwhile.
+    std::vector<std::unique_ptr<ShadeBar>> bars_;
+};
+
+} // namespace velmado::commands

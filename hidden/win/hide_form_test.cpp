@@ -1,0 +1,182 @@
+#include "hidden/win/hide_form.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/win/module_path.h"
+#include "common/win/test_scratch.h"
+#include "rules/test_window.h"
+#include "storage/win/text_files.h"
+#include "ui/win/controls.h"
+
+namespace velmado::hidden {
+namespace {
+
+std::vector<std::wstring> Lines(HWND form) {
+    const HWND list = GetDlgItem(form, HideForm::kListBoxHide);
+    std::vector<std::wstring> lines;
+    for (LRESULT i = 0; i < SendMessageW(list, LB_GETCOUNT, 0, 0); ++i) {
+        std::wstring line(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)), L' ');
+        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line.data()));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool Shows(HWND control) {
+    return IsWindowVisible(control) != FALSE;
+}
+
+RECT ChildRect(HWND form, HWND child) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+bool IsButtonOfType(HWND control, LONG_PTR type) {
+    wchar_t className[16] = {};
+    GetClassNameW(control, className, 16);
+    return std::wstring(className) == L"Button" &&
+           (GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK) == type;
+}
+
+// Two controls share no pixel, unless one is a group box that holds the other.
+bool ApartOrHeld(HWND form, HWND a, HWND b) {
+    const RECT ra = ChildRect(form, a);
+    const RECT rb = ChildRect(form, b);
+    RECT both{};
+    if (!IntersectRect(&both, &ra, &rb)) {
+        return true;
+    }
+    const auto holds = [](const RECT& outer, const RECT& inner) {
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+               inner.bottom <= outer.bottom;
+    };
+    return (IsButtonOfType(a, BS_GROUPBOX) && holds(ra, rb)) ||
+           (IsButtonOfType(b, BS_GROUPBOX) && holds(rb, ra));
+}
+
+class HideFormTest : public win::test::ScratchTest {
+protected:
+    void Hide(const rules::test::TestWindow& window, const wchar_t* caption) {
+        windows_.Proc_HideWindow(window.get(), caption, L"Static", {80, 90, 320, 240});
+    }
+
+    HiddenWindows windows_{Folder() + L"Hide.log"};
+    std::wstring config_ = Folder() + L"Config.ini";
+};
+
+TEST_F(HideFormTest, TheListNamesTheHiddenWindowsAndShowsThePickedOnesAgain) {
+    rules::test::TestWindow first(L"一番目");
+    rules::test::TestWindow second(L"二番目");
+    Hide(first, L"一番目");
+    Hide(second, L"二番目");
+    HideForm form(windows_, config_);
+    form.LoadSettings();
+    form.ShowList(kHiddenList);
+    ASSERT_TRUE(form.Visible());
+    const HWND handle = form.Handle();
+    EXPECT_EQ(ui::ControlText(handle), L"Velmado - 隠したウィンドウの一覧");
+    const std::wstring program = win::ModulePath();
+    EXPECT_EQ(Lines(handle),
+              (std::vector<std::wstring>{program + L" 【二番目】", program + L" 【一番目】"}));
+    const HWND list = GetDlgItem(handle, HideForm::kListBoxHide);
+    EXPECT_EQ(SendMessageW(list, LB_GETSEL, 0, 0), 1) << "the first line is selected";
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(handle, IDOK)));
+    EXPECT_FALSE(Shows(GetDlgItem(handle, HideForm::kRGCursor))) << "no dual-desktop settings";
+
+    SendMessageW(list, LB_SETSEL, TRUE, -1);
+    SendMessageW(handle, WM_COMMAND, IDOK, 0); // Enter
+    EXPECT_TRUE(IsWindowVisible(first.get()));
+    EXPECT_TRUE(IsWindowVisible(second.get()));
+    EXPECT_TRUE(Lines(handle).empty());
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(handle, IDOK)));
+    SendMessageW(handle, WM_COMMAND, IDCANCEL, 0); // Esc
+    EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(HideFormTest, TheDesktopListsShowTheSwitchingSettingsAndTheFormKeepsThemAndItsPlace) {
+    storage::IniDocument ini;
+    ini.WriteInteger(L"DualDeskTop", L"Cursor", 2);
+    ini.WriteInteger(L"DualDeskTop", L"Time", 1700);
+    ini.WriteInteger(L"DualDeskTop", L"Tray", 1);
+    storage::SaveIniFile(ini, config_, storage::Encoding::Utf16LE);
+    HideForm form(windows_, config_);
+    form.LoadSettings();
+    EXPECT_EQ(form.Settings(), (DualDeskTopSettings{2, 1500, 1}));
+    int changes = 0;
+    form.OnSettingsChanged = [&] { ++changes; };
+
+    form.ShowList(kDeskTop2List);
+    const HWND handle = form.Handle();
+    EXPECT_EQ(ui::ControlText(handle),
+              L"Velmado - デュアルデスクトップマネージャー [2のウィンドウ]");
+    EXPECT_TRUE(ui::IsChecked(GetDlgItem(handle, HideForm::kRGCursor + 2)));
+    EXPECT_TRUE(ui::IsChecked(GetDlgItem(handle, HideForm::kRGTray + 1)));
+    EXPECT_EQ(ui::ControlText(GetDlgItem(handle, HideForm::kEditCursorSpeed)), L"1500");
+    SendMessageW(GetDlgItem(handle, HideForm::kRGTray), BM_CLICK, 0, 0);
+    EXPECT_EQ(form.Settings().tray, 0);
+    EXPECT_EQ(changes, 1);
+
+    SetWindowPos(handle, nullptr, 40, 30, 700, 500, SWP_NOZORDER);
+    form.Close();
+    const storage::IniDocument saved = storage::LoadIniFile(config_);
+    EXPECT_EQ(saved.ReadInteger(L"DualDeskTop", L"Tray", -1), 0);
+    EXPECT_EQ(saved.ReadInteger(L"DualDeskTop", L"Time", -1), 1500);
+    EXPECT_EQ(saved.ReadInteger(L"HideForm", L"DualLeft", -1), 40);
+    EXPECT_EQ(saved.ReadInteger(L"HideForm", L"DualHeight", -1), 500);
+    EXPECT_FALSE(saved.ValueExists(L"HideForm", L"HideLeft")) << "each use keeps its own place";
+}
+
+// At the smallest size, at 96 and at 144 DPI, every text fits its control and no two controls
+// overlap (a group box holds its buttons).
+TEST_F(HideFormTest, EveryTextFitsAndNothingOverlapsAt96And144Dpi) {
+    HideForm form(windows_, config_);
+    form.LoadSettings();
+    form.ShowList(kDeskTop1List);
+    const HWND handle = form.Handle();
+    for (const UINT dpi : {96u, 144u}) {
+        RECT suggested{0, 0, 100, 100};
+        SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        MINMAXINFO limits{};
+        SendMessageW(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        SetWindowPos(handle, nullptr, 0, 0, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y,
+                     SWP_NOZORDER | SWP_NOMOVE);
+        RECT client{};
+        GetClientRect(handle, &client);
+        std::vector<HWND> shown;
+        for (HWND child = GetWindow(handle, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            if (Shows(child)) {
+                shown.push_back(child);
+            }
+        }
+        ASSERT_GE(shown.size(), 10u);
+        for (const HWND control : shown) {
+            const RECT r = ChildRect(handle, control);
+            const std::wstring text = ui::ControlText(control);
+            EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right &&
+                        r.bottom <= client.bottom)
+                << dpi << " outside: " << GetDlgCtrlID(control);
+            if (!text.empty() && GetDlgCtrlID(control) != HideForm::kEditCursorSpeed) {
+                const int box =
+                    IsButtonOfType(control, BS_AUTORADIOBUTTON) ? ui::ScaleForDpi(16, dpi) : 0;
+                EXPECT_GE(r.right - r.left, ui::TextWidth(control, text) + box)
+                    << dpi << " cut: " << ui::ControlText(control).size();
+            }
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_TRUE(ApartOrHeld(handle, shown[i], shown[j]))
+                    << dpi << " overlap: " << GetDlgCtrlID(shown[i]) << " "
+                    << GetDlgCtrlID(shown[j]);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace velmado::hidden
