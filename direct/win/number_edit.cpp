@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/win/text_tools.h"
 #include "ui/win/controls.h"
 
 namespace velmado::direct {
@@ -11,21 +12,6 @@ namespace velmado::direct {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
-
-std::wstring ClipboardText(HWND owner) {
-    std::wstring text;
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) {
-        return text;
-    }
-    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data)); chars != nullptr) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
 
 } // namespace
 
@@ -80,7 +66,7 @@ LRESULT CALLBACK SaNumEdit::Procedure(HWND window, UINT message, WPARAM wParam, 
         edit.Insert(std::wstring(1, static_cast<wchar_t>(wParam)));
         return 0;
     case WM_PASTE:
-        edit.Insert(ClipboardText(window));
+        edit.Insert(win::ClipboardText(window));
         return 0;
     case WM_NCDESTROY:
         RemoveWindowSubclass(window, Procedure, kSubclassId);
