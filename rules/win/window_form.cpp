@@ -265,6 +265,7 @@ void WindowForm::Show(int windowMode) {
     SelectPage(MWindowMode);
     if (!IsWindowVisible(form)) {
         ShowWindow(form, maximized_ ? SW_SHOWMAXIMIZED : SW_SHOW);
+        taskbarButton_.Shown(form);
     }
     win::ForceForeground(form);
     FocusPage();
@@ -324,6 +325,7 @@ bool WindowForm::Close() {
         ctx_.errorLog(status.error);
     }
     SaveFinderHistory();
+    taskbarButton_.Hidden(Handle());
     ShowWindow(Handle(), SW_HIDE);
     return true;
 }
@@ -445,6 +447,10 @@ std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LP
         info.ptMinTrackSize = {Scale(640), Scale(550)};
         return 0;
     }
+    case WM_MOVE:
+        // Moved to another monitor: the taskbar button follows it there.
+        taskbarButton_.Moved(Handle());
+        return std::nullopt;
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
