@@ -124,7 +124,9 @@ void DialogPlacement::PlaceFileDialog(HWND dialog, const common::XYWH& rect,
         SetLastRect(own->rect);
     }
     const common::XYWH wanted = LastRect();
-    if (!IsDialogRectSet(wanted)) {
+    // A rectangle off every monitor now (one that was taken away) would hide the dialog.
+    if (!IsDialogRectSet(wanted) ||
+        win::IsRectOffscreen(wanted.left, wanted.top, wanted.width, wanted.height)) {
         SetLastRect(rect);
         return;
     }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "common/win/handles.h"
 #include "common/win/test_scratch.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
+#include "rules/rule_file.h"
 #include "storage/win/file_io.h"
 
 namespace velmado::rules {
@@ -25,12 +27,33 @@ protected:
                                               const std::wstring&,
                                               const std::wstring&) { return caption == L"規則"; };
         placement_.hooks.desktopKey = [] { return std::wstring(L"0,0x1920,1080"); };
+        placement_.hooks.lastRect = [this] { return lastRect_; };
+        placement_.hooks.setLastRect = [this](const common::XYWH& rect) { lastRect_ = rect; };
+    }
+
+    // An open dialog as the system makes it: a file view and the two buttons.
+    HWND FileDialog(DWORD style) {
+        static const ATOM view = [] {
+            WNDCLASSW viewClass{};
+            viewClass.lpfnWndProc = DefWindowProcW;
+            viewClass.hInstance = GetModuleHandleW(nullptr);
+            viewClass.lpszClassName = L"SHELLDLL_DefView";
+            return RegisterClassW(&viewClass);
+        }();
+        EXPECT_NE(view, 0);
+        const HWND dialog = Dialog(L"開く", style);
+        for (const auto& [className, id] :
+             {std::pair{L"SHELLDLL_DefView", 0}, {L"BUTTON", IDOK}, {L"BUTTON", IDCANCEL}}) {
+            CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, dialog,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        }
+        return dialog;
     }
 
     // A dialog of this program, shown.
-    HWND Dialog(const wchar_t* caption) {
-        dialogs_.emplace_back(CreateWindowExW(0, L"#32770", caption, WS_POPUP | WS_CAPTION, 40, 50,
-                                              300, 200, nullptr, nullptr, nullptr, nullptr));
+    HWND Dialog(const wchar_t* caption, DWORD style = WS_POPUP | WS_CAPTION) {
+        dialogs_.emplace_back(CreateWindowExW(0, L"#32770", caption, style, 40, 50, 300, 200,
+                                              nullptr, nullptr, nullptr, nullptr));
         ShowWindow(dialogs_.back().get(), SW_SHOWNOACTIVATE);
         return dialogs_.back().get();
     }
@@ -40,6 +63,7 @@ protected:
     }
 
     DialogOptions options_{.center = true};
+    common::XYWH lastRect_{kNoDialogValue, kNoDialogValue, kNoDialogValue, kNoDialogValue};
     DialogPlacement placement_;
     std::vector<HWND> centred_;
     std::vector<win::UniqueWindow> dialogs_;
@@ -70,6 +94,27 @@ TEST_F(DialogPlacementTest, ADialogIsCentredOnceWhenFirstSeenUnlessARuleCoversIt
     placement_.Proc_DeleteDialog();
     EXPECT_EQ(placement_.List().FindHandle(reinterpret_cast<std::intptr_t>(box)), nullptr);
     EXPECT_EQ(placement_.List().Entries().size(), 2u);
+}
+
+TEST_F(DialogPlacementTest,
+       AFileDialogOpensAtTheRememberedPlaceSizedOnlyWhenItCanBeAndNeverOffScreen) {
+    options_ = {.save = true};
+    const common::XYWH remembered{100, 120, 500, 400};
+    lastRect_ = remembered;
+    const HWND sizable = FileDialog(WS_POPUP | WS_CAPTION | WS_THICKFRAME);
+    Pass(sizable);
+    EXPECT_EQ(win::GetWindowXYWH(sizable), remembered);
+    const HWND fixed = FileDialog(WS_POPUP | WS_CAPTION);
+    Pass(fixed);
+    EXPECT_EQ(win::GetWindowXYWH(fixed), (common::XYWH{100, 120, 300, 200}));
+
+    // Remembered on a monitor that has gone: the dialog stays, and its place is the new default.
+    lastRect_ = {-5000, -5000, 500, 400};
+    const HWND stays = FileDialog(WS_POPUP | WS_CAPTION | WS_THICKFRAME);
+    Pass(stays);
+    EXPECT_EQ(win::GetWindowXYWH(stays), (common::XYWH{40, 50, 300, 200}));
+    EXPECT_EQ(lastRect_, (common::XYWH{40, 50, 300, 200}));
+    EXPECT_TRUE(centred_.empty()) << "file dialogs are placed, not centred";
 }
 
 TEST_F(DialogPlacementTest, TheFileKeepsTheRememberedRectanglesAndSkipsWhatCannotBeRead) {
