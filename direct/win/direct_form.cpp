@@ -75,6 +75,9 @@ bool DirectForm::Visible() const {
 
 void DirectForm::Show() {
     const HWND form = Handle();
+    if (form == nullptr) {
+        return; // it could not be made at start-up; the log says so
+    }
     if (IsIconic(form)) {
         ShowWindow(form, SW_RESTORE);
     }
