@@ -288,13 +288,7 @@ void TrayForm::HookWindowMenu(HWND window) {
         return; // a modal dialog of the program is open
     }
     win::ForceForeground(window);
-    HookLookup(window, [this] {
-        win::ForceForeground(ui::Application::Instance().Handle());
-        win::ForceForeground(form_.Handle());
-        POINT cursor{};
-        GetCursorPos(&cursor);
-        PPLMenu.Popup(cursor.x, cursor.y);
-    });
+    Proc_DirectPopUp(window);
 }
 
 void TrayForm::HookBorderMiddle(HWND window, int hitCode) {

@@ -159,7 +159,6 @@ private:
     void Proc_WindowListPopup(HWND anchor, input::WindowListMode mode);
     void PPMenuWinListPopup();
     std::vector<input::WindowListMenu::Special> WindowListSpecials(input::WindowListMode mode);
-    void Proc_DirectPopUp(HWND window);
 
     // The mouse hook and its button gestures (mouse_hook_commands.cpp).
     void BindMouseHook();

@@ -110,22 +110,4 @@ void TrayForm::PPMenuWinListPopup() {
     }
 }
 
-// The window menu for a window named by the caller instead of the one in front.
-void TrayForm::Proc_DirectPopUp(HWND window) {
-    MHookWin = window;
-    struct Reset {
-        HWND& window;
-        ~Reset() { window = nullptr; }
-    } reset{MHookWin};
-    Proc_SelectTarget();
-    if (target_.window == nullptr) {
-        return;
-    }
-    win::ForceForeground(ui::Application::Instance().Handle());
-    win::ForceForeground(form_.Handle());
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    PPLMenu.Popup(cursor.x, cursor.y);
-}
-
 } // namespace velmado::app
