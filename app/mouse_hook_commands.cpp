@@ -3,6 +3,8 @@
 // long press on a maximised window's title bar and the cursor kept off disabled monitors.
 #include "app/tray_form.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -228,7 +230,7 @@ std::optional<LRESULT> TrayForm::HookRequestMessage(UINT message, WPARAM wParam,
         HookTaskbarMiddle(window);
         break;
     case R::CursorMoved:
-        HookConfine();
+        HookConfine({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         break;
     case R::WheelClientUp:
     case R::WheelClientDown:
@@ -376,33 +378,42 @@ void TrayForm::TimerLongPressTimer() {
 }
 
 // The cursor went onto a monitor switched off in the work areas: back where it last was on one
-// that is on.
-void TrayForm::HookConfine() {
+// that is on. The moves are taken where they happened, however late they are handled.
+void TrayForm::HookConfine(POINT moved) {
     const win::Screen& screen = win::Screen::Get();
     if (screen.MonitorCount() < 2) {
         return;
     }
-    POINT cursor{};
-    GetCursorPos(&cursor);
     const workarea::WorkAreas& areas = workarea::WorkAreas::Get();
-    const int monitor = screen.IndexAtPoint({cursor.x, cursor.y});
+    const auto allowed = [&](int monitor) {
+        return (monitor == screen.PrimaryIndex() && monitor == win::TaskbarMonitorIndex()) ||
+               areas.Enabled(monitor);
+    };
+    const int monitor = screen.IndexAtPoint({moved.x, moved.y});
     const int last = mousePosKnown_ ? screen.IndexAtPoint({MMousePosB.x, MMousePosB.y}) : -1;
-    const bool primaryTaskbar =
-        monitor == screen.PrimaryIndex() && monitor == win::TaskbarMonitorIndex();
     const input::Confinement action =
         input::Confine({.onMonitor = monitor != -1,
-                        .monitorAllowed = primaryTaskbar || areas.Enabled(monitor),
+                        .monitorAllowed = allowed(monitor),
                         .lastOnMonitor = last != -1,
                         .lastAllowed = last != -1 && areas.Enabled(last)});
+    // A later move may have left the monitor already.
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const bool stillOffLimits = !allowed(screen.IndexAtPoint({cursor.x, cursor.y}));
     switch (action) {
     case input::Confinement::Remember:
-        MMousePosB = cursor;
+        MMousePosB = moved;
         mousePosKnown_ = true;
         break;
     case input::Confinement::PutBack:
-        SetCursorPos(MMousePosB.x, MMousePosB.y);
+        if (stillOffLimits) {
+            SetCursorPos(MMousePosB.x, MMousePosB.y);
+        }
         break;
     case input::Confinement::PutToCentre: {
+        if (!stillOffLimits) {
+            break;
+        }
         const common::Rect area = screen.WorkArea(screen.PrimaryIndex());
         MMousePosB = {area.left + area.Width() / 2, area.top + area.Height() / 2};
         SetCursorPos(MMousePosB.x, MMousePosB.y);

@@ -178,7 +178,7 @@ private:
     bool Func_CursorOnTaskBar() const;
     void HookTaskbarMiddle(HWND window);
     void TimerLongPressTimer();
-    void HookConfine();
+    void HookConfine(POINT moved);
 
 public:
     enum class WheelResult { None, Acted, Forwarded };

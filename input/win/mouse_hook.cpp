@@ -154,7 +154,8 @@ LRESULT MouseHook::Classify(WPARAM message, const MSLLHOOKSTRUCT& event) {
     }
     if (kind == MouseEvent::Move) {
         if (confine_) {
-            Post(HookRequest::CursorMoved, 0, nullptr);
+            PostMessageW(target_, static_cast<UINT>(HookRequest::CursorMoved), 0,
+                         MAKELPARAM(event.pt.x, event.pt.y));
         }
         return 0;
     }

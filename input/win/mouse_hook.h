@@ -3,7 +3,8 @@
 // never holds up the system's mouse: it only finds out where an event happened, swallows it when
 // it is half of a gesture, and posts a request (input::HookRequest, the hit code in wParam, the
 // window in lParam) to the main form, which does the work. A window that does not answer the hit
-// test within 100 ms counts as no hit.
+// test within 100 ms counts as no hit. A move (reported only while a monitor is off limits) carries
+// its point in lParam.
 //
 //   input::MouseHook hook;
 //   hook.Install(mainForm);          // the hook is in place when it returns true
