@@ -199,6 +199,7 @@ void TrayForm::FinishStartup() {
         if (config_.PPDualDeskTop) {
             ShowDualDeskTopIcon(true);
         }
+        StartDesktop();
         eventHook_.Install();
     }
     TimerMain.SetInterval(2000);

@@ -142,6 +142,18 @@ private:
     void Proc_MinTrayLoad();
     void Proc_MinTraySave();
 
+    // The desktop: icon positions, window layouts, the taskbar and the shell's settings.
+    void BindDesktopCommands();
+    void PrepareDesktopItems();
+    void PPDTPIconLoadClick();
+    void PPDTPIconSaveClick();
+    void Proc_DTPIcon(const std::wstring& section, bool restore);
+    bool IconIniExists() const;
+    // The restore for a changed desktop size, when the option asks for it.
+    void RestoreIconsForDesktopSize();
+    void StartDesktop();
+    void CloseDesktop();
+
     // Messages.
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ReceiveHandOff(const COPYDATASTRUCT* data);

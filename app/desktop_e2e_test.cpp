@@ -1,0 +1,135 @@
+// The desktop as a user keeps it: icon positions saved per screen size and put back, window
+// layouts saved and restored, the taskbar hidden or translucent, and the icon view switches,
+// all against the shell stand-in and driven through the tray menu.
+#include "tests/e2e/harness.h"
+
+#include <commctrl.h>
+
+#include "storage/win/text_files.h"
+#include "tests/e2e/rule_files.h"
+#include "tests/shellstub/shellstub_client.h"
+
+namespace velmado::e2e {
+namespace {
+
+// "デスクトップのアイコン設定" > "位置の保存／復元" > an item, from the bottom of the tray menu.
+std::vector<WORD> IconItem(int downs) {
+    std::vector<WORD> keys(7, VK_UP);
+    keys.insert(keys.end(), {VK_RIGHT, VK_RIGHT});
+    keys.insert(keys.end(), static_cast<std::size_t>(downs), VK_DOWN);
+    keys.push_back(VK_RETURN);
+    return keys;
+}
+const std::vector<WORD> kIconRestore = IconItem(0);
+const std::vector<WORD> kIconSave = IconItem(3);
+const std::vector<WORD> kIconDefaultRestore = IconItem(5);
+
+void Choose(const Velmado& velmado, const std::vector<WORD>& keys) {
+    ASSERT_NE(velmado.OpenTrayMenu(), nullptr);
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+        TypeKeys({keys[i]});
+    }
+    velmado.Choose({keys.back()});
+}
+
+std::wstring IconIni() {
+    return DataFolder() + L"Icon.ini";
+}
+
+std::wstring ScreenSection() {
+    return std::to_wstring(GetSystemMetrics(SM_CXVIRTUALSCREEN)) + L"x" +
+           std::to_wstring(GetSystemMetrics(SM_CYVIRTUALSCREEN));
+}
+
+::testing::AssertionResult IconsAre(const ShellStub& stub, const std::vector<StubIcon>& expected) {
+    std::vector<StubIcon> seen;
+    if (WaitUntil([&] { return (seen = stub.Icons()) == expected; })) {
+        return ::testing::AssertionSuccess();
+    }
+    auto failure = ::testing::AssertionFailure() << "icons:";
+    for (const StubIcon& icon : seen) {
+        failure << " " << ::testing::PrintToString(icon);
+    }
+    return failure;
+}
+
+using DesktopIconsTest = E2ETest;
+
+TEST_F(DesktopIconsTest, SavedPositionsComeBackAfterTheIconsWereShuffled) {
+    ShellStub stub = ShellStub::Start(L"--desktop");
+    Velmado velmado = Velmado::Start();
+    const std::vector<StubIcon> original = stub.Icons();
+    ASSERT_EQ(original.size(), 5u);
+
+    Choose(velmado, kIconSave);
+    ASSERT_TRUE(
+        WaitUntil([] { return GetFileAttributesW(IconIni().c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    EXPECT_EQ(ReadBytes(IconIni()).substr(0, 2), "\xFF\xFE") << "a new file is UTF-16";
+    const storage::IniDocument ini = storage::LoadIniFile(IconIni());
+    const std::wstring section = ScreenSection();
+    EXPECT_EQ(ini.ReadInteger(section, L"Count", 0), 5);
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        const std::wstring n = std::to_wstring(i);
+        EXPECT_EQ(ini.ReadString(section, L"Capion" + n, L""), original[i].caption);
+        EXPECT_EQ(ini.ReadInteger(section, L"X" + n, -1), original[i].x);
+        EXPECT_EQ(ini.ReadInteger(section, L"Y" + n, -1), original[i].y);
+    }
+
+    // Everything elsewhere; the two icons named alike trade places.
+    for (int i = 0; i < 3; ++i) {
+        stub.MoveIcon(i, 500 + 40 * i, 300);
+    }
+    stub.MoveIcon(3, original[4].x, original[4].y);
+    stub.MoveIcon(4, original[3].x, original[3].y);
+    ASSERT_NE(stub.Icons(), original);
+
+    Choose(velmado, kIconRestore);
+    EXPECT_TRUE(IconsAre(stub, original));
+}
+
+TEST_F(DesktopIconsTest, TheSetOfTheScreenSizeIsRestoredAtStartAndTheDefaultOnRequest) {
+    ShellStub stub = ShellStub::Start(L"--desktop");
+    const std::vector<StubIcon> original = stub.Icons();
+    ASSERT_EQ(original.size(), 5u);
+    // The current size's set moves ごみ箱 and メモ.txt; ドキュメント is saved at (0, 0) and the
+    // first Project off every monitor, so both stay. Another size's set is never used.
+    WriteUtf16File(IconIni(),
+                   L"[640x480]\r\nCount=1\r\nCapion0=ごみ箱\r\nX0=7\r\nY0=7\r\n"
+                   L"[" +
+                       ScreenSection() +
+                       L"]\r\nCount=4\r\n"
+                       L"Capion0=メモ.txt\r\nX0=400\r\nY0=40\r\n"
+                       L"Capion1=ごみ箱\r\nX1=300\r\nY1=40\r\n"
+                       L"Capion2=ドキュメント\r\nX2=0\r\nY2=0\r\n"
+                       L"Capion3=Project\r\nX3=-30000\r\nY3=20\r\n"
+                       L"[Default]\r\nCount=1\r\nCapion0=ドキュメント\r\nX0=60\r\nY0=60\r\n");
+    WriteUtf16File(DataFolder() + L"Config.ini", L"[DeskTopIcon]\r\nStart=1\r\n");
+
+    Velmado velmado = Velmado::Start();
+    std::vector<StubIcon> expected = original;
+    expected[0] = {L"ごみ箱", 300, 40};
+    expected[2] = {L"メモ.txt", 400, 40};
+    EXPECT_TRUE(IconsAre(stub, expected));
+
+    Choose(velmado, kIconDefaultRestore);
+    expected[1] = {L"ドキュメント", 60, 60};
+    EXPECT_TRUE(IconsAre(stub, expected));
+}
+
+TEST_F(DesktopIconsTest, AFailedReadLeavesIconIniAsItWas) {
+    ShellStub stub = ShellStub::Start(); // no desktop icon view
+    const std::wstring saved =
+        L"[" + ScreenSection() + L"]\r\nCount=1\r\nCapion0=ごみ箱\r\nX0=5\r\nY0=6\r\n";
+    WriteUtf16File(IconIni(), saved);
+    const std::string before = ReadBytes(IconIni());
+    Velmado velmado = Velmado::Start();
+
+    Choose(velmado, kIconSave);
+    EXPECT_TRUE(WaitUntil([] {
+        return ReadBytes(DataFolder() + L"Error.log").find("Icon.ini") != std::string::npos;
+    })) << "the failure is logged";
+    EXPECT_EQ(ReadBytes(IconIni()), before);
+}
+
+} // namespace
+} // namespace velmado::e2e
