@@ -24,6 +24,16 @@ const std::vector<WORD> kIconRestore = IconItem(0);
 const std::vector<WORD> kIconSave = IconItem(3);
 const std::vector<WORD> kIconDefaultRestore = IconItem(5);
 
+// "デスクトップのウィンドウの位置と大きさ設定" > an item, from the bottom of the tray menu.
+std::vector<WORD> LayoutItem(std::initializer_list<WORD> keys) {
+    std::vector<WORD> path(8, VK_UP);
+    path.push_back(VK_RIGHT);
+    path.insert(path.end(), keys);
+    return path;
+}
+const std::vector<WORD> kLayoutSave = LayoutItem({VK_DOWN, VK_DOWN, VK_RETURN});
+const std::vector<WORD> kLayoutRecent0 = LayoutItem({VK_RIGHT, VK_RETURN});
+
 void Choose(const Velmado& velmado, const std::vector<WORD>& keys) {
     ASSERT_NE(velmado.OpenTrayMenu(), nullptr);
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
@@ -129,6 +139,107 @@ TEST_F(DesktopIconsTest, AFailedReadLeavesIconIniAsItWas) {
         return ReadBytes(DataFolder() + L"Error.log").find("Icon.ini") != std::string::npos;
     })) << "the failure is logged";
     EXPECT_EQ(ReadBytes(IconIni()), before);
+}
+
+// The program's question now open, its text, answered with `answer` (IDYES, IDNO).
+::testing::AssertionResult Answer(const Velmado& velmado, const std::wstring& expected,
+                                  int answer) {
+    const HWND box = WaitForWindow([&](HWND w) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(w, &process);
+        return process == velmado.Id() && ClassName(w) == L"#32770" && IsWindowVisible(w) &&
+               WindowText(w) == L"Velmado - 確認";
+    });
+    if (box == nullptr) {
+        return ::testing::AssertionFailure() << "no question for \"" << Utf8(expected) << "\"";
+    }
+    const std::wstring text = StaticTexts(box);
+    PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(answer), 0);
+    WaitUntil([&] { return !IsWindow(box); });
+    if (text.find(expected) == std::wstring::npos) {
+        return ::testing::AssertionFailure() << "the question reads \"" << Utf8(text) << "\"";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+HWND WindowCaptioned(const std::wstring& caption) {
+    return WaitForWindow([&](HWND w) { return IsWindowVisible(w) && WindowText(w) == caption; });
+}
+
+// Wine runs every program as an administrator with user account control nominally on, and its
+// task scheduler cannot start programs: the machine is made one without user account control.
+class DesktopLayoutTest : public E2ETest {
+protected:
+    void SetUp() override {
+        E2ETest::SetUp();
+        const DWORD off = 0;
+        ASSERT_EQ(RegSetKeyValueW(HKEY_LOCAL_MACHINE, kPolicies, L"EnableLUA", REG_DWORD, &off,
+                                  sizeof(off)),
+                  ERROR_SUCCESS);
+    }
+    void TearDown() override {
+        RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kPolicies, L"EnableLUA");
+        E2ETest::TearDown();
+    }
+    static constexpr wchar_t kPolicies[] =
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\System";
+};
+
+TEST_F(DesktopLayoutTest, ALayoutComesBackAndAClosedProgramIsStartedAgainWithItsArguments) {
+    Velmado velmado = Velmado::Start();
+    Process notepad = Process::Start(L"C:\\windows\\system32\\notepad.exe");
+    const HWND editor =
+        WaitForWindow([](HWND w) { return ClassName(w) == L"Notepad" && IsWindowVisible(w); });
+    ASSERT_NE(editor, nullptr);
+    SetWindowPos(editor, nullptr, 200, 150, 500, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    Probe stays = Probe::Start(L"--caption \"残る窓\" --rect 60,70,300,200");
+    // A class of its own: a window of the same program and class would stand in for it.
+    Probe closes =
+        Probe::Start(L"--class LayoutProbe --caption \"閉じる窓\" --rect 420,260,320,240");
+    velmado.Settle();
+    const Rect editorRect = WindowRectOf(editor);
+
+    Choose(velmado, kLayoutSave);
+    ASSERT_TRUE(WaitUntil([] {
+        return GetFileAttributesW((DataFolder() + L"DeskTop.win").c_str()) !=
+               INVALID_FILE_ATTRIBUTES;
+    }));
+    const storage::IniDocument layout = storage::LoadIniFile(DataFolder() + L"DeskTop.win");
+    bool recorded = false;
+    for (int i = 0; i < layout.ReadInteger(L"Window", L"Count", 0); ++i) {
+        const std::wstring section = L"Window" + std::to_wstring(i);
+        if (layout.ReadString(section, L"Caption", L"") == L"閉じる窓") {
+            recorded = true;
+            EXPECT_NE(layout.ReadString(section, L"Option", L"").find(L"--rect 420,260,320,240"),
+                      std::wstring::npos);
+            EXPECT_EQ(layout.ReadString(section, L"x", L""), L"420");
+            EXPECT_EQ(layout.ReadString(section, L"Max", L""), L"False");
+        }
+    }
+    EXPECT_TRUE(recorded) << "the probe's window is in DeskTop.win";
+    EXPECT_EQ(ReadUtf16File(DataFolder() + L"DesktopWinMRU.ini").find(L"DeskTop.win") !=
+                  std::wstring::npos,
+              false)
+        << "the recent layouts are written at the close";
+
+    // Everything elsewhere, one probe gone.
+    SetWindowPos(editor, nullptr, 10, 10, 400, 250, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(stays.Window(), nullptr, 500, 400, 200, 100, SWP_NOZORDER | SWP_NOACTIVATE);
+    closes.Program().Kill();
+    ASSERT_TRUE(closes.Program().WaitExit());
+
+    Choose(velmado, kLayoutRecent0);
+    EXPECT_TRUE(Answer(velmado, L"を\r\n起動しますか？", IDYES));
+    EXPECT_TRUE(Answer(velmado, L"オプションを付加しますか？\r\n", IDYES));
+    const HWND restarted = WindowCaptioned(L"閉じる窓");
+    ASSERT_NE(restarted, nullptr) << "the probe was started again with its arguments";
+    EXPECT_TRUE(WindowRectIs(restarted, {420, 260, 320, 240}));
+    EXPECT_TRUE(WindowRectIs(editor, editorRect));
+    EXPECT_TRUE(WindowRectIs(stays.Window(), {60, 70, 300, 200}));
+
+    ASSERT_TRUE(velmado.EndSession());
+    EXPECT_NE(ReadUtf16File(DataFolder() + L"DesktopWinMRU.ini").find(L"DeskTop.win"),
+              std::wstring::npos);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "common/geometry.h"
 #include "common/win/com_ptr.h"
 #include "common/win/window_identity.h"
+#include "desktop/win/window_layouts.h"
 #include "hidden/win/hidden_windows.h"
 #include "hidden/win/hide_form.h"
 #include "rules/event_hook.h"
@@ -151,6 +152,11 @@ private:
     bool IconIniExists() const;
     // The restore for a changed desktop size, when the option asks for it.
     void RestoreIconsForDesktopSize();
+    void PPDTPWinSaveClick();
+    void PPDTPWinSaveAsClick();
+    void PPDTPWinLoadAsClick();
+    void PPDTPWinLoadClick(int index);
+    void Proc_DTPWinReadAndRestore();
     void StartDesktop();
     void CloseDesktop();
 
@@ -245,6 +251,7 @@ private:
     // Windows that raised events and were not handled yet, newest first.
     std::vector<HWND> ListBoxEvent;
     TaskbarGrace taskbarGrace_;
+    desktop::WindowLayouts windowLayouts_; // ListViewDeskTopWindow and the recent layouts
 
     // What the passes did, for the pass journal.
     int passCount_ = 0;
