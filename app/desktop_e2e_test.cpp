@@ -34,6 +34,25 @@ std::vector<WORD> LayoutItem(std::initializer_list<WORD> keys) {
 const std::vector<WORD> kLayoutSave = LayoutItem({VK_DOWN, VK_DOWN, VK_RETURN});
 const std::vector<WORD> kLayoutRecent0 = LayoutItem({VK_RIGHT, VK_RETURN});
 
+// "タスクバー設定" > "表示／非表示", and "半透明度" > the item of a percentage.
+const std::vector<WORD> kTaskbarShowHide = {VK_UP, VK_UP, VK_UP, VK_UP,    VK_UP,    VK_UP,
+                                            VK_UP, VK_UP, VK_UP, VK_RIGHT, VK_RETURN};
+std::vector<WORD> TaskbarOpacity(int percent) {
+    std::vector<WORD> keys(9, VK_UP);
+    keys.insert(keys.end(), {VK_RIGHT, VK_DOWN, VK_RIGHT});
+    keys.insert(keys.end(), static_cast<std::size_t>((100 - percent) / 5), VK_DOWN);
+    keys.push_back(VK_RETURN);
+    return keys;
+}
+// "デスクトップのアイコン設定" > "非表示" / "小さく表示".
+const std::vector<WORD> kIconsHidden = {VK_UP, VK_UP, VK_UP,    VK_UP,   VK_UP,
+                                        VK_UP, VK_UP, VK_RIGHT, VK_DOWN, VK_RETURN};
+const std::vector<WORD> kSmallIcons = {VK_UP, VK_UP,    VK_UP,   VK_UP,   VK_UP,    VK_UP,
+                                       VK_UP, VK_RIGHT, VK_DOWN, VK_DOWN, VK_RETURN};
+// "スクリーンセーバー設定" > "モニタの電源を切る(&M)".
+const std::vector<WORD> kMonitorsOff = {VK_UP, VK_UP,    VK_UP,   VK_UP,   VK_UP,
+                                        VK_UP, VK_RIGHT, VK_DOWN, VK_DOWN, VK_RETURN};
+
 void Choose(const Velmado& velmado, const std::vector<WORD>& keys) {
     ASSERT_NE(velmado.OpenTrayMenu(), nullptr);
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
@@ -239,6 +258,127 @@ TEST_F(DesktopLayoutTest, ALayoutComesBackAndAClosedProgramIsStartedAgainWithIts
 
     ASSERT_TRUE(velmado.EndSession());
     EXPECT_NE(ReadUtf16File(DataFolder() + L"DesktopWinMRU.ini").find(L"DeskTop.win"),
+              std::wstring::npos);
+}
+
+bool Layered(HWND window) {
+    return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+}
+
+HWND DesktopListView(const ShellStub& stub) {
+    const HWND view = FindWindowExW(stub.Window(L"Progman"), nullptr, L"SHELLDLL_DefView", nullptr);
+    return FindWindowExW(view, nullptr, WC_LISTVIEWW, nullptr);
+}
+
+using DesktopShellTest = E2ETest;
+
+TEST_F(DesktopShellTest, TheHiddenTaskbarReturnsUnderTheRestingCursorAndAtTheClose) {
+    ShellStub stub = ShellStub::Start();
+    const HWND taskbar = stub.Window(L"Shell_TrayWnd");
+    ASSERT_NE(taskbar, nullptr);
+    const Rect place = WindowRectOf(taskbar);
+    SetCursorPos(place.left + place.width / 2, place.top - 200);
+    Velmado velmado = Velmado::Start();
+
+    Choose(velmado, kTaskbarShowHide);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(taskbar); }));
+    EXPECT_TRUE(WaitUntil([&] {
+        return ReadBytes(DataFolder() + L"Hide.log") ==
+               std::to_string(reinterpret_cast<INT_PTR>(taskbar)) + "\r\n";
+    })) << "the hidden taskbar is in the hide log";
+    ASSERT_TRUE(velmado.WaitTicks(15));
+    EXPECT_FALSE(IsWindowVisible(taskbar)) << "the cursor is elsewhere";
+
+    SetCursorPos(place.left + place.width / 2, place.top + place.height / 2);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(taskbar) != FALSE; }, 8s))
+        << "back after the cursor rested on its place";
+
+    SetCursorPos(place.left + place.width / 2, place.top - 200);
+    Choose(velmado, kTaskbarShowHide);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(taskbar); }));
+    ASSERT_TRUE(velmado.EndSession());
+    EXPECT_TRUE(IsWindowVisible(taskbar)) << "shown again at the close";
+}
+
+TEST_F(DesktopShellTest, IconViewSwitchesHoldAgainstTheShellAndAreUndoneAtTheClose) {
+    ShellStub stub = ShellStub::Start(L"--desktop");
+    const HWND list = DesktopListView(stub);
+    ASSERT_NE(list, nullptr);
+    const HWND view = GetParent(list);
+    // The text colour is kept from the settings.
+    WriteUtf16File(DataFolder() + L"Config.ini",
+                   L"[DeskTopIcon]\r\nColor=255\r\nColorEnabled=1\r\n");
+    Velmado velmado = Velmado::Start();
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LVM_GETTEXTCOLOR, 0, 0) == 255; }));
+
+    Choose(velmado, kSmallIcons);
+    ASSERT_TRUE(
+        WaitUntil([&] { return SendMessageW(list, LVM_GETVIEW, 0, 0) == LV_VIEW_SMALLICON; }));
+    // What the shell undoes comes back.
+    SendMessageW(list, LVM_SETVIEW, LV_VIEW_ICON, 0);
+    SendMessageW(list, LVM_SETTEXTCOLOR, 0, RGB(255, 255, 255));
+    EXPECT_TRUE(
+        WaitUntil([&] { return SendMessageW(list, LVM_GETVIEW, 0, 0) == LV_VIEW_SMALLICON; }));
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LVM_GETTEXTCOLOR, 0, 0) == 255; }));
+
+    Choose(velmado, kIconsHidden);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(view); }));
+    EXPECT_TRUE(WaitUntil([&] {
+        return ReadBytes(DataFolder() + L"Hide.log")
+                   .find(std::to_string(reinterpret_cast<INT_PTR>(view))) != std::string::npos;
+    }));
+    const std::wstring config = ReadUtf16File(DataFolder() + L"Config.ini");
+    EXPECT_NE(config.find(L"Small=1"), std::wstring::npos);
+    EXPECT_NE(config.find(L"Hide=1"), std::wstring::npos);
+
+    ASSERT_TRUE(velmado.EndSession());
+    EXPECT_TRUE(IsWindowVisible(view));
+    EXPECT_EQ(SendMessageW(list, LVM_GETVIEW, 0, 0), LV_VIEW_ICON);
+}
+
+TEST_F(DesktopShellTest, TheMonitorsGoOffFiveSecondsAfterTheClick) {
+    Velmado velmado = Velmado::Start();
+    Probe probe = Probe::Start(L"--caption \"画面\" --rect 100,100,300,200");
+    auto offAsked = [&] {
+        for (const std::wstring& message : probe.Messages()) {
+            if (message == L"SYSCOMMAND 61808 2") {
+                return true;
+            }
+        }
+        return false;
+    };
+    Choose(velmado, kMonitorsOff);
+    const auto chosen = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WaitUntil(offAsked, 10s)) << "no monitor-power command reached the probe";
+    EXPECT_GE(std::chrono::steady_clock::now() - chosen, 4s);
+}
+
+using MultiMonitorDesktopTest = E2ETest;
+
+TEST_F(MultiMonitorDesktopTest, EveryTaskbarTakesTheOpacityAndIsOpaqueAgainAtTheClose) {
+    ShellStub stub = ShellStub::Start(L"--secondary bottom");
+    const HWND primary = stub.Window(L"Shell_TrayWnd");
+    const HWND secondary = stub.Window(L"Shell_SecondaryTrayWnd");
+    ASSERT_NE(primary, nullptr);
+    ASSERT_NE(secondary, nullptr);
+    Velmado velmado = Velmado::Start();
+
+    Choose(velmado, TaskbarOpacity(50));
+    EXPECT_TRUE(WaitUntil([&] { return Layered(primary) && Layered(secondary); }));
+    EXPECT_TRUE(WaitUntil([&] {
+        return ReadBytes(DataFolder() + L"Trans.log")
+                   .find(std::to_string(reinterpret_cast<INT_PTR>(primary))) != std::string::npos;
+    })) << "an abnormal end can still be undone";
+
+    Choose(velmado, TaskbarOpacity(100));
+    EXPECT_TRUE(WaitUntil([&] { return !Layered(primary) && !Layered(secondary); }));
+
+    Choose(velmado, TaskbarOpacity(30));
+    ASSERT_TRUE(WaitUntil([&] { return Layered(primary) && Layered(secondary); }));
+    ASSERT_TRUE(velmado.EndSession());
+    EXPECT_FALSE(Layered(primary));
+    EXPECT_FALSE(Layered(secondary));
+    EXPECT_NE(ReadUtf16File(DataFolder() + L"Config.ini").find(L"TransTaskBar=5"),
               std::wstring::npos);
 }
 

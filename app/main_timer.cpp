@@ -140,6 +140,7 @@ void TrayForm::ProcessingStep() {
         pause.KeepStopped();
         return;
     }
+    DesktopUpkeep();
     if (win::Screen::Get().MonitorCount() == 1 && TrayIconDeskTop.Visible()) {
         hideForm_.Proc_ChangeByCusor();
     }

@@ -26,6 +26,7 @@
 #include "common/geometry.h"
 #include "common/win/com_ptr.h"
 #include "common/win/window_identity.h"
+#include "desktop/shell_settings.h"
 #include "desktop/win/window_layouts.h"
 #include "hidden/win/hidden_windows.h"
 #include "hidden/win/hide_form.h"
@@ -157,6 +158,24 @@ private:
     void PPDTPWinLoadAsClick();
     void PPDTPWinLoadClick(int index);
     void Proc_DTPWinReadAndRestore();
+    void PPHideTaskBarClick();
+    void Proc_TaskBarShowHide();
+    void Proc_TaskBarAutoShow();
+    void PPTransTaskBarSubClick(int index);
+    void Proc_TransTaskBar(int index, bool force);
+    void PPStartButtonClick(int mode);
+    void Proc_StartButtonText();
+    void PPDeskTopHideClick(bool hide);
+    void PPDeskTopSmallClick(bool small);
+    void PPDeskTopTransClick(bool transparent);
+    void PPDeskTopColorEnabledClick(bool on);
+    void PPDeskTopColorClick();
+    void Proc_DeskTopIconUpkeep();
+    void PPSCREnabledClick(bool on);
+    // The screen saver or the monitors' power, after the command's pause.
+    void RunSystemCommandLater(const desktop::DelayedSystemCommand& command);
+    // The main timer's part: the taskbar's return, the start button, the start menu, the icons.
+    void DesktopUpkeep();
     void StartDesktop();
     void CloseDesktop();
 
@@ -252,6 +271,9 @@ private:
     std::vector<HWND> ListBoxEvent;
     TaskbarGrace taskbarGrace_;
     desktop::WindowLayouts windowLayouts_; // ListViewDeskTopWindow and the recent layouts
+    desktop::TaskbarReturn MTaskBarC;      // the hidden taskbar's return under the cursor
+    ui::Timer systemCommandTimer_;
+    desktop::DelayedSystemCommand pendingSystemCommand_{};
 
     // What the passes did, for the pass journal.
     int passCount_ = 0;
