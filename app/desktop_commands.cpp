@@ -102,41 +102,21 @@ void TrayForm::BindDesktopCommands() {
 
 // What the tray menu shows of the desktop as it opens.
 void TrayForm::PrepareDesktopItems() {
-    Item(TrayItem::PPDeskTopIcon).enabled = !config_.PPDeskTopSmall;
-    Item(TrayItem::PPDTPIconLoad).enabled = IconIniExists();
-    Item(TrayItem::PPDeskTopHide).SetChecked(config_.PPDeskTopHide);
-    Item(TrayItem::PPDeskTopSmall).SetChecked(config_.PPDeskTopSmall);
-    Item(TrayItem::PPDeskTopTrans).SetChecked(config_.PPDeskTopTrans);
-    Item(TrayItem::PPDeskTopColorEnabled).SetChecked(config_.PPDeskTopColorEnabled);
-    Item(TrayItem::PPDeskTopColor).enabled = DeskTopColorEnabled(config_);
-
-    Item(TrayItem::PPHideTaskBar).caption = FTaskBar ? L"表示" : L"非表示";
-    menuArrays_.MPPTransTaskBar[static_cast<std::size_t>(config_.MTransTaskBar)]->SetChecked(true);
-    ui::MenuItem& startMenu = Item(TrayItem::PPTransStartMenu);
-    startMenu.enabled = TransStartMenuEnabled(config_);
-    startMenu.SetChecked(config_.PPTransStartMenu);
-    menuArrays_.MPPStartButton[static_cast<std::size_t>(config_.MStartButtonC)]->SetChecked(true);
-
-    // The screen saver as the system has it now.
-    const std::wstring screenSaver = ScreenSaverProgram();
-    const bool exists = !screenSaver.empty() && win::FileExistsNative(screenSaver);
-    BOOL active = FALSE;
-    SystemParametersInfoW(SPI_GETSCREENSAVEACTIVE, 0, &active, 0);
-    Item(TrayItem::PPSCREnabled).SetChecked(exists && active != FALSE);
-    ui::MenuItem& start = Item(TrayItem::PPScrExe);
-    start.enabled = exists;
-    start.caption = exists ? desktop::ScreenSaverStartCaption(screenSaver) : L"起動(&S)";
-
-    Item(TrayItem::PPDTPWinSave).caption =
-        DesktopLayoutSaveCaption(windowLayouts_.LayoutFilePath());
     std::vector<std::wstring>& recent = windowLayouts_.Recent();
     std::erase_if(recent, [](const std::wstring& path) { return !win::SafeFileExists(path); });
-    Item(TrayItem::PPDTPWinLoad).enabled = !recent.empty();
-    for (std::size_t i = 0; i < menuArrays_.MPPDTPWinLoad.size(); ++i) {
-        ui::MenuItem& item = *menuArrays_.MPPDTPWinLoad[i];
-        item.visible = item.enabled = i < recent.size();
-        item.caption = i < recent.size() ? RecentFileCaption(recent[i], static_cast<int>(i)) : L"";
+    std::wstring screenSaver = ScreenSaverProgram();
+    if (!screenSaver.empty() && !win::FileExistsNative(screenSaver)) {
+        screenSaver.clear();
     }
+    BOOL active = FALSE;
+    SystemParametersInfoW(SPI_GETSCREENSAVEACTIVE, 0, &active, 0);
+    PrepareDesktopEntries(menuArrays_, config_,
+                          {.iconIniExists = IconIniExists(),
+                           .taskbarHidden = FTaskBar,
+                           .layoutFile = windowLayouts_.LayoutFilePath(),
+                           .recentLayouts = recent,
+                           .screenSaver = screenSaver,
+                           .screenSaverActive = active != FALSE});
 }
 
 bool TrayForm::IconIniExists() const {
@@ -145,6 +125,17 @@ bool TrayForm::IconIniExists() const {
 
 void TrayForm::PPDTPIconLoadClick() {
     Proc_DTPIcon(desktop::CurrentIconSection(), true);
+}
+
+void TrayForm::HotkeyDeskTopIcons() {
+    ToggleOption(TrayItem::PPDeskTopHide);
+}
+
+void TrayForm::HotkeyDTPIconLoad() {
+    Item(TrayItem::PPDTPIconLoad).enabled = IconIniExists();
+    if (Item(TrayItem::PPDTPIconLoad).enabled) {
+        PPDTPIconLoadClick();
+    }
 }
 
 void TrayForm::PPDTPIconSaveClick() {

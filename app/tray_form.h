@@ -148,6 +148,10 @@ private:
     void BindDesktopCommands();
     void PrepareDesktopItems();
     void PPDTPIconLoadClick();
+    // The hotkeys' commands: the taskbar shown or hidden (PPHideTaskBarClick), the desktop icons
+    // shown or hidden, the icon positions restored while there are any.
+    void HotkeyDeskTopIcons();
+    void HotkeyDTPIconLoad();
     void PPDTPIconSaveClick();
     void Proc_DTPIcon(const std::wstring& section, bool restore);
     bool IconIniExists() const;
