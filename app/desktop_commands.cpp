@@ -19,16 +19,26 @@ namespace velmado::app {
 
 namespace {
 
-ui::FileDialogOptions LayoutFileDialog(const std::wstring& folder, const wchar_t* title) {
-    return {.filter = L"デスクトップのウィンドウの位置と大きさ設定ファイル(*.win)|*.win",
-            .title = title,
-            .initialFolder = folder,
-            .defaultExtension = L"win"};
-}
-
 bool IsLayoutFile(const std::wstring& path) {
     const std::size_t dot = path.find_last_of(L'.');
     return dot != std::wstring::npos && common::EqualIgnoringAsciiCase(path.substr(dot), L".win");
+}
+
+// The layout file the user chose to save into or to open; nothing when the dialog was cancelled
+// or a file of another kind was chosen.
+std::optional<std::wstring> ChooseLayoutFile(HWND owner, const std::wstring& folder, bool save) {
+    const ui::FileDialogOptions options = {
+        .filter = L"デスクトップのウィンドウの位置と大きさ設定ファイル(*.win)|*.win",
+        .title = save ? L"Velmado - デスクトップのウィンドウの位置と大きさ設定ファイルを保存"
+                      : L"Velmado - デスクトップのウィンドウの位置と大きさ設定ファイルを開く",
+        .initialFolder = folder,
+        .defaultExtension = L"win"};
+    std::optional<std::wstring> file =
+        save ? ui::SaveFileDialog(owner, options) : ui::OpenFileDialog(owner, options);
+    if (file && !IsLayoutFile(*file)) {
+        file.reset();
+    }
+    return file;
 }
 
 } // namespace
@@ -164,27 +174,23 @@ void TrayForm::PPDTPWinSaveClick() {
 }
 
 void TrayForm::PPDTPWinSaveAsClick() {
-    const std::optional<std::wstring> file = ui::SaveFileDialog(
-        form_.Handle(),
-        LayoutFileDialog(program_.files.folder,
-                         L"Velmado - デスクトップのウィンドウの位置と大きさ設定ファイルを保存"));
-    if (!file || !IsLayoutFile(*file)) {
-        return;
+    std::optional<std::wstring> file;
+    ModalSettingsDialog(
+        [&] { file = ChooseLayoutFile(form_.Handle(), program_.files.folder, true); });
+    if (file) {
+        windowLayouts_.SetLayoutFilePath(*file);
+        PPDTPWinSaveClick();
     }
-    windowLayouts_.SetLayoutFilePath(*file);
-    PPDTPWinSaveClick();
 }
 
 void TrayForm::PPDTPWinLoadAsClick() {
-    const std::optional<std::wstring> file = ui::OpenFileDialog(
-        form_.Handle(),
-        LayoutFileDialog(program_.files.folder,
-                         L"Velmado - デスクトップのウィンドウの位置と大きさ設定ファイルを開く"));
-    if (!file || !IsLayoutFile(*file)) {
-        return;
+    std::optional<std::wstring> file;
+    ModalSettingsDialog(
+        [&] { file = ChooseLayoutFile(form_.Handle(), program_.files.folder, false); });
+    if (file) {
+        windowLayouts_.SetLayoutFilePath(*file);
+        Proc_DTPWinReadAndRestore();
     }
-    windowLayouts_.SetLayoutFilePath(*file);
-    Proc_DTPWinReadAndRestore();
 }
 
 void TrayForm::PPDTPWinLoadClick(int index) {
