@@ -392,6 +392,7 @@ void TrayForm::StartDesktop() {
 // in large icons and shown.
 void TrayForm::CloseDesktop() {
     systemCommandTimer_.SetEnabled(false);
+    windowLayouts_.CancelRestore();
     if (Item(TrayItem::PPTransTaskBar).enabled) {
         Proc_TransTaskBar(19, true);
     }

@@ -261,6 +261,42 @@ TEST_F(DesktopLayoutTest, ALayoutComesBackAndAClosedProgramIsStartedAgainWithIts
               std::wstring::npos);
 }
 
+TEST_F(DesktopLayoutTest, TheAnswersDecideWhetherAndHowTheProgramStarts) {
+    struct Case {
+        const char* name;
+        int start, arguments;        // the answers; 0: that question is not asked
+        const wchar_t* shownCaption; // the started probe's window; null: nothing starts
+    } cases[] = {
+        {"no start", IDNO, 0, nullptr},
+        {"without its arguments", IDYES, IDNO, L"Probe"},
+    };
+    const std::wstring layoutFile = ScratchFolder() + L"閉じた窓.win";
+    WriteUtf16File(layoutFile, L"[Window]\r\nCount=1\r\n[Window0]\r\nProgram=" + BinFolder() +
+                                   L"probe.exe\r\nCaption=閉じる窓\r\nClass=LayoutProbe\r\n"
+                                   L"Handle=0\r\nx=420\r\ny=260\r\nw=320\r\nh=240\r\n"
+                                   L"Max=False\r\nStyle=14CF0000\r\nUAC=False\r\n"
+                                   L"Option=--class LayoutProbe --caption 閉じる窓\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteUtf16File(DataFolder() + L"DesktopWinMRU.ini", layoutFile + L"\r\n");
+        Velmado velmado = Velmado::Start();
+        Choose(velmado, kLayoutRecent0);
+        EXPECT_TRUE(Answer(velmado, L"probe", c.start));
+        if (c.arguments != 0) {
+            EXPECT_TRUE(Answer(velmado, L"--class LayoutProbe --caption 閉じる窓", c.arguments));
+        }
+        if (c.shownCaption != nullptr) {
+            EXPECT_NE(WindowCaptioned(c.shownCaption), nullptr);
+        } else {
+            EXPECT_TRUE(velmado.WaitTicks(4));
+            EXPECT_EQ(FindWindowW(nullptr, L"Probe"), nullptr) << "nothing was started";
+        }
+        EXPECT_EQ(FindWindowW(L"LayoutProbe", nullptr), nullptr);
+        ASSERT_TRUE(velmado.EndSession());
+        E2ETest::TearDown(); // the started probe goes
+    }
+}
+
 bool Layered(HWND window) {
     return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
 }

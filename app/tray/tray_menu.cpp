@@ -277,7 +277,8 @@ void PrepareDesktopEntries(const TrayMenuArrays& arrays, const MainConfig& confi
         MenuItem& slot = *arrays.MPPDTPWinLoad[i];
         const bool filled = i < facts.recentLayouts.size();
         slot.visible = slot.enabled = filled;
-        slot.caption = filled ? RecentFileCaption(facts.recentLayouts[i], static_cast<int>(i)) : L"";
+        slot.caption =
+            filled ? RecentFileCaption(facts.recentLayouts[i], static_cast<int>(i)) : L"";
     }
 
     item(TrayItem::PPHideTaskBar).caption = facts.taskbarHidden ? L"表示" : L"非表示";
@@ -291,8 +292,7 @@ void PrepareDesktopEntries(const TrayMenuArrays& arrays, const MainConfig& confi
     item(TrayItem::PPSCREnabled).SetChecked(screenSaver && facts.screenSaverActive);
     MenuItem& start = item(TrayItem::PPScrExe);
     start.enabled = screenSaver;
-    start.caption =
-        screenSaver ? desktop::ScreenSaverStartCaption(facts.screenSaver) : L"起動(&S)";
+    start.caption = screenSaver ? desktop::ScreenSaverStartCaption(facts.screenSaver) : L"起動(&S)";
 }
 
 void ApplyWindowsVersion(ui::PopupMenu& menu, const TrayMenuArrays& arrays,

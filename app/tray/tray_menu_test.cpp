@@ -428,14 +428,16 @@ TEST_F(TrayMenuTest, DesktopEntriesFollowTheSettingsAndTheFilesThatExist) {
     MainConfig plain;
     plain.MTransTaskBar = 19;
     const Case cases[] = {
-        {"small icons, hidden taskbar, files", small,
+        {"small icons, hidden taskbar, files",
+         small,
          {.iconIniExists = true,
           .taskbarHidden = true,
           .layoutFile = L"C:\\d\\R&D.win",
           .recentLayouts = {L"C:\\d\\R&D.win", L"C:\\d\\b.win"},
           .screenSaver = L"C:\\Windows\\system32\\Bubbles.scr",
           .screenSaverActive = true}},
-        {"defaults, nothing on disk", plain,
+        {"defaults, nothing on disk",
+         plain,
          {.layoutFile = L"C:\\data\\DeskTop.win", .recentLayouts = {}, .screenSaver = {}}},
     };
     for (const Case& c : cases) {
@@ -447,12 +449,12 @@ TEST_F(TrayMenuTest, DesktopEntriesFollowTheSettingsAndTheFilesThatExist) {
         EXPECT_EQ(Named(L"PPDeskTopSmall").Checked(), c.config.PPDeskTopSmall);
         EXPECT_EQ(Named(L"PPDeskTopColor").enabled, c.config.PPDeskTopColorEnabled);
         EXPECT_EQ(Named(L"PPHideTaskBar").caption, c.facts.taskbarHidden ? L"表示" : L"非表示");
-        EXPECT_TRUE(arrays.MPPTransTaskBar[static_cast<std::size_t>(c.config.MTransTaskBar)]
-                        ->Checked());
+        EXPECT_TRUE(
+            arrays.MPPTransTaskBar[static_cast<std::size_t>(c.config.MTransTaskBar)]->Checked());
         EXPECT_EQ(Named(L"PPTransStartMenu").enabled, c.config.MTransTaskBar < 19);
         EXPECT_EQ(Named(L"PPTransStartMenu").Checked(), c.config.PPTransStartMenu);
-        EXPECT_TRUE(arrays.MPPStartButton[static_cast<std::size_t>(c.config.MStartButtonC)]
-                        ->Checked());
+        EXPECT_TRUE(
+            arrays.MPPStartButton[static_cast<std::size_t>(c.config.MStartButtonC)]->Checked());
         EXPECT_EQ(Named(L"PPDTPWinLoad").enabled, !c.facts.recentLayouts.empty());
         for (std::size_t i = 0; i < arrays.MPPDTPWinLoad.size(); ++i) {
             EXPECT_EQ(arrays.MPPDTPWinLoad[i]->visible, i < c.facts.recentLayouts.size()) << i;

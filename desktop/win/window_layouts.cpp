@@ -19,7 +19,7 @@ namespace velmado::desktop {
 namespace {
 
 constexpr wchar_t kQuestionCaption[] = L"Velmado - 確認";
-constexpr DWORD kLookupPauseMs = 100;
+constexpr UINT kLookupPauseMs = 100;
 
 const wchar_t* OrNull(const std::wstring& text) {
     return text.empty() ? nullptr : text.c_str();
@@ -88,7 +88,13 @@ bool OfferStart(const LayoutEntry& entry, HWND owner) {
     return true;
 }
 
-void PutBack(HWND window, const LayoutEntry& entry) {
+// Puts the window back where the layout has it, when that place is on a monitor in use.
+void PutBack(HWND window, const LayoutEntry& entry, const LayoutRestoreContext& context) {
+    const common::Point centre = LayoutCentre(entry);
+    const int monitor = win::MonitorIndexAtPoint({centre.x, centre.y});
+    if (monitor < 0 || (context.monitorInUse && !context.monitorInUse(monitor))) {
+        return;
+    }
     const HWND owner = win::GetApplicationOwner(window);
     const common::XYWH& r = entry.rect;
     if (!entry.maximized) {
@@ -114,7 +120,10 @@ void PutBack(HWND window, const LayoutEntry& entry) {
 } // namespace
 
 WindowLayouts::WindowLayouts(std::wstring defaultFile, std::wstring recentFile)
-    : layoutFilePath_(std::move(defaultFile)), recentFile_(std::move(recentFile)) {}
+    : layoutFilePath_(std::move(defaultFile)), recentFile_(std::move(recentFile)) {
+    lookupTimer_.SetInterval(kLookupPauseMs);
+    lookupTimer_.OnTimer = [this] { LookAgain(); };
+}
 
 void WindowLayouts::Collect(HWND window, const std::wstring& program, const std::wstring& caption,
                             const std::wstring& className, const common::XYWH& rect) {
@@ -148,31 +157,58 @@ void WindowLayouts::Read() {
     win::AddToMruList(recent_, layoutFilePath_, kMaxRecentLayouts);
 }
 
-void WindowLayouts::Restore(const LayoutRestoreContext& context) const {
-    // The questions run modal loops: the entries are walked in a copy.
-    const std::vector<LayoutEntry> entries = entries_;
-    for (const LayoutEntry& entry : entries) {
-        HWND window = FindLayoutWindow(entry);
-        bool started = false;
-        if (window == nullptr && win::FileExistsNative(entry.program) &&
-            MayStartProgram(entry.program)) {
-            started = OfferStart(entry, context.owner);
-        }
-        const int lookups = WindowLookups(started, entry.elevated, win::ElevatedUnderUac());
-        for (int i = 0; window == nullptr && i < lookups; ++i) {
-            Sleep(kLookupPauseMs);
-            window = FindLayoutWindow(entry);
-        }
-        if (window == nullptr) {
-            continue;
-        }
-        const common::Point centre = LayoutCentre(entry);
-        const int monitor = win::MonitorIndexAtPoint({centre.x, centre.y});
-        if (monitor < 0 || (context.monitorInUse && !context.monitorInUse(monitor))) {
-            continue;
-        }
-        PutBack(window, entry);
+void WindowLayouts::Restore(const LayoutRestoreContext& context) {
+    if (asking_) {
+        return; // a question of this restore is open
     }
+    lookupTimer_.SetEnabled(false);
+    run_ = {entries_, 0, 0, context};
+    Advance();
+}
+
+void WindowLayouts::CancelRestore() {
+    lookupTimer_.SetEnabled(false);
+    run_ = {};
+}
+
+void WindowLayouts::Advance() {
+    while (run_.next < run_.entries.size()) {
+        const LayoutEntry entry = run_.entries[run_.next];
+        const HWND window = FindLayoutWindow(entry);
+        if (window != nullptr) {
+            PutBack(window, entry, run_.context);
+            ++run_.next;
+            continue;
+        }
+        bool started = false;
+        if (win::FileExistsNative(entry.program) && MayStartProgram(entry.program)) {
+            asking_ = true;
+            started = OfferStart(entry, run_.context.owner);
+            asking_ = false;
+        }
+        run_.lookupsLeft = WindowLookups(started, entry.elevated, win::ElevatedUnderUac());
+        lookupTimer_.SetEnabled(true);
+        return;
+    }
+    run_ = {};
+}
+
+void WindowLayouts::LookAgain() {
+    if (run_.next >= run_.entries.size()) {
+        lookupTimer_.SetEnabled(false);
+        return;
+    }
+    const LayoutEntry entry = run_.entries[run_.next];
+    const HWND window = FindLayoutWindow(entry);
+    if (window == nullptr && --run_.lookupsLeft > 0) {
+        return;
+    }
+    lookupTimer_.SetEnabled(false);
+    if (window != nullptr) {
+        PutBack(window, entry, run_.context);
+    }
+    ++run_.next;
+    Advance();
 }
 
 void WindowLayouts::LoadRecent() {

@@ -11,6 +11,7 @@
 #include "common/geometry.h"
 #include "desktop/window_layout.h"
 #include "storage/win/file_io.h"
+#include "ui/win/timer.h"
 
 namespace velmado::desktop {
 
@@ -41,13 +42,30 @@ public:
     // The layout into / from the layout file, which then heads the recent layouts.
     storage::FileStatus Write();
     void Read();
-    void Restore(const LayoutRestoreContext& context) const;
+    // Puts the windows of the layout back in order. A program started again gets 5 s to show its
+    // window; the wait runs on a timer, so the program stays responsive, and a new restore
+    // replaces one that is waiting.
+    void Restore(const LayoutRestoreContext& context);
+    void CancelRestore();
 
     // The recent layouts that still exist / all of them, into DesktopWinMRU.ini.
     void LoadRecent();
     storage::FileStatus SaveRecent() const;
 
 private:
+    // Restores entries from the next one on until one has to wait for its window.
+    void Advance();
+    void LookAgain();
+
+    struct RestoreRun {
+        std::vector<LayoutEntry> entries; // a copy: the questions pump messages
+        std::size_t next = 0;
+        int lookupsLeft = 0;
+        LayoutRestoreContext context;
+    };
+    RestoreRun run_;
+    bool asking_ = false;
+    ui::Timer lookupTimer_;
     std::wstring layoutFilePath_;
     std::wstring recentFile_;
     std::vector<LayoutEntry> entries_;
