@@ -153,12 +153,9 @@ void TrayForm::PPDTPIconSaveClick() {
 }
 
 void TrayForm::Proc_DTPIcon(const std::wstring& section, bool restore) {
-    if (restore) {
-        desktop::RestoreIconSet(program_.files.iconIni, section);
-        return;
-    }
-    if (const std::wstring error = desktop::SaveIconSet(program_.files.iconIni, section);
-        !error.empty()) {
+    const std::wstring error = restore ? desktop::RestoreIconSet(program_.files.iconIni, section)
+                                       : desktop::SaveIconSet(program_.files.iconIni, section);
+    if (!error.empty()) {
         Proc_ErrorLog(program_.files.iconIni + L": " + error);
     }
 }

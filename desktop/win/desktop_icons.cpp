@@ -123,13 +123,14 @@ IconRead ReadDesktopIcons() {
     return {std::move(icons), {}};
 }
 
-bool WriteDesktopIcons(const std::vector<DesktopIcon>& saved) {
+bool WriteDesktopIcons(const std::vector<DesktopIcon>& saved, std::wstring& error) {
     if (!HasSavedPositions(saved)) {
         return false;
     }
     const IconRead current = ReadDesktopIcons();
     const HWND view = win::FindDesktopListView();
     if (!current.icons || view == nullptr) {
+        error = current.error;
         return true;
     }
     for (std::size_t i = 0; i < current.icons->size(); ++i) {
@@ -164,8 +165,10 @@ std::wstring SaveIconSet(const std::wstring& iconIni, const std::wstring& sectio
     return status ? std::wstring() : status.error;
 }
 
-void RestoreIconSet(const std::wstring& iconIni, const std::wstring& section) {
-    WriteDesktopIcons(ReadIconSet(storage::LoadIniFile(iconIni), section));
+std::wstring RestoreIconSet(const std::wstring& iconIni, const std::wstring& section) {
+    std::wstring error;
+    WriteDesktopIcons(ReadIconSet(storage::LoadIniFile(iconIni), section), error);
+    return error.empty() ? error : L"アイコンの位置を復元できませんでした: " + error;
 }
 
 std::wstring CurrentIconSection() {
