@@ -3,15 +3,13 @@
 // changes in the shell goes back at the close.
 #include "app/tray_form.h"
 
-#include "app/tray/tray_text.h"
-#include "common/paths.h"
+#include "app/win/system_settings.h"
 #include "common/text.h"
 #include "common/win/files.h"
 #include "common/win/mru_list.h"
-#include "app/win/system_settings.h"
+#include "common/win/shell_windows.h"
 #include "desktop/win/desktop_icons.h"
 #include "desktop/win/shell_tweaks.h"
-#include "common/win/shell_windows.h"
 #include "ui/win/common_dialogs.h"
 #include "workarea/win/work_areas.h"
 

@@ -185,24 +185,7 @@ HWND WindowCaptioned(const std::wstring& caption) {
     return WaitForWindow([&](HWND w) { return IsWindowVisible(w) && WindowText(w) == caption; });
 }
 
-// Wine runs every program as an administrator with user account control nominally on, and its
-// task scheduler cannot start programs: the machine is made one without user account control.
-class DesktopLayoutTest : public E2ETest {
-protected:
-    void SetUp() override {
-        E2ETest::SetUp();
-        const DWORD off = 0;
-        ASSERT_EQ(RegSetKeyValueW(HKEY_LOCAL_MACHINE, kPolicies, L"EnableLUA", REG_DWORD, &off,
-                                  sizeof(off)),
-                  ERROR_SUCCESS);
-    }
-    void TearDown() override {
-        RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kPolicies, L"EnableLUA");
-        E2ETest::TearDown();
-    }
-    static constexpr wchar_t kPolicies[] =
-        L"Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\System";
-};
+using DesktopLayoutTest = E2ETest;
 
 TEST_F(DesktopLayoutTest, ALayoutComesBackAndAClosedProgramIsStartedAgainWithItsArguments) {
     Velmado velmado = Velmado::Start();

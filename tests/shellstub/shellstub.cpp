@@ -233,7 +233,9 @@ void CreateDesktop() {
         item.pszText = const_cast<wchar_t*>(kDesktopItems[i].text);
         ListView_InsertItem(list, &item);
     }
-    // Positions given before the view is first shown get rearranged: set them now.
+    // Positions given before the view is first shown and painted get rearranged: set them after
+    // its first paint.
+    UpdateWindow(host);
     for (int i = 0; i < static_cast<int>(std::size(kDesktopItems)); ++i) {
         ListView_SetItemPosition(list, i, kDesktopItems[i].x, kDesktopItems[i].y);
     }
