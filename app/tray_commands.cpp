@@ -198,8 +198,7 @@ void TrayForm::BindTrayCommands() {
     on(TrayItem::PPConfigSnap, [this](ui::MenuItem&) { PPConfigSnapClick(); });
     on(TrayItem::PPMonitorSwap, [this](ui::MenuItem&) { PPMonitorSwapClick(); });
     on(TrayItem::PPAllWindowLoad, [this](ui::MenuItem&) { ruleEngine_.Proc_AllDeleteWindow(); });
-    on(TrayItem::PPConfigWindow,
-       [this](ui::MenuItem&) { ModalSettingsDialog([this] { windowForm_.ShowModal(0); }); });
+    on(TrayItem::PPConfigWindow, [this](ui::MenuItem&) { ShowRuleEditor(0); });
     on(TrayItem::PPShowDeskTop, [](ui::MenuItem&) {
         keybd_event(VK_LWIN, 0, 0, 0);
         keybd_event('M', 0, 0, 0);
@@ -217,9 +216,11 @@ void TrayForm::BindTrayCommands() {
         }
     });
     on(TrayItem::PPConfigHotkey, [this](ui::MenuItem&) { PPConfigHotkeyClick(); });
+    on(TrayItem::PPDirect, [this](ui::MenuItem&) { PPDirectClick(); });
     on(TrayItem::PPVer, [this](ui::MenuItem&) {
         ModalSettingsDialog(
-            [this] { ShowAboutBox(ui::Application::Instance().Handle(), program_.files.folder); });
+            [this] { ShowAboutBox(ui::Application::Instance().Handle(), program_.files.folder); },
+            false);
     });
     on(TrayItem::PPClose, [this](ui::MenuItem&) { form_.Close(); });
     BindHiddenCommands();
@@ -235,7 +236,7 @@ void TrayForm::BindWindowMenuCommands() {
     on(PPName, [this] { commands::PPNameClick(target_, form_.Handle(), CursorPlacement()); });
     // After the editor the desktop takes the foreground, as after any registration.
     auto registration = [this](int page) {
-        ModalSettingsDialog([this, page] { windowForm_.ShowModal(page); });
+        ShowRuleEditor(page);
         win::ForceForeground(win::Shell().desktopHost);
     };
     on(PPWindowSave, [registration] { registration(1); });
@@ -314,17 +315,25 @@ void TrayForm::Proc_SelectTarget() {
 }
 
 // The frame of every modal settings dialog: no hotkey fires and the tray icon takes no clicks
-// while it is up.
-void TrayForm::ModalSettingsDialog(const std::function<void()>& dialog) {
+// while it is up, and the direct editor's taskbar button makes way for the dialog's.
+void TrayForm::ModalSettingsDialog(const std::function<void()>& dialog, bool directEditorAside) {
     Proc_UnregisterHotKeys();
     TrayIcon.SetEnabled(false);
+    const bool aside = directEditorAside && directForm_.Visible();
+    if (aside) {
+        directForm_.RemoveTaskbarButton();
+    }
     struct Reenable {
         TrayForm& form;
+        bool aside;
         ~Reenable() {
             form.TrayIcon.SetEnabled(true);
+            if (aside) {
+                form.directForm_.AddTaskbarButton();
+            }
             form.Proc_RegisterHotKeys();
         }
-    } reenable{*this};
+    } reenable{*this, aside};
     dialog();
 }
 

@@ -1,5 +1,5 @@
 // The window list menu: built afresh by a window pass each time it opens, from a hotkey, the tray
-// icon or (later) the wheel; and the window menu opened for a window chosen from it.
+// icon or (later) the wheel.
 #include "app/tray_form.h"
 
 #include "common/win/files.h"
@@ -108,24 +108,6 @@ void TrayForm::PPMenuWinListPopup() {
     } else {
         FPopUpM = true;
     }
-}
-
-// The window menu for a window named by the caller instead of the one in front.
-void TrayForm::Proc_DirectPopUp(HWND window) {
-    MHookWin = window;
-    struct Reset {
-        HWND& window;
-        ~Reset() { window = nullptr; }
-    } reset{MHookWin};
-    Proc_SelectTarget();
-    if (target_.window == nullptr) {
-        return;
-    }
-    win::ForceForeground(ui::Application::Instance().Handle());
-    win::ForceForeground(form_.Handle());
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    PPLMenu.Popup(cursor.x, cursor.y);
 }
 
 } // namespace velmado::app

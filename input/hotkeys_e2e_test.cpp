@@ -150,6 +150,24 @@ TEST_F(HotkeyTest, TheDualDesktopHotkeysSwitchTheSetsAndListTheOneThatDoesNotSho
         << "the switch back did not show desktop 1";
 }
 
+TEST_F(HotkeyTest, TheHiddenListAndDirectEditorHotkeysOpenTheirWindows) {
+    StartWith(L"HideWindow=Shift+Ctrl+J\r\nDirect=Shift+Ctrl+K\r\n");
+    const struct {
+        const char* keys;
+        const wchar_t* className;
+        const wchar_t* caption;
+    } hotkeys[] = {{"shift+ctrl+j", L"THideForm", L"Velmado - 隠したウィンドウの一覧"},
+                   {"shift+ctrl+k", L"TDirectForm", L"Velmado - 直接操作"}};
+    for (const auto& hotkey : hotkeys) {
+        TypeXKeys(hotkey.keys);
+        const HWND window = WaitForWindow([&](HWND w) {
+            return ClassName(w) == hotkey.className && IsWindowVisible(w) != FALSE;
+        });
+        ASSERT_NE(window, nullptr) << hotkey.keys;
+        EXPECT_EQ(WindowText(window), hotkey.caption);
+    }
+}
+
 TEST_F(HotkeyTest, TheDialogTakesCombinationsWhileTheHotkeysRestAndSetsTheNewOnesAtOnce) {
     WriteUtf16File(DataFolder() + L"Config.ini", L"[HotKey]\r\nSnapEnabled=Ctrl+Alt+F5\r\n");
     {

@@ -153,7 +153,7 @@ bool SnapForm::PageKey(const MSG& message) {
 // snap to the screen edges and the system's drag setting as it is now.
 void SnapForm::FormShow() {
     PlaceDialog();
-    taskbarButton_.Show(Handle());
+    taskbarButton_.Shown(Handle());
     ShowSettings();
 }
 
@@ -193,7 +193,7 @@ void SnapForm::Close() {
             position_ = POINT{bounds.left, bounds.top};
         }
     }
-    taskbarButton_.Remove();
+    taskbarButton_.Hidden(form);
     SaveSettings();
     SaveDisabledList();
     ShowWindow(form, SW_HIDE);
@@ -304,11 +304,12 @@ std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPAR
         }
         return std::nullopt;
     case WM_MOVE:
-        taskbarButton_.Moved();
+        // Moved to another monitor: the taskbar button follows it there.
+        taskbarButton_.Moved(Handle());
         return std::nullopt;
     case WM_MOVING:
         // The dialog itself snaps to the work area's edges within the snap range.
-        ui::SnapToWorkArea(*reinterpret_cast<RECT*>(lParam), settings_.snapRange);
+        ui::SnapToWorkAreaEdges(*reinterpret_cast<RECT*>(lParam), settings_.snapRange);
         return TRUE;
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));

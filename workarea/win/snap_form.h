@@ -20,6 +20,7 @@
 #include "ui/win/common_dialogs.h"
 #include "ui/win/controls.h"
 #include "ui/win/form.h"
+#include "ui/win/own_taskbar_button.h"
 #include "ui/win/page_frame.h"
 #include "ui/win/popup_menu.h"
 #include "ui/win/status_hints.h"
@@ -199,7 +200,7 @@ private:
 
     // Where the dialog was last.
     std::optional<POINT> position_;
-    ui::DialogTaskbarButton taskbarButton_;
+    ui::OwnTaskbarButton taskbarButton_;
     ui::Timer TimerCheck;
     ui::StatusHints hints_;
     bool draggingSplitter_ = false;
