@@ -44,11 +44,7 @@ protected:
     // Config.ini as the close leaves it, as ASCII (other characters as '?').
     std::string ConfigAfterClose() {
         EXPECT_TRUE(velmado_.EndSession());
-        std::string text;
-        for (const wchar_t c : ReadUtf16File(DataFolder() + L"Config.ini")) {
-            text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-        }
-        return text;
+        return ReadUtf16FileAscii(DataFolder() + L"Config.ini");
     }
 
     Velmado velmado_;
