@@ -6,6 +6,8 @@
 namespace velmado::app {
 
 SystemSnapshot ReadSystemSnapshot();
+// The screen saver program named under HKCU\Control Panel\Desktop; empty when none.
+std::wstring ScreenSaverProgram();
 XMouseSystem ReadXMouseSystem();
 // Sets the five X-Mouse values of the configuration in the system, stored in the user's profile
 // and broadcast: tracking, its delay, raising, the foreground lock time-out and flash count.
