@@ -19,6 +19,15 @@ struct Monitor {
     bool primary = false;
 };
 
+// The monitor count and the virtual screen as the system reports them.
+struct ScreenMetrics {
+    int monitors = 0;
+    int top = 0;
+    int left = 0;
+    int width = 0;
+    int height = 0;
+};
+
 class Screen {
 public:
     // The process-wide model, read on first use.
@@ -42,10 +51,14 @@ public:
     common::Rect WorkArea(int index) const;
     // The rectangle around all monitors.
     common::Rect DesktopRect() const;
+    // The monitor count and virtual screen now (where tests detach monitors, those of the list
+    // as last refreshed).
+    ScreenMetrics ReadMetrics() const;
 
 private:
     Screen();
     std::vector<Monitor> monitors_;
+    bool simulated_ = false;
 };
 
 // The monitor index helpers by their common names.
