@@ -53,7 +53,8 @@ void TrayForm::PPProfileClick(int index) {
         storage::LoadIniFile(path, storage::Encoding::Utf16LE), areas.MonitorCount());
 
     // A profile without a rule file keeps the current one; an empty path is never taken.
-    const std::wstring ruleFile = profile.ruleFile.empty() ? program_.ruleFilePath : profile.ruleFile;
+    const std::wstring ruleFile =
+        profile.ruleFile.empty() ? program_.ruleFilePath : profile.ruleFile;
     if (!ruleFile.empty()) {
         program_.ruleFilePath = ruleFile;
         ruleStore_.AddRecent(ruleFile);
@@ -129,8 +130,8 @@ void TrayForm::PPAutoProfileClick() {
 
 // A profile named by the command line or handed over: as if chosen from the recent profiles.
 void TrayForm::OpenProfile(const std::wstring& path) {
-    const int index = FindOrAddRecent(ListBoxProfile, win::LongPathName(path),
-                                      monitors::kMaxRecentProfiles);
+    const int index =
+        FindOrAddRecent(ListBoxProfile, win::LongPathName(path), monitors::kMaxRecentProfiles);
     if (index >= 0) {
         form_.tag = index;
         PPProfileClick(index);
@@ -142,7 +143,8 @@ void TrayForm::Proc_ProfileMRULoad() {
         return;
     }
     ListBoxProfile = storage::LoadListFromFile(program_.files.profileMruIni);
-    std::erase_if(ListBoxProfile, [](const std::wstring& path) { return !win::SafeFileExists(path); });
+    std::erase_if(ListBoxProfile,
+                  [](const std::wstring& path) { return !win::SafeFileExists(path); });
     // The menu has one item per entry and no more.
     if (ListBoxProfile.size() > monitors::kMaxRecentProfiles) {
         ListBoxProfile.resize(monitors::kMaxRecentProfiles);

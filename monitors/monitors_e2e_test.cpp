@@ -24,9 +24,8 @@ std::wstring Quoted(const std::wstring& path) {
 
 // A rule that places the probe's windows of this caption.
 std::wstring RuleFilePlacing(const std::wstring& name, const std::wstring& caption, int left) {
-    return WriteRuleFile(name,
-                         {{ProbePath(), caption, L"全部", L"", L"通常", std::to_wstring(left),
-                           L"120", L"300", L"200"}});
+    return WriteRuleFile(name, {{ProbePath(), caption, L"全部", L"", L"通常", std::to_wstring(left),
+                                 L"120", L"300", L"200"}});
 }
 
 // The monitor's switch as WorkArea.ini keeps it (true where it was never written).

@@ -9,9 +9,14 @@
 #include "rules/test_window.h"
 #include "storage/win/text_files.h"
 #include "ui/win/controls.h"
+#include "ui/win/test_support.h"
 
 namespace velmado::hidden {
 namespace {
+
+using ui::test::ApartOrHeld;
+using ui::test::ChildRect;
+using ui::test::IsButtonOfType;
 
 std::vector<std::wstring> Lines(HWND form) {
     const HWND list = GetDlgItem(form, HideForm::kListBoxHide);
@@ -26,36 +31,6 @@ std::vector<std::wstring> Lines(HWND form) {
 
 bool Shows(HWND control) {
     return IsWindowVisible(control) != FALSE;
-}
-
-RECT ChildRect(HWND form, HWND child) {
-    RECT r{};
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
-bool IsButtonOfType(HWND control, LONG_PTR type) {
-    wchar_t className[16] = {};
-    GetClassNameW(control, className, 16);
-    return std::wstring(className) == L"Button" &&
-           (GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK) == type;
-}
-
-// Two controls share no pixel, unless one is a group box that holds the other.
-bool ApartOrHeld(HWND form, HWND a, HWND b) {
-    const RECT ra = ChildRect(form, a);
-    const RECT rb = ChildRect(form, b);
-    RECT both{};
-    if (!IntersectRect(&both, &ra, &rb)) {
-        return true;
-    }
-    const auto holds = [](const RECT& outer, const RECT& inner) {
-        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-               inner.bottom <= outer.bottom;
-    };
-    return (IsButtonOfType(a, BS_GROUPBOX) && holds(ra, rb)) ||
-           (IsButtonOfType(b, BS_GROUPBOX) && holds(rb, ra));
 }
 
 class HideFormTest : public win::test::ScratchTest {

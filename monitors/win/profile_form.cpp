@@ -30,7 +30,6 @@ constexpr int kMargin = 8;
 constexpr int kPanelHeight = 41;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
-constexpr int kGroupCaptionHeight = 16;
 
 } // namespace
 
@@ -141,8 +140,24 @@ void ProfileForm::AddHint(HWND control) {
     SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+// The height the list's selection field took for its font.
+int ProfileForm::ComboHeight() const {
+    RECT r{};
+    GetWindowRect(MComboBox[0], &r);
+    return r.bottom - r.top;
+}
+
+// A row: the group box's caption line, the list below it, and the box's lower edge.
+int ProfileForm::RowHeight() const {
+    return ui::TextHeight(MGroupBox[0]) + ComboHeight() + Scale(8);
+}
+
+// The minimum size, or taller where the font needs more for the nine rows to stay apart.
 SIZE ProfileForm::MinimumSize() const {
-    return {Scale(kMinWidth), Scale(kMinHeight)};
+    RECT frame{0, 0, 0, kAutoProfileSlots * RowHeight() + Scale(kPanelHeight) + Scale(kMargin)};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+    return {Scale(kMinWidth), std::max<int>(Scale(kMinHeight), frame.bottom - frame.top)};
 }
 
 // Nine rows share the height above the button panel; each list fills its row.
@@ -153,17 +168,18 @@ void ProfileForm::Layout() {
     const int panel = Scale(kPanelHeight);
     const int width = client.right - 2 * margin;
     const int rowsHeight = client.bottom - panel - margin;
-    const int comboHeight = ui::TextHeight(MComboBox[0]) + Scale(8);
+    const int captionHeight = ui::TextHeight(MGroupBox[0]);
+    const int comboHeight = ComboHeight();
     for (int i = 0; i < kAutoProfileSlots; ++i) {
         const int top = margin + rowsHeight * i / kAutoProfileSlots;
         const int bottom = margin + rowsHeight * (i + 1) / kAutoProfileSlots;
         const auto slot = static_cast<std::size_t>(i);
         ui::PlaceControl(MGroupBox[slot], margin, top, width, bottom - top - Scale(2));
-        const int comboTop =
-            top + Scale(kGroupCaptionHeight) +
-            std::max(0, (bottom - top - Scale(kGroupCaptionHeight) - comboHeight) / 2 - Scale(2));
-        SetWindowPos(MComboBox[slot], nullptr, margin + Scale(8), comboTop,
-                     width - Scale(16), comboHeight + Scale(200), SWP_NOZORDER | SWP_NOACTIVATE);
+        // Below the caption line, in the middle of what the row leaves.
+        const int spare = bottom - top - RowHeight();
+        SetWindowPos(MComboBox[slot], nullptr, margin + Scale(8),
+                     top + captionHeight + Scale(2) + std::max(0, spare / 2), width - Scale(16),
+                     comboHeight + Scale(200), SWP_NOZORDER | SWP_NOACTIVATE);
     }
     const int buttonTop = client.bottom - panel + (panel - Scale(kButtonHeight)) / 2;
     int left = client.right - margin;
@@ -179,9 +195,8 @@ void ProfileForm::Proc_AutoProfileLoad() {
     const storage::IniDocument ini =
         storage::LoadIniFile(autoProfileIni_, storage::Encoding::Utf16LE);
     for (int n = 1; n <= kAutoProfileSlots; ++n) {
-        const int item =
-            AutoProfileItem(AutoProfileFor(ini, n), recent_, win::SafeFileExists,
-                            win::MruFiles().samePath);
+        const int item = AutoProfileItem(AutoProfileFor(ini, n), recent_, win::SafeFileExists,
+                                         win::MruFiles().samePath);
         ui::SetComboItemIndex(ComboBox(n), item);
     }
 }

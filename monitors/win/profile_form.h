@@ -55,6 +55,8 @@ private:
     void FormCreate();
     void Layout();
     SIZE MinimumSize() const;
+    int ComboHeight() const;
+    int RowHeight() const;
     int Scale(int value) const;
     void AddHint(HWND control);
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -83,7 +83,8 @@ storage::FileStatus RuleStore::RecordForDesktop(const std::wstring& path,
     if (path.empty()) {
         return {};
     }
-    storage::IniForUpdate file = storage::LoadIniForUpdate(autoProfileFile_, storage::Encoding::Utf16LE);
+    storage::IniForUpdate file =
+        storage::LoadIniForUpdate(autoProfileFile_, storage::Encoding::Utf16LE);
     if (!file.status) {
         return file.status;
     }

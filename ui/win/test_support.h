@@ -29,6 +29,37 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000)
     return true;
 }
 
+// A child's rectangle in its form's client coordinates.
+inline RECT ChildRect(HWND form, HWND child) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+inline bool IsButtonOfType(HWND control, LONG_PTR type) {
+    wchar_t className[16] = {};
+    GetClassNameW(control, className, 16);
+    return std::wstring(className) == L"Button" &&
+           (GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK) == type;
+}
+
+// Two controls share no pixel, unless one is a group box that holds the other.
+inline bool ApartOrHeld(HWND form, HWND a, HWND b) {
+    const RECT ra = ChildRect(form, a);
+    const RECT rb = ChildRect(form, b);
+    RECT both{};
+    if (!IntersectRect(&both, &ra, &rb)) {
+        return true;
+    }
+    const auto holds = [](const RECT& outer, const RECT& inner) {
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+               inner.bottom <= outer.bottom;
+    };
+    return (IsButtonOfType(a, BS_GROUPBOX) && holds(ra, rb)) ||
+           (IsButtonOfType(b, BS_GROUPBOX) && holds(rb, ra));
+}
+
 // Collects what reaches the application's exception event while it lives.
 class ExceptionRecorder {
 public:
