@@ -55,9 +55,7 @@ void TrayForm::BindDisplayChange() {
 bool TrayForm::Func_ScreenChanged() {
     win::Screen& screen = win::Screen::Get();
     screen.Refresh();
-    const win::ScreenMetrics now = screen.ReadMetrics();
-    return monitors::ScreenChanged(MScreenB,
-                                   {now.monitors, now.top, now.left, now.width, now.height});
+    return monitors::ScreenChanged(MScreenB, screen.ReadMetrics());
 }
 
 // WM_DISPLAYCHANGE. The confirmation's modal loop keeps the messages flowing, so a further

@@ -4,18 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "common/geometry.h"
+
 namespace velmado::monitors {
 
 // The screen as far as a display change is concerned: the number of monitors and the virtual
 // screen. A change of colour depth alone leaves it as it was.
-struct ScreenSnapshot {
-    int monitors = 0;
-    int top = 0;
-    int left = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const ScreenSnapshot&) const = default;
-};
+using ScreenSnapshot = common::ScreenMetrics;
 
 // Keeps `now` in `stored` and returns true when it differs.
 bool ScreenChanged(ScreenSnapshot& stored, const ScreenSnapshot& now);

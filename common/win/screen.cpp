@@ -98,7 +98,7 @@ void Screen::Refresh() {
     monitors_ = std::move(monitors);
 }
 
-ScreenMetrics Screen::ReadMetrics() const {
+common::ScreenMetrics Screen::ReadMetrics() const {
     if (!simulated_) {
         return {GetSystemMetrics(SM_CMONITORS), GetSystemMetrics(SM_YVIRTUALSCREEN),
                 GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_CXVIRTUALSCREEN),

@@ -19,15 +19,6 @@ struct Monitor {
     bool primary = false;
 };
 
-// The monitor count and the virtual screen as the system reports them.
-struct ScreenMetrics {
-    int monitors = 0;
-    int top = 0;
-    int left = 0;
-    int width = 0;
-    int height = 0;
-};
-
 class Screen {
 public:
     // The process-wide model, read on first use.
@@ -53,7 +44,7 @@ public:
     common::Rect DesktopRect() const;
     // The monitor count and virtual screen now (where tests detach monitors, those of the list
     // as last refreshed).
-    ScreenMetrics ReadMetrics() const;
+    common::ScreenMetrics ReadMetrics() const;
 
 private:
     Screen();

@@ -14,7 +14,6 @@
 namespace velmado::hidden {
 namespace {
 
-using ui::test::ApartOrHeld;
 using ui::test::ChildRect;
 using ui::test::IsButtonOfType;
 
@@ -113,15 +112,7 @@ TEST_F(HideFormTest, EveryTextFitsAndNothingOverlapsAt96And144Dpi) {
     form.ShowList(kDeskTop1List);
     const HWND handle = form.Handle();
     for (const UINT dpi : {96u, 144u}) {
-        RECT suggested{0, 0, 100, 100};
-        SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                     reinterpret_cast<LPARAM>(&suggested));
-        MINMAXINFO limits{};
-        SendMessageW(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-        SetWindowPos(handle, nullptr, 0, 0, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y,
-                     SWP_NOZORDER | SWP_NOMOVE);
-        RECT client{};
-        GetClientRect(handle, &client);
+        const RECT client = ui::test::AtDpiAndMinimumSize(handle, dpi);
         std::vector<HWND> shown;
         for (HWND child = GetWindow(handle, GW_CHILD); child != nullptr;
              child = GetWindow(child, GW_HWNDNEXT)) {
@@ -143,13 +134,7 @@ TEST_F(HideFormTest, EveryTextFitsAndNothingOverlapsAt96And144Dpi) {
                     << dpi << " cut: " << ui::ControlText(control).size();
             }
         }
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                EXPECT_TRUE(ApartOrHeld(handle, shown[i], shown[j]))
-                    << dpi << " overlap: " << GetDlgCtrlID(shown[i]) << " "
-                    << GetDlgCtrlID(shown[j]);
-            }
-        }
+        EXPECT_EQ(ui::test::Overlaps(handle, shown), (std::vector<std::pair<int, int>>{})) << dpi;
     }
 }
 

@@ -103,17 +103,11 @@ TEST_F(ProfileFormTest, EveryCaptionFitsAndNothingOverlapsAt96And144Dpi) {
     ASSERT_TRUE(form.Create());
     const HWND handle = form.Handle();
     for (const UINT dpi : {96u, 144u}) {
-        RECT suggested{0, 0, 100, 100};
-        SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                     reinterpret_cast<LPARAM>(&suggested));
-        MINMAXINFO limits{};
-        SendMessageW(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-        EXPECT_EQ(limits.ptMinTrackSize.x, ui::ScaleForDpi(600, dpi));
-        EXPECT_GE(limits.ptMinTrackSize.y, ui::ScaleForDpi(400, dpi));
-        SetWindowPos(handle, nullptr, 0, 0, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y,
-                     SWP_NOZORDER | SWP_NOMOVE);
-        RECT client{};
-        GetClientRect(handle, &client);
+        const RECT client = ui::test::AtDpiAndMinimumSize(handle, dpi);
+        RECT frame{};
+        GetWindowRect(handle, &frame);
+        EXPECT_EQ(frame.right - frame.left, ui::ScaleForDpi(600, dpi));
+        EXPECT_GE(frame.bottom - frame.top, ui::ScaleForDpi(400, dpi));
         std::vector<HWND> controls;
         for (HWND child = GetWindow(handle, GW_CHILD); child != nullptr;
              child = GetWindow(child, GW_HWNDNEXT)) {
@@ -135,13 +129,8 @@ TEST_F(ProfileFormTest, EveryCaptionFitsAndNothingOverlapsAt96And144Dpi) {
                     << dpi << " row too low: " << GetDlgCtrlID(control);
             }
         }
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            for (std::size_t j = i + 1; j < controls.size(); ++j) {
-                EXPECT_TRUE(ui::test::ApartOrHeld(handle, controls[i], controls[j]))
-                    << dpi << " overlap: " << GetDlgCtrlID(controls[i]) << " "
-                    << GetDlgCtrlID(controls[j]);
-            }
-        }
+        EXPECT_EQ(ui::test::Overlaps(handle, controls), (std::vector<std::pair<int, int>>{}))
+            << dpi;
     }
 }
 
