@@ -111,6 +111,30 @@ TEST_F(MultiMonitorDisplayChangeTest, TheConfirmationCountsDownAndTheProgramStar
     EXPECT_TRUE(WindowRectIs(probe.Window(), {1360, 75, 320, 225}));
 }
 
+TEST_F(MultiMonitorDisplayChangeTest, ASecondChangeDuringTheWaitClosesTheFirstConfirmation) {
+    WriteUtf16File(DataFolder() + L"Config.ini", L"[DispDialogTime]\r\nTime=0\r\nDisp=1\r\n");
+    velmado_ = Velmado::Start();
+    AttachSecondMonitor();
+    const HWND first = WaitForWindow(L"#32770", L"Velmado - (2秒)", 5s);
+    ASSERT_NE(first, nullptr) << "no confirmation";
+
+    Attach("0,0,1280,1024\r\n");
+    PostMessageW(velmado_.Main(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 1024));
+    const HWND second = WaitForWindow(
+        [&](HWND window) {
+            return window != first && ClassName(window) == L"#32770" &&
+                   WindowText(window).starts_with(L"Velmado - (");
+        },
+        5s);
+    ASSERT_NE(second, nullptr) << "no confirmation of the second change";
+    EXPECT_FALSE(IsWindowVisible(first)) << "the first stayed open";
+    // Each change ends with its own re-initialization, the later one first.
+    ASSERT_TRUE(WaitUntil([&] { return velmado_.Reinitializations() == 2; }, 6s));
+    EXPECT_FALSE(IsWindow(second));
+    ASSERT_TRUE(velmado_.WaitTicks(2)) << "the main timer runs again";
+    EXPECT_EQ(velmado_.Reinitializations(), 2);
+}
+
 TEST_F(MultiMonitorDisplayChangeTest, TheProfileOfTwoMonitorsTakesOverWhenTheSecondArrives) {
     const std::wstring rules = RuleFilePlacing(L"二台.ibk", L"規則の窓", 200);
     const std::wstring profile = ScratchFolder() + L"二台.pwm";

@@ -174,3 +174,21 @@ if right_click_tray; then
   fi
 fi
 kill "$velmado" 2>/dev/null || true
+
+# The automatic-profile dialog, opened from the tray menu: "プロファイル" > "自動プロファイル設定".
+"$root/tools/wine-exec" "$bin/Velmado.exe" &
+velmado=$!
+sleep 5
+if right_click_tray; then
+  "$root/tools/wine-exec" "$bin/sendkeys.exe" down down down down down down down right down down return
+  dialog=$(visible_window "Velmado - 自動プロファイル設定")
+  if [[ -n $dialog ]]; then
+    sleep 1
+    import -window "$dialog" "$out/auto-profile.png"
+    echo "screenshots: docs/auto-profile.png"
+  else
+    echo "screenshots: the automatic-profile dialog did not open" >&2
+  fi
+fi
+kill "$velmado" 2>/dev/null || true
+restart_wine
