@@ -166,8 +166,10 @@ void TrayForm::ProcessingStep() {
     }
     TrackEventList();
     if (FProcEdge) {
+        dialogPlacement_.Proc_DeleteDialog();
         ruleEngine_.Proc_DeleteWindow();
         hiddenWindows_.Proc_DeleteHide();
+        directForm_.Proc_ChangeWindow();
         Proc_DeleteState();
         RunPass();
         eventHook_.MEventWindow = nullptr;
@@ -223,6 +225,10 @@ void TrayForm::TrackForeground() {
     if (foreground == nullptr || !IsWindowVisible(foreground)) {
         MActWinB = nullptr;
         return;
+    }
+    // A file dialog that shows another folder gets its view options again.
+    if (dialogPlacement_.Func_FolderChanged(foreground)) {
+        FProcEdge = true;
     }
     if (eventHook_.FEventForeground || FActMe) {
         eventHook_.FEventForeground = false;

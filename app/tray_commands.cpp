@@ -207,8 +207,7 @@ void TrayForm::BindTrayCommands() {
     on(TrayItem::PPConfigSnap, [this](ui::MenuItem&) { PPConfigSnapClick(); });
     on(TrayItem::PPMonitorSwap, [this](ui::MenuItem&) { PPMonitorSwapClick(); });
     on(TrayItem::PPAllWindowLoad, [this](ui::MenuItem&) { ruleEngine_.Proc_AllDeleteWindow(); });
-    on(TrayItem::PPConfigWindow,
-       [this](ui::MenuItem&) { ModalSettingsDialog([this] { windowForm_.ShowModal(0); }); });
+    on(TrayItem::PPConfigWindow, [this](ui::MenuItem&) { ShowRuleEditor(0); });
     on(TrayItem::PPShowDeskTop, [](ui::MenuItem&) {
         keybd_event(VK_LWIN, 0, 0, 0);
         keybd_event('M', 0, 0, 0);
@@ -225,9 +224,11 @@ void TrayForm::BindTrayCommands() {
             win::RunElevated(ui::Application::Instance().Handle(), launcher, L"/Q");
         }
     });
+    on(TrayItem::PPDirect, [this](ui::MenuItem&) { PPDirectClick(); });
     on(TrayItem::PPVer, [this](ui::MenuItem&) {
         ModalSettingsDialog(
-            [this] { ShowAboutBox(ui::Application::Instance().Handle(), program_.files.folder); });
+            [this] { ShowAboutBox(ui::Application::Instance().Handle(), program_.files.folder); },
+            false);
     });
     on(TrayItem::PPClose, [this](ui::MenuItem&) { form_.Close(); });
     BindHiddenCommands();
@@ -245,7 +246,7 @@ void TrayForm::BindWindowMenuCommands() {
     on(PPName, [this] { commands::PPNameClick(target_, form_.Handle(), CursorPlacement()); });
     // After the editor the desktop takes the foreground, as after any registration.
     auto registration = [this](int page) {
-        ModalSettingsDialog([this, page] { windowForm_.ShowModal(page); });
+        ShowRuleEditor(page);
         win::ForceForeground(win::Shell().desktopHost);
     };
     on(PPWindowSave, [registration] { registration(1); });
@@ -323,13 +324,24 @@ void TrayForm::Proc_SelectTarget() {
                                       .ownProgram = win::ModulePath()});
 }
 
-// The frame of every modal settings dialog: the tray icon takes no clicks while it is up.
-void TrayForm::ModalSettingsDialog(const std::function<void()>& dialog) {
+// The frame of every modal settings dialog: the tray icon takes no clicks while it is up, and the
+// direct editor's taskbar button makes way for the dialog's.
+void TrayForm::ModalSettingsDialog(const std::function<void()>& dialog, bool directEditorAside) {
     TrayIcon.SetEnabled(false);
+    const bool aside = directEditorAside && directForm_.Visible();
+    if (aside) {
+        directForm_.RemoveTaskbarButton();
+    }
     struct Reenable {
-        ui::TrayIcon& icon;
-        ~Reenable() { icon.SetEnabled(true); }
-    } reenable{TrayIcon};
+        TrayForm& form;
+        bool aside;
+        ~Reenable() {
+            form.TrayIcon.SetEnabled(true);
+            if (aside) {
+                form.directForm_.AddTaskbarButton();
+            }
+        }
+    } reenable{*this, aside};
     dialog();
 }
 

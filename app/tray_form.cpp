@@ -65,7 +65,7 @@ TrayForm::TrayForm(Program& program)
       snapForm_({.files = program.files,
                  .programFolder = win::ProgramFolder(),
                  .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
-      newWindows_(kEarlyStepMs, kNewWindowPatienceMs),
+      directForm_(DirectEditorContext()), newWindows_(kEarlyStepMs, kNewWindowPatienceMs),
       newWindowOptions_({.placedByRule =
                              [this](HWND window, const win::WindowIdentity& identity) {
                                  return RulePlacesNewWindow(window, identity);
@@ -99,6 +99,7 @@ TrayForm::TrayForm(Program& program)
     SetupTray();
     BindWindowEvents();
     BindWorkAreas();
+    BindDialogPlacement();
 
     pass_.settings.rulesEnabled = [this] { return config_.PPWindowEnable; };
     pass_.settings.workAreasEnabled = [this] { return config_.PPSnapEnable; };
@@ -175,6 +176,10 @@ void TrayForm::FormCreate() {
     }
     if (!snapForm_.Create()) {
         Proc_ErrorLog(L"作業領域の監視設定の画面を作成できませんでした");
+    }
+    Proc_DialogLoad();
+    if (Resident() && !directForm_.Create()) {
+        Proc_ErrorLog(L"直接操作の画面を作成できませんでした");
     }
     Proc_MonitorCaption();
     if (!Resident()) {
@@ -282,8 +287,10 @@ void TrayForm::FormCloseQuery() {
     hideForm_.CloseForGood();
     if (windowForm_.Handle() != nullptr) {
         windowForm_.Close(); // its settings, lists and the rule file's dialog rectangle
+        Proc_DialogSave();
     }
-    snapForm_.Close(); // the work areas, its settings and the windows the watch leaves alone
+    snapForm_.Close();   // the work areas, its settings and the windows the watch leaves alone
+    directForm_.Close(); // its place and settings
 }
 
 // Other programs' windows lose the topmost state and the translucency the program gave them, and

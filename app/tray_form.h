@@ -26,11 +26,13 @@
 #include "common/geometry.h"
 #include "common/win/com_ptr.h"
 #include "common/win/window_identity.h"
+#include "direct/win/direct_form.h"
 #include "hidden/win/hidden_windows.h"
 #include "hidden/win/hide_form.h"
 #include "monitors/display_change.h"
 #include "rules/event_hook.h"
 #include "rules/rule.h"
+#include "rules/win/dialog_placement.h"
 #include "rules/win/rule_engine.h"
 #include "rules/win/rule_store.h"
 #include "rules/win/shown_watch.h"
@@ -105,7 +107,9 @@ private:
     void TrayIconDblClick();
     void TimerWClickTimer();
     void UpdateTrayHint();
-    void ModalSettingsDialog(const std::function<void()>& dialog);
+    // The frame of the modal settings dialogs; the direct editor's taskbar button steps aside
+    // unless `directEditorAside` is false.
+    void ModalSettingsDialog(const std::function<void()>& dialog, bool directEditorAside = true);
 
     // The work areas and snapping.
     void BindWorkAreas();
@@ -113,6 +117,20 @@ private:
     void PPMonEnabledClick(const ui::MenuItem& sender);
     bool RuleFixesPlace(HWND window, const std::wstring& program, const std::wstring& caption,
                         const std::wstring& className);
+
+    // Dialog placement and the file dialogs' view (tray_dialogs.cpp).
+    void BindDialogPlacement();
+    void CentreDialog(HWND dialog);
+    void Proc_DialogLoad();
+    void Proc_DialogSave();
+    // The rule editor, modal in the settings-dialog frame; its closing writes Dialog.xml.
+    void ShowRuleEditor(int page);
+
+    // The direct editor (tray_direct.cpp).
+    direct::DirectFormContext DirectEditorContext();
+    void PPDirectClick();
+    // The window menu for a window at the cursor, as the direct editor asks for it.
+    void Proc_DirectPopUp(HWND window);
 
     // The window commands on the target, the monitor commands and the history.
     void BindWindowCommands();
@@ -210,6 +228,8 @@ private:
     rules::WindowPass pass_;
     rules::WindowForm windowForm_; // the rule editor
     workarea::SnapForm snapForm_;  // the work areas, the watch and their settings dialog
+    rules::DialogPlacement dialogPlacement_;
+    direct::DirectForm directForm_;
     ui::Timer TimerMain;
     // Windows created lately; the early step runs when they show.
     rules::ShownWatch newWindows_;

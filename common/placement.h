@@ -56,4 +56,8 @@ Rect PrimaryScreenArea(const Rect& workArea, int appBarEdge, const Rect& taskbar
 // The window, keeping its size, centred in `area`.
 XYWH CentreIn(const Rect& area, int width, int height);
 
+// A window being dragged, keeping its size, taken to an edge of `area` that it has come nearer
+// than `range` pixels to (left before right, top before bottom); a range of 0 never snaps.
+Rect SnapToAreaEdges(const Rect& moving, const Rect& area, int range);
+
 } // namespace velmado::common

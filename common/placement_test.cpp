@@ -148,5 +148,24 @@ TEST(RescueTest, CentresKeepingTheSizeEvenWhenLargerThanTheScreen) {
     EXPECT_EQ(CentreIn({0, 0, 1280, 1024}, 2001, 1100), (XYWH{-360, -38, 2001, 1100}));
 }
 
+TEST(SnapTest, ADraggedWindowTakesTheEdgesItComesNearerThanTheRange) {
+    const Rect area{0, 0, 1920, 1040};
+    struct Case {
+        Rect moving;
+        int range;
+        Rect expected;
+    };
+    for (const Case& c : {
+             Case{{9, 300, 409, 600}, 10, {0, 300, 400, 600}},   // left edge
+             Case{{10, 300, 410, 600}, 10, {10, 300, 410, 600}}, // not nearer than the range
+             Case{{1515, 745, 1915, 1045}, 10, {1520, 740, 1920, 1040}}, // right and bottom
+             Case{{-5, -5, 395, 295}, 0, {-5, -5, 395, 295}},            // snapping off
+             Case{{3, 2, 1923, 1042}, 10, {0, 0, 1920, 1040}}, // both edges near: left, top
+         }) {
+        EXPECT_EQ(SnapToAreaEdges(c.moving, area, c.range), c.expected)
+            << c.moving.left << "," << c.moving.top << " range " << c.range;
+    }
+}
+
 } // namespace
 } // namespace velmado::common

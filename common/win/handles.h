@@ -61,5 +61,6 @@ using UniqueIcon = Unique<NullTraits<HICON, DestroyIcon>>;
 using UniqueMenu = Unique<NullTraits<HMENU, DestroyMenu>>;
 using UniqueHook = Unique<NullTraits<HHOOK, UnhookWindowsHookEx>>;
 using UniqueWinEventHook = Unique<NullTraits<HWINEVENTHOOK, UnhookWinEvent>>;
+using UniqueWindow = Unique<NullTraits<HWND, DestroyWindow>>; // made by this thread
 
 } // namespace velmado::win

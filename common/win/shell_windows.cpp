@@ -9,6 +9,7 @@
 #include "common/taskbar_edges.h"
 #include "common/win/foreground.h"
 #include "common/win/os_version.h"
+#include "common/win/remote_messages.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
 
@@ -19,16 +20,8 @@ namespace {
 constexpr wchar_t kTaskbarClass[] = L"Shell_TrayWnd";
 constexpr wchar_t kSecondaryTaskbarClass[] = L"Shell_SecondaryTrayWnd";
 constexpr wchar_t kDesktopViewClass[] = L"SHELLDLL_DefView";
-// The shell's windows may hang; never wait on them for long.
-constexpr UINT kShellTimeout = 2000;
-
 LRESULT SendToShell(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    DWORD_PTR result = 0;
-    if (window == nullptr || !SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG,
-                                                  kShellTimeout, &result)) {
-        return 0;
-    }
-    return static_cast<LRESULT>(result);
+    return SendMessageWaiting(window, message, wParam, lParam).value_or(0);
 }
 
 BOOL CALLBACK CollectWindow(HWND window, LPARAM parameter) {
@@ -72,15 +65,11 @@ void SetListViewColor(UINT message, COLORREF color) {
 }
 
 std::optional<COLORREF> ListViewColor(UINT message) {
-    HWND view = FindDesktopListView();
-    if (view == nullptr) {
+    const std::optional<LRESULT> result = SendMessageWaiting(FindDesktopListView(), message, 0, 0);
+    if (!result) {
         return std::nullopt;
     }
-    DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(view, message, 0, 0, SMTO_ABORTIFHUNG, kShellTimeout, &result)) {
-        return std::nullopt;
-    }
-    return static_cast<COLORREF>(result);
+    return static_cast<COLORREF>(*result);
 }
 
 void SendKey(BYTE key, bool down) {
@@ -192,9 +181,7 @@ std::wstring GetStartButtonText() {
     if (button == nullptr) {
         return {};
     }
-    wchar_t text[261] = {};
-    SendToShell(button, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
-    return text;
+    return GetTextByMessage(button);
 }
 
 bool SetStartButtonText(const std::wstring& text) {

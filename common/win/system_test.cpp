@@ -38,26 +38,11 @@ private:
     HWND window_;
 };
 
-std::wstring ClipboardText() {
-    std::wstring text;
-    if (!OpenClipboard(nullptr)) {
-        return L"<busy>";
-    }
-    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
-TEST(Clipboard, CopiesTheTextAndWaitsForABusyClipboard) {
+TEST(Clipboard, CopiesTheTextAndWaitsForABusyClipboardAndReadsItBack) {
     const OwnWindow owner;
     const std::wstring text = L"C:\\Tools\\\x30c4\x30fc\x30eb.exe -a \"b c\"";
     ASSERT_TRUE(CopyTextToClipboard(text, owner.get()));
-    EXPECT_EQ(ClipboardText(), text);
+    EXPECT_EQ(ClipboardText(owner.get()), text);
 
     // Another thread holds the clipboard for a while; a later attempt gets it.
     HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
@@ -75,9 +60,9 @@ TEST(Clipboard, CopiesTheTextAndWaitsForABusyClipboard) {
     EXPECT_TRUE(CopyTextToClipboard(L"second", owner.get()));
     holder.join();
     CloseHandle(opened);
-    EXPECT_EQ(ClipboardText(), L"second");
+    EXPECT_EQ(ClipboardText(owner.get()), L"second");
     EXPECT_TRUE(CopyTextToClipboard(L"", owner.get()));
-    EXPECT_EQ(ClipboardText(), L"");
+    EXPECT_EQ(ClipboardText(owner.get()), L"");
 }
 
 TEST(TextTools, HalfWidth) {

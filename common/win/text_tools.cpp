@@ -1,14 +1,34 @@
 #include "common/win/text_tools.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace velmado::win {
 
 namespace {
 
-// One attempt; the clipboard is closed again on every path.
+// The clipboard, open for one use and closed again on every path.
+class OpenedClipboard {
+public:
+    explicit OpenedClipboard(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
+    OpenedClipboard(const OpenedClipboard&) = delete;
+    OpenedClipboard& operator=(const OpenedClipboard&) = delete;
+    ~OpenedClipboard() {
+        if (open_) {
+            CloseClipboard();
+        }
+    }
+    explicit operator bool() const { return open_; }
+
+private:
+    bool open_;
+};
+
+// One attempt.
 bool PutOnClipboard(const std::wstring& text, HWND owner) {
-    if (!OpenClipboard(owner)) {
+    const OpenedClipboard clipboard(owner);
+    if (!clipboard) {
         return false;
     }
     bool done = false;
@@ -26,7 +46,6 @@ bool PutOnClipboard(const std::wstring& text, HWND owner) {
             }
         }
     }
-    CloseClipboard();
     return done;
 }
 
@@ -60,6 +79,26 @@ bool CopyTextToClipboard(const std::wstring& text, HWND owner) {
         }
     }
     return false;
+}
+
+std::wstring ClipboardText(HWND owner) {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT)) {
+        return {};
+    }
+    const OpenedClipboard clipboard(owner);
+    const HANDLE data = clipboard ? GetClipboardData(CF_UNICODETEXT) : nullptr;
+    if (data == nullptr) {
+        return {};
+    }
+    const auto unlock = [data](const wchar_t*) { GlobalUnlock(data); };
+    const std::unique_ptr<const wchar_t, decltype(unlock)> chars(
+        static_cast<const wchar_t*>(GlobalLock(data)), unlock);
+    if (!chars) {
+        return {};
+    }
+    // Text without its terminator ends where the memory block does.
+    const std::size_t most = GlobalSize(data) / sizeof(wchar_t);
+    return std::wstring(chars.get(), std::find(chars.get(), chars.get() + most, L'\0'));
 }
 
 } // namespace velmado::win

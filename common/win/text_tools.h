@@ -13,5 +13,7 @@ std::wstring ToHalfWidth(const std::wstring& text);
 // Puts the text on the clipboard for `owner`, trying up to 5 times 100 ms apart while another
 // program holds the clipboard; true on success.
 bool CopyTextToClipboard(const std::wstring& text, HWND owner);
+// The text on the clipboard; empty when it holds none or another program has it open.
+std::wstring ClipboardText(HWND owner);
 
 } // namespace velmado::win

@@ -87,6 +87,7 @@ WindowForm::WindowForm(WindowFormContext context)
     // Not clipping children: group boxes leave their inside to the form's background.
     form_.style = WS_OVERLAPPEDWINDOW;
     form_.exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
+    form_.unowned = true;
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
     };
@@ -112,9 +113,6 @@ bool WindowForm::Create() {
     if (!form_.Create()) {
         return false;
     }
-    // Not owned by the application window: taskbars that ignore WS_EX_APPWINDOW (Wine's) then
-    // still give the editor its button.
-    SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, 0);
     FormCreate();
     return subForm_.Create();
 }
@@ -267,6 +265,7 @@ void WindowForm::Show(int windowMode) {
     SelectPage(MWindowMode);
     if (!IsWindowVisible(form)) {
         ShowWindow(form, maximized_ ? SW_SHOWMAXIMIZED : SW_SHOW);
+        taskbarButton_.Shown(form);
     }
     win::ForceForeground(form);
     FocusPage();
@@ -326,6 +325,7 @@ bool WindowForm::Close() {
         ctx_.errorLog(status.error);
     }
     SaveFinderHistory();
+    taskbarButton_.Hidden(Handle());
     ShowWindow(Handle(), SW_HIDE);
     return true;
 }
@@ -447,6 +447,10 @@ std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LP
         info.ptMinTrackSize = {Scale(640), Scale(550)};
         return 0;
     }
+    case WM_MOVE:
+        // Moved to another monitor: the taskbar button follows it there.
+        taskbarButton_.Moved(Handle());
+        return std::nullopt;
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;

@@ -27,6 +27,7 @@
 #include "ui/win/form.h"
 #include "ui/win/image_list.h"
 #include "ui/win/list_view.h"
+#include "ui/win/own_taskbar_button.h"
 #include "ui/win/page_frame.h"
 #include "ui/win/popup_menu.h"
 #include "ui/win/status_hints.h"
@@ -238,6 +239,7 @@ private:
     std::vector<std::wstring> finderHistory_;
     std::vector<ListedWindow> listedWindows_;
     ui::StatusHints hints_;
+    ui::OwnTaskbarButton taskbarButton_;
     // The editor's normal bounds and state as last read or seen.
     common::XYWH bounds_{};
     bool maximized_ = false;

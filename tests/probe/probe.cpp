@@ -11,11 +11,16 @@
 //   rect HWND | placement HWND | priority | keys HWND | messages HWND | clear HWND
 //   opacity HWND | caption HWND TEXT | raise EVENT HWND | create [window options]
 //   destroy HWND | show HWND SW_CMD | cmdline | foreground HWND | quit
+//   opendialog CAPTION (a common open dialog, owned by no window; answered before it opens)
+//   messagebox X,Y CAPTION TEXT (a message box that puts itself at X,Y as it becomes active)
 #include <windows.h>
+#include <commdlg.h>
 #include <shellapi.h>
 
 #include <algorithm>
 #include <cwchar>
+#include <deque>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -153,6 +158,63 @@ std::wstring Join(const std::vector<std::wstring>& lines) {
 
 HWND CreateProbeWindow(const WindowSpec& shape);
 
+// Modal windows open after the request has been answered: a thread timer runs them, also from
+// inside another modal loop.
+std::deque<std::function<void()>> g_modal;
+
+void CALLBACK RunModal(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (g_modal.empty()) {
+        return;
+    }
+    const std::function<void()> open = std::move(g_modal.front());
+    g_modal.pop_front();
+    open();
+}
+
+void OpenLater(std::function<void()> open) {
+    g_modal.push_back(std::move(open));
+    SetTimer(nullptr, 0, 0, RunModal);
+}
+
+void OpenFileDialog(const std::wstring& caption) {
+    wchar_t file[MAX_PATH] = L"";
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrFilter = L"すべてのファイル\0*.*\0";
+    dialog.lpstrInitialDir = L"C:\\windows";
+    dialog.lpstrTitle = caption.c_str();
+    dialog.Flags = OFN_EXPLORER | OFN_ENABLESIZING | OFN_FILEMUSTEXIST;
+    GetOpenFileNameW(&dialog);
+}
+
+// Where the next message box puts itself, as programs that place their message boxes do.
+POINT g_boxPosition{};
+HHOOK g_boxHook = nullptr;
+
+LRESULT CALLBACK PlaceMessageBox(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        const auto box = reinterpret_cast<HWND>(wParam);
+        wchar_t className[16] = {};
+        GetClassNameW(box, className, 16);
+        if (std::wstring(className) == L"#32770") {
+            SetWindowPos(box, nullptr, g_boxPosition.x, g_boxPosition.y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            UnhookWindowsHookEx(g_boxHook);
+            g_boxHook = nullptr;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void OpenMessageBox(POINT position, const std::wstring& caption, const std::wstring& text) {
+    g_boxPosition = position;
+    g_boxHook = SetWindowsHookExW(WH_CBT, PlaceMessageBox, nullptr, GetCurrentThreadId());
+    MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK);
+}
+
 std::wstring HandleRequest(const std::wstring& request) {
     const std::vector<std::wstring> args = SplitArguments(request);
     if (args.empty()) {
@@ -209,6 +271,14 @@ std::wstring HandleRequest(const std::wstring& request) {
         out << (SetForegroundWindow(window) ? L"ok" : L"error");
     } else if (verb == L"cmdline") {
         out << GetCommandLineW();
+    } else if (verb == L"opendialog" && args.size() > 1) {
+        OpenLater([caption = args[1]] { OpenFileDialog(caption); });
+        out << L"ok";
+    } else if (verb == L"messagebox" && args.size() > 3) {
+        POINT at{};
+        swscanf(args[1].c_str(), L"%ld,%ld", &at.x, &at.y);
+        OpenLater([at, caption = args[2], text = args[3]] { OpenMessageBox(at, caption, text); });
+        out << L"ok";
     } else if (verb == L"quit") {
         PostQuitMessage(0);
         out << L"ok";

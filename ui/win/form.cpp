@@ -27,7 +27,7 @@ bool Form::Create() {
     options.caption = caption_;
     options.style = style;
     options.exStyle = exStyle;
-    options.owner = Application::Instance().Handle();
+    options.owner = unowned ? nullptr : Application::Instance().Handle();
     if (!window_.Create(options, [this](UINT message, WPARAM wParam, LPARAM lParam) {
             return HandleMessage(message, wParam, lParam);
         })) {
@@ -59,6 +59,23 @@ bool Form::Close() {
     return true;
 }
 
+// The dialog keys (Tab, access keys) move the focus as they do in a dialog: to the control given
+// (lParam set) or to the next or previous one (wParam 0 or not). An edit then has its text
+// selected, so that typing replaces it.
+void Form::NextControl(WPARAM wParam, LPARAM lParam) const {
+    const HWND form = Handle();
+    const HWND target = LOWORD(lParam) != 0
+                            ? reinterpret_cast<HWND>(wParam)
+                            : GetNextDlgTabItem(form, GetFocus(), wParam != 0 ? TRUE : FALSE);
+    if (target == nullptr || (target != form && !IsChild(form, target))) {
+        return;
+    }
+    SetFocus(target);
+    if ((SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
+        SendMessageW(target, EM_SETSEL, 0, -1);
+    }
+}
+
 std::optional<LRESULT> Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (auto handler = OnMessage) {
         // Guarded here, so that a failing hook never skips the form's own destruction steps.
@@ -71,6 +88,9 @@ std::optional<LRESULT> Form::HandleMessage(UINT message, WPARAM wParam, LPARAM l
     switch (message) {
     case WM_CLOSE:
         Close();
+        return 0;
+    case WM_NEXTDLGCTL:
+        NextControl(wParam, lParam);
         return 0;
     case WM_DESTROY:
         if (auto handler = OnDestroy) {

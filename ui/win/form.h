@@ -24,6 +24,9 @@ public:
     // Styles used by Create.
     DWORD style = WS_OVERLAPPEDWINDOW;
     DWORD exStyle = 0;
+    // Not owned by the application window: taskbars that ignore WS_EX_APPWINDOW (Wine's) then
+    // still give the form a button of its own.
+    bool unowned = false;
     int tag = 0;
 
     std::function<void()> OnCreate;
@@ -47,6 +50,7 @@ public:
 
 private:
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void NextControl(WPARAM wParam, LPARAM lParam) const;
 
     std::wstring className_;
     std::wstring caption_;

@@ -18,7 +18,6 @@ namespace velmado::workarea {
 namespace {
 
 constexpr wchar_t kCaption[] = L"Velmado - 作業領域の監視設定";
-constexpr UINT kTaskbarButtonPauseMs = 100;
 // A list lost the focus; looked at once the focus has settled on its new window.
 constexpr UINT kListLeft = WM_APP + 1;
 
@@ -83,13 +82,6 @@ SnapForm::SnapForm(SnapFormContext context)
         return ui::OpenFileDialog(Handle(), options);
     };
     engine_.hooks.executedChanged = [this] { ExecutedChanged(); };
-    taskbarButtonReturn_.SetInterval(kTaskbarButtonPauseMs);
-    taskbarButtonReturn_.OnTimer = [this] {
-        taskbarButtonReturn_.SetEnabled(false);
-        if (Visible()) {
-            win::AddTaskbarButton(Handle());
-        }
-    };
     TimerCheck.OnTimer = [this] { TimerCheckTimer(); };
 }
 
@@ -163,9 +155,7 @@ bool SnapForm::PageKey(const MSG& message) {
 // snap to the screen edges and the system's drag setting as it is now.
 void SnapForm::FormShow() {
     PlaceDialog();
-    MMonNo = win::MonitorIndexOfWindow(Handle());
-    ui::Application::Instance().ShowApplicationWindow(SW_HIDE);
-    win::AddTaskbarButton(Handle());
+    taskbarButton_.Shown(Handle());
     ShowSettings();
 }
 
@@ -187,20 +177,6 @@ void SnapForm::PlaceDialog() {
     Layout();
 }
 
-// Moved to another monitor: the taskbar button follows it there.
-void SnapForm::Moved() {
-    if (!Visible()) {
-        return;
-    }
-    const int monitor = win::MonitorIndexOfWindow(Handle());
-    if (monitor == MMonNo) {
-        return;
-    }
-    MMonNo = monitor;
-    win::RemoveTaskbarButton(Handle());
-    taskbarButtonReturn_.SetEnabled(true);
-}
-
 bool SnapForm::Visible() const {
     return form_.Handle() != nullptr && IsWindowVisible(form_.Handle());
 }
@@ -219,8 +195,7 @@ void SnapForm::Close() {
             position_ = POINT{bounds.left, bounds.top};
         }
     }
-    taskbarButtonReturn_.SetEnabled(false);
-    win::RemoveTaskbarButton(form);
+    taskbarButton_.Hidden(form);
     SaveSettings();
     SaveDisabledList();
     ShowWindow(form, SW_HIDE);
@@ -331,30 +306,13 @@ std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPAR
         }
         return std::nullopt;
     case WM_MOVE:
-        Moved();
+        // Moved to another monitor: the taskbar button follows it there.
+        taskbarButton_.Moved(Handle());
         return std::nullopt;
-    case WM_MOVING: {
+    case WM_MOVING:
         // The dialog itself snaps to the work area's edges within the snap range.
-        auto& rect = *reinterpret_cast<RECT*>(lParam);
-        const int range = settings_.snapRange;
-        const common::Rect work = win::Screen::Get().WorkArea(
-            win::Screen::Get().IndexOf(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST)));
-        const int width = rect.right - rect.left;
-        const int height = rect.bottom - rect.top;
-        if (std::abs(rect.left - work.left) < range) {
-            rect.left = work.left;
-        } else if (std::abs(rect.right - work.right) < range) {
-            rect.left = work.right - width;
-        }
-        if (std::abs(rect.top - work.top) < range) {
-            rect.top = work.top;
-        } else if (std::abs(rect.bottom - work.bottom) < range) {
-            rect.top = work.bottom - height;
-        }
-        rect.right = rect.left + width;
-        rect.bottom = rect.top + height;
+        ui::SnapToWorkAreaEdges(*reinterpret_cast<RECT*>(lParam), settings_.snapRange);
         return TRUE;
-    }
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;

@@ -20,6 +20,7 @@
 #include "ui/win/common_dialogs.h"
 #include "ui/win/controls.h"
 #include "ui/win/form.h"
+#include "ui/win/own_taskbar_button.h"
 #include "ui/win/page_frame.h"
 #include "ui/win/popup_menu.h"
 #include "ui/win/status_hints.h"
@@ -143,7 +144,6 @@ private:
     bool PageKey(const MSG& message);
     void FormShow();
     void PlaceDialog();
-    void Moved();
     int Scale(int value) const { return ui::ScaleForDpi(value, dpi_); }
     // The splitter between the two lists of the first page.
     bool OnSplitter(POINT client) const;
@@ -200,8 +200,7 @@ private:
 
     // Where the dialog was last, and on which monitor.
     std::optional<POINT> position_;
-    int MMonNo = -1;
-    ui::Timer taskbarButtonReturn_;
+    ui::OwnTaskbarButton taskbarButton_;
     ui::Timer TimerCheck;
     ui::StatusHints hints_;
     bool draggingSplitter_ = false;

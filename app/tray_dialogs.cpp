@@ -1,0 +1,71 @@
+// Dialog placement and the file dialogs' view, wired to the tray menu's switches, the rules, the
+// monitors' work areas and the rule editor, which keeps the last remembered rectangle with the
+// rule file and whose closing writes Dialog.xml.
+#include "app/tray/tray_text.h"
+#include "app/tray_form.h"
+#include "common/placement.h"
+#include "common/win/screen.h"
+#include "rules/rule_file.h"
+#include "workarea/win/work_areas.h"
+
+namespace velmado::app {
+
+void TrayForm::BindDialogPlacement() {
+    rules::DialogPlacementHooks& hooks = dialogPlacement_.hooks;
+    hooks.options = [this] {
+        return rules::DialogOptions{.center = config_.PPDialogCenter,
+                                    .save = config_.PPDialogSave,
+                                    .detail = config_.PPDialogDetail,
+                                    .grid = config_.PPDialogGrid,
+                                    .rowSelect = config_.PPDialogSel,
+                                    .enabled = config_.PPDialogEnabled};
+    };
+    hooks.ruleMatches = [this](const std::wstring& program, const std::wstring& caption,
+                               const std::wstring& className, const std::wstring& style) {
+        return ruleEngine_.Func_FindItemWindow(program, caption, className, style) >= 0;
+    };
+    hooks.centre = [this](HWND dialog) { CentreDialog(dialog); };
+    hooks.actionFlash = [this] { Proc_ActionTrayIcon(kTrayImageRuleApplied); };
+    hooks.lastRect = [this] { return windowForm_.DialogRect(); };
+    hooks.setLastRect = [this](const common::XYWH& rect) { windowForm_.SetDialogRect(rect); };
+    pass_.targets.moveDialog = [this](HWND window, const std::wstring& program,
+                                      const std::wstring& caption, const std::wstring& className,
+                                      const common::XYWH& rect) {
+        dialogPlacement_.Proc_MoveDialog(window, program, caption, className, rect);
+    };
+}
+
+// In the middle of the program's work area of its monitor, or of the first monitor when its own is
+// switched off.
+void TrayForm::CentreDialog(HWND dialog) {
+    const workarea::WorkAreas& areas = workarea::WorkAreas::Get();
+    int monitor = win::MonitorIndexOfWindow(dialog);
+    if (!areas.Enabled(monitor)) {
+        monitor = 0;
+    }
+    snapForm_.Engine().Func_SetPosWindow(dialog, common::kCentre, areas.Area(monitor));
+}
+
+void TrayForm::Proc_DialogLoad() {
+    const std::wstring error = dialogPlacement_.Load(
+        program_.files.dialogXml, rules::DesktopKey(win::Screen::Get().DesktopRect()));
+    if (!error.empty()) {
+        Proc_ErrorLog(error);
+    }
+}
+
+void TrayForm::Proc_DialogSave() {
+    const std::wstring error = dialogPlacement_.Save(program_.files.dialogXml);
+    if (!error.empty()) {
+        Proc_ErrorLog(error);
+    }
+}
+
+void TrayForm::ShowRuleEditor(int page) {
+    ModalSettingsDialog([this, page] {
+        windowForm_.ShowModal(page);
+        Proc_DialogSave();
+    });
+}
+
+} // namespace velmado::app
