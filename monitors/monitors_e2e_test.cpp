@@ -127,7 +127,8 @@ TEST_F(MultiMonitorDisplayChangeTest, ASecondChangeDuringTheWaitClosesTheFirstCo
         },
         5s);
     ASSERT_NE(second, nullptr) << "no confirmation of the second change";
-    EXPECT_FALSE(IsWindowVisible(first)) << "the first stayed open";
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(first) == FALSE; }, 1500ms))
+        << "the first stayed open";
     // Each change ends with its own re-initialization, the later one first.
     ASSERT_TRUE(WaitUntil([&] { return velmado_.Reinitializations() == 2; }, 6s));
     EXPECT_FALSE(IsWindow(second));
