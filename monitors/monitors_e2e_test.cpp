@@ -201,7 +201,11 @@ TEST_F(ProfileTest, ASavedProfileLoadsAlikeFromTheTrayTheCommandLineAndAHandOff)
     OpenProfileMenu();
     TypeKeys({VK_RETURN}); // no recent profile yet: "保存" comes first
     ChooseFile(L"Velmado - プロファイルを保存", profile);
-    const std::wstring saved = ReadUtf16File(profile);
+    std::wstring saved;
+    EXPECT_TRUE(WaitUntil([&] { // written once the dialog has gone
+        saved = ReadUtf16File(profile);
+        return !saved.empty();
+    })) << "no profile written";
     EXPECT_NE(saved.find(L"[WindowFile]\r\nFile=" + rules + L"\r\n"), std::wstring::npos)
         << Utf8(saved);
     EXPECT_NE(saved.find(L"[Monitor]\r\nWorkArea0=1\r\n"), std::wstring::npos) << Utf8(saved);
