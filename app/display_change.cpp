@@ -152,6 +152,7 @@ void TrayForm::Proc_InitialMain() {
     Proc_MonitorCaption();
     ReStartActionStep();
     snapForm_.Func_CheckDesktop(false);
+    RestoreIconsForDesktopSize();
     if (Resident()) {
         ResumeInput();
     }

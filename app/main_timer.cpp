@@ -101,9 +101,12 @@ void TrayForm::TimerMainTimer() {
     }
     // The system's work area may have changed: the question comes first, then the taskbars are
     // looked at again.
-    if (std::exchange(snapForm_.FWMGETMINMAXINFO, false) && snapForm_.Func_CheckDesktop(true)) {
-        win::ScanTaskbars();
-        return;
+    if (std::exchange(snapForm_.FWMGETMINMAXINFO, false)) {
+        if (snapForm_.Func_CheckDesktop(true)) {
+            win::ScanTaskbars();
+            return;
+        }
+        RestoreIconsForDesktopSize();
     }
     ProcessingStep();
 }
@@ -137,6 +140,7 @@ void TrayForm::ProcessingStep() {
         pause.KeepStopped();
         return;
     }
+    DesktopUpkeep();
     if (win::Screen::Get().MonitorCount() == 1 && TrayIconDeskTop.Visible()) {
         hideForm_.Proc_ChangeByCusor();
     }

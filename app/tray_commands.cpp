@@ -232,6 +232,7 @@ void TrayForm::BindTrayCommands() {
     });
     on(TrayItem::PPClose, [this](ui::MenuItem&) { form_.Close(); });
     BindHiddenCommands();
+    BindDesktopCommands();
     BindProfileCommands();
     BindDisplayChange();
 }
@@ -492,6 +493,7 @@ void TrayForm::PPRMenuPopup() {
         true);
     Item(TrayItem::PPAllWindowLoad).enabled = config_.PPWindowEnable && windows > 0;
     PrepareHiddenItems(windows);
+    PrepareDesktopItems();
     const int monitors = win::Screen::Get().MonitorCount();
     Item(TrayItem::PPMonitorAll).visible = monitors > 1;
     Item(TrayItem::PPMonitorAll).enabled = windows > 0;

@@ -71,7 +71,8 @@ TrayForm::TrayForm(Program& program)
                                  return RulePlacesNewWindow(window, identity);
                              },
                          .fileDialogsPlaced = [this] { return config_.PPDialogSave; }}),
-      hiddenWindows_(program.files.hideLog), hideForm_(hiddenWindows_, program.files.configIni) {
+      hiddenWindows_(program.files.hideLog), hideForm_(hiddenWindows_, program.files.configIni),
+      windowLayouts_(program.files.deskTopWin, program.files.desktopWinMruIni) {
     form_.style = WS_POPUP;
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
@@ -120,6 +121,11 @@ TrayForm::TrayForm(Program& program)
     ruleEngine_.hooks.resident = Resident();
     ruleEngine_.hooks.taskbarHidden = [this] { return FTaskBar; };
     pass_.targets.closeMainForm = [this] { form_.Close(); };
+    pass_.targets.desktopLayout = [this](HWND window, const std::wstring& exe,
+                                         const std::wstring& caption, const std::wstring& className,
+                                         const common::XYWH& rect) {
+        windowLayouts_.Collect(window, exe, caption, className, rect);
+    };
 }
 
 TrayForm::~TrayForm() = default;
@@ -217,6 +223,7 @@ void TrayForm::FinishStartup() {
         if (config_.PPDualDeskTop) {
             ShowDualDeskTopIcon(true);
         }
+        StartDesktop();
         eventHook_.Install();
     }
     TimerMain.SetInterval(2000);
@@ -272,6 +279,7 @@ void TrayForm::FormCloseQuery() {
     closed_ = true;
     TimerMain.SetEnabled(false);
     startupDelay_.SetEnabled(false);
+    CloseDesktop();
     // Other programs' windows and the settings come first: the editor may ask about unsaved
     // rules, and the session can end while that question waits.
     Proc_MinTraySave();

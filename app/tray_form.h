@@ -26,6 +26,8 @@
 #include "common/geometry.h"
 #include "common/win/com_ptr.h"
 #include "common/win/window_identity.h"
+#include "desktop/shell_settings.h"
+#include "desktop/win/window_layouts.h"
 #include "direct/win/direct_form.h"
 #include "hidden/win/hidden_windows.h"
 #include "hidden/win/hide_form.h"
@@ -194,6 +196,45 @@ private:
     void PPMonitorInitialClick();
     void PPDisplayChangeClick(int entry);
 
+    // The desktop: icon positions, window layouts, the taskbar and the shell's settings.
+    void BindDesktopCommands();
+    void PrepareDesktopItems();
+    void PPDTPIconLoadClick();
+    // The hotkeys' commands: the taskbar shown or hidden (PPHideTaskBarClick), the desktop icons
+    // shown or hidden, the icon positions restored while there are any.
+    void HotkeyDeskTopIcons();
+    void HotkeyDTPIconLoad();
+    void PPDTPIconSaveClick();
+    void Proc_DTPIcon(const std::wstring& section, bool restore);
+    bool IconIniExists() const;
+    // The restore for a changed desktop size, when the option asks for it.
+    void RestoreIconsForDesktopSize();
+    void PPDTPWinSaveClick();
+    void PPDTPWinSaveAsClick();
+    void PPDTPWinLoadAsClick();
+    void PPDTPWinLoadClick(int index);
+    void Proc_DTPWinReadAndRestore();
+    void PPHideTaskBarClick();
+    void Proc_TaskBarShowHide();
+    void Proc_TaskBarAutoShow();
+    void PPTransTaskBarSubClick(int index);
+    void Proc_TransTaskBar(int index, bool force);
+    void PPStartButtonClick(int mode);
+    void Proc_StartButtonText();
+    void PPDeskTopHideClick(bool hide);
+    void PPDeskTopSmallClick(bool small);
+    void PPDeskTopTransClick(bool transparent);
+    void PPDeskTopColorEnabledClick(bool on);
+    void PPDeskTopColorClick();
+    void Proc_DeskTopIconUpkeep();
+    void PPSCREnabledClick(bool on);
+    // The screen saver or the monitors' power, after the command's pause.
+    void RunSystemCommandLater(const desktop::DelayedSystemCommand& command);
+    // The main timer's part: the taskbar's return, the start button, the start menu, the icons.
+    void DesktopUpkeep();
+    void StartDesktop();
+    void CloseDesktop();
+
     // Messages.
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ReceiveHandOff(const COPYDATASTRUCT* data);
@@ -291,6 +332,11 @@ private:
     int MTimerDispChangeC = 0; // its seconds left
     ui::Timer initialRetry_;   // runs a broken-off re-initialization again
     int initialRetries_ = 0;
+
+    desktop::WindowLayouts windowLayouts_; // ListViewDeskTopWindow and the recent layouts
+    desktop::TaskbarReturn MTaskBarC;      // the hidden taskbar's return under the cursor
+    ui::Timer systemCommandTimer_;
+    desktop::DelayedSystemCommand pendingSystemCommand_{};
 
     // What the passes did, for the pass journal.
     int passCount_ = 0;

@@ -5,6 +5,7 @@
 
 #include "app/tray/tray_text.h"
 #include "common/win/shield_glyph.h"
+#include "desktop/shell_settings.h"
 
 namespace velmado::app {
 
@@ -257,6 +258,41 @@ void FillMonitorEntries(const TrayMenuArrays& arrays, const std::vector<MonitorE
         all.visible = exists && enabled.Checked();
         all.caption = caption;
     }
+}
+
+void PrepareDesktopEntries(const TrayMenuArrays& arrays, const MainConfig& config,
+                           const DesktopEntries& facts) {
+    auto item = [&arrays](TrayItem id) -> MenuItem& { return arrays.item[id]; };
+    item(TrayItem::PPDeskTopIcon).enabled = !config.PPDeskTopSmall;
+    item(TrayItem::PPDTPIconLoad).enabled = facts.iconIniExists;
+    item(TrayItem::PPDeskTopHide).SetChecked(config.PPDeskTopHide);
+    item(TrayItem::PPDeskTopSmall).SetChecked(config.PPDeskTopSmall);
+    item(TrayItem::PPDeskTopTrans).SetChecked(config.PPDeskTopTrans);
+    item(TrayItem::PPDeskTopColorEnabled).SetChecked(config.PPDeskTopColorEnabled);
+    item(TrayItem::PPDeskTopColor).enabled = DeskTopColorEnabled(config);
+
+    item(TrayItem::PPDTPWinSave).caption = DesktopLayoutSaveCaption(facts.layoutFile);
+    item(TrayItem::PPDTPWinLoad).enabled = !facts.recentLayouts.empty();
+    for (std::size_t i = 0; i < arrays.MPPDTPWinLoad.size(); ++i) {
+        MenuItem& slot = *arrays.MPPDTPWinLoad[i];
+        const bool filled = i < facts.recentLayouts.size();
+        slot.visible = slot.enabled = filled;
+        slot.caption =
+            filled ? RecentFileCaption(facts.recentLayouts[i], static_cast<int>(i)) : L"";
+    }
+
+    item(TrayItem::PPHideTaskBar).caption = facts.taskbarHidden ? L"表示" : L"非表示";
+    arrays.MPPTransTaskBar.at(static_cast<std::size_t>(config.MTransTaskBar))->SetChecked(true);
+    MenuItem& startMenu = item(TrayItem::PPTransStartMenu);
+    startMenu.enabled = TransStartMenuEnabled(config);
+    startMenu.SetChecked(config.PPTransStartMenu);
+    arrays.MPPStartButton.at(static_cast<std::size_t>(config.MStartButtonC))->SetChecked(true);
+
+    const bool screenSaver = !facts.screenSaver.empty();
+    item(TrayItem::PPSCREnabled).SetChecked(screenSaver && facts.screenSaverActive);
+    MenuItem& start = item(TrayItem::PPScrExe);
+    start.enabled = screenSaver;
+    start.caption = screenSaver ? desktop::ScreenSaverStartCaption(facts.screenSaver) : L"起動(&S)";
 }
 
 void ApplyWindowsVersion(ui::PopupMenu& menu, const TrayMenuArrays& arrays,

@@ -3,6 +3,7 @@
 // so that one handler serves a group by dispatching on the sender's tag.
 #include <vector>
 
+#include "app/config/main_config.h"
 #include "common/geometry.h"
 #include "common/windows_version.h"
 #include "ui/menu_ids.h"
@@ -65,6 +66,22 @@ struct MonitorEntry {
 // use (the primary monitor's and the taskbar monitor's checked and fixed), and one move-all entry
 // per monitor in use; the slots beyond the monitors are hidden.
 void FillMonitorEntries(const TrayMenuArrays& arrays, const std::vector<MonitorEntry>& monitors);
+
+// What the desktop's entries show as the menu opens.
+struct DesktopEntries {
+    bool iconIniExists = false;
+    bool taskbarHidden = false; // by this program
+    std::wstring layoutFile;    // the file "保存" writes
+    std::vector<std::wstring> recentLayouts;
+    std::wstring screenSaver; // its program, empty when it does not exist
+    bool screenSaverActive = false;
+};
+
+// The desktop icon, layout, taskbar and screen-saver entries by the settings and the facts: the
+// taskbar command names what it will do, the save command its file, the start command the
+// screen saver; commands without their file are greyed.
+void PrepareDesktopEntries(const TrayMenuArrays& arrays, const MainConfig& config,
+                           const DesktopEntries& facts);
 
 // Shows, hides and names the entries that depend on the Windows version, once at start-up.
 // The elevated one-shot run is offered only where user account control would ask for it.

@@ -410,3 +410,64 @@ TEST_F(TrayMenuTest, NoVisibleEntryOfEitherMenuIsBlankWithOneTwoOrThreeMonitors)
         EXPECT_TRUE(blank.empty()) << count << " monitors, window menu: " << blank.size();
     }
 }
+
+TEST_F(TrayMenuTest, DesktopEntriesFollowTheSettingsAndTheFilesThatExist) {
+    using velmado::app::DesktopEntries;
+    using velmado::app::MainConfig;
+    using velmado::app::PrepareDesktopEntries;
+    struct Case {
+        const char* name;
+        MainConfig config;
+        DesktopEntries facts;
+    };
+    MainConfig small;
+    small.PPDeskTopSmall = small.PPDeskTopHide = small.PPDeskTopColorEnabled = true;
+    small.MTransTaskBar = 9;
+    small.PPTransStartMenu = true;
+    small.MStartButtonC = 2;
+    MainConfig plain;
+    plain.MTransTaskBar = 19;
+    const Case cases[] = {
+        {"small icons, hidden taskbar, files",
+         small,
+         {.iconIniExists = true,
+          .taskbarHidden = true,
+          .layoutFile = L"C:\\d\\R&D.win",
+          .recentLayouts = {L"C:\\d\\R&D.win", L"C:\\d\\b.win"},
+          .screenSaver = L"C:\\Windows\\system32\\Bubbles.scr",
+          .screenSaverActive = true}},
+        {"defaults, nothing on disk",
+         plain,
+         {.layoutFile = L"C:\\data\\DeskTop.win", .recentLayouts = {}, .screenSaver = {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrepareDesktopEntries(arrays, c.config, c.facts);
+        EXPECT_EQ(Named(L"PPDeskTopIcon").enabled, !c.config.PPDeskTopSmall);
+        EXPECT_EQ(Named(L"PPDTPIconLoad").enabled, c.facts.iconIniExists);
+        EXPECT_EQ(Named(L"PPDeskTopHide").Checked(), c.config.PPDeskTopHide);
+        EXPECT_EQ(Named(L"PPDeskTopSmall").Checked(), c.config.PPDeskTopSmall);
+        EXPECT_EQ(Named(L"PPDeskTopColor").enabled, c.config.PPDeskTopColorEnabled);
+        EXPECT_EQ(Named(L"PPHideTaskBar").caption, c.facts.taskbarHidden ? L"表示" : L"非表示");
+        EXPECT_TRUE(
+            arrays.MPPTransTaskBar[static_cast<std::size_t>(c.config.MTransTaskBar)]->Checked());
+        EXPECT_EQ(Named(L"PPTransStartMenu").enabled, c.config.MTransTaskBar < 19);
+        EXPECT_EQ(Named(L"PPTransStartMenu").Checked(), c.config.PPTransStartMenu);
+        EXPECT_TRUE(
+            arrays.MPPStartButton[static_cast<std::size_t>(c.config.MStartButtonC)]->Checked());
+        EXPECT_EQ(Named(L"PPDTPWinLoad").enabled, !c.facts.recentLayouts.empty());
+        for (std::size_t i = 0; i < arrays.MPPDTPWinLoad.size(); ++i) {
+            EXPECT_EQ(arrays.MPPDTPWinLoad[i]->visible, i < c.facts.recentLayouts.size()) << i;
+        }
+        EXPECT_EQ(Named(L"PPSCREnabled").Checked(), c.facts.screenSaverActive);
+        EXPECT_EQ(Named(L"PPScrExe").enabled, !c.facts.screenSaver.empty());
+    }
+    // The captions as the user reads them.
+    PrepareDesktopEntries(arrays, small, cases[0].facts);
+    EXPECT_EQ(Named(L"PPDTPWinSave").caption, L"保存 [R&&D]");
+    EXPECT_EQ(arrays.MPPDTPWinLoad[1]->caption, L"b(&1)");
+    EXPECT_EQ(Named(L"PPScrExe").caption, L"起動(&S) Bubbles.scr");
+    PrepareDesktopEntries(arrays, plain, cases[1].facts);
+    EXPECT_EQ(Named(L"PPDTPWinSave").caption, L"保存 [DeskTop]");
+    EXPECT_EQ(Named(L"PPScrExe").caption, L"起動(&S)");
+}

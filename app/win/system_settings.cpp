@@ -10,7 +10,20 @@ namespace velmado::app {
 
 namespace {
 
-// The screen saver program named under HKCU\Control Panel\Desktop; empty when none.
+BOOL SystemFlag(UINT action) {
+    BOOL value = FALSE;
+    SystemParametersInfoW(action, 0, &value, 0);
+    return value;
+}
+
+unsigned SystemNumber(UINT action) {
+    DWORD value = 0;
+    SystemParametersInfoW(action, 0, &value, 0);
+    return value;
+}
+
+} // namespace
+
 std::wstring ScreenSaverProgram() {
     HKEY opened = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_READ, &opened) !=
@@ -28,20 +41,6 @@ std::wstring ScreenSaverProgram() {
     }
     return path;
 }
-
-BOOL SystemFlag(UINT action) {
-    BOOL value = FALSE;
-    SystemParametersInfoW(action, 0, &value, 0);
-    return value;
-}
-
-unsigned SystemNumber(UINT action) {
-    DWORD value = 0;
-    SystemParametersInfoW(action, 0, &value, 0);
-    return value;
-}
-
-} // namespace
 
 XMouseSystem ReadXMouseSystem() {
     XMouseSystem system;

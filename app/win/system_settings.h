@@ -6,6 +6,8 @@
 namespace velmado::app {
 
 SystemSnapshot ReadSystemSnapshot();
+// The screen saver program named under HKCU\Control Panel\Desktop; empty when none.
+std::wstring ScreenSaverProgram();
 XMouseSystem ReadXMouseSystem();
 
 } // namespace velmado::app

@@ -130,8 +130,7 @@ void StartAgain(HWND owner, const rules::TargetWindow& targetNow) {
     const win::RedirectionOff native;
     const std::wstring arguments =
         Confirmed(owner, win::GetWindowCmdArgs(target.window, target.program));
-    if (common::IsVistaOrLater(win::SystemVersion()) && win::UacEnabled() &&
-        IsUserAnAdmin() != FALSE) {
+    if (win::ElevatedUnderUac()) {
         win::RunNonElevated(kTaskName, target.program, arguments);
     } else {
         win::ShellRun(owner, target.program, arguments, common::FolderPart(target.program),

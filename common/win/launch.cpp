@@ -1,6 +1,7 @@
 #include "common/win/launch.h"
 
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include "common/scheduled_task.h"
 #include "common/win/files.h"
@@ -91,6 +92,10 @@ void ReadUacState() {
 
 bool UacEnabled() {
     return g_uacEnabled;
+}
+
+bool ElevatedUnderUac() {
+    return g_uacEnabled && IsUserAnAdmin() != FALSE;
 }
 
 } // namespace velmado::win

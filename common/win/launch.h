@@ -27,5 +27,8 @@ bool RunNonElevated(const std::wstring& taskName, const std::wstring& program,
 // system's own default.
 void ReadUacState();
 bool UacEnabled();
+// This program runs elevated while user account control is on, so that a program it starts
+// would be elevated too unless it is started with the user's own rights.
+bool ElevatedUnderUac();
 
 } // namespace velmado::win

@@ -458,7 +458,7 @@ TEST_F(ShellWindowsTest, DesktopIconViewOfTheStandIn) {
     HWND list = win::FindDesktopListView();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(ClassName(list), L"SysListView32");
-    EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 4);
+    EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 5);
     EXPECT_FALSE(win::IsNormalTopWindow(host, false)) << "the desktop is no application window";
 
     win::SetDesktopTextColor(RGB(10, 20, 30));
@@ -481,7 +481,7 @@ TEST_F(ShellWindowsTest, DesktopIconViewOfTheStandIn) {
     EXPECT_TRUE(IsWindowVisible(defView));
     win::RefreshDesktop(true);
     win::RefreshDesktop(false);
-    EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 4) << "a refresh keeps the icons";
+    EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 5) << "a refresh keeps the icons";
 }
 
 TEST_F(ShellWindowsTest, TheShieldIconIsThereForElevationItems) {

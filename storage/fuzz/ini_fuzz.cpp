@@ -1,7 +1,10 @@
 // Feeds arbitrary bytes through the settings readers: decode, parse, write and read again.
-// The INI and line-list readers, and the value texts of the XML settings files.
+// The INI and line-list readers, the desktop icon sets and window layouts read from them, and the
+// value texts of the XML settings files.
 // Whatever a damaged file reads as must survive our own writing unchanged.
 #include "commands/position_history.h"
+#include "desktop/desktop_icons.h"
+#include "desktop/window_layout.h"
 #include "storage/ini_document.h"
 #include "storage/latin1_code_page.h"
 #include "storage/line_list.h"
@@ -46,6 +49,21 @@ void CheckHistoryColumns(const std::vector<std::wstring>& lines) {
             entry.slots);
 }
 
+// Icon sets and window layouts read from any file are written and read back unchanged.
+void CheckDesktopFiles(const IniDocument& ini) {
+    namespace desktop = velmado::desktop;
+    IniDocument written;
+    for (const std::wstring& section : ini.Sections()) {
+        const std::vector<desktop::DesktopIcon> icons = desktop::ReadIconSet(ini, section);
+        desktop::WriteIconSet(written, section, icons);
+        Require(desktop::ReadIconSet(written, section) == icons);
+    }
+    const std::vector<desktop::LayoutEntry> layout = desktop::ReadLayout(ini);
+    IniDocument layoutFile;
+    desktop::WriteLayout(layoutFile, layout);
+    Require(desktop::ReadLayout(IniDocument::Parse(layoutFile.Serialize())) == layout);
+}
+
 void CheckText(std::string_view bytes, Encoding unmarked) {
     const Latin1CodePage ansi;
     const DecodedText decoded = DecodeText(bytes, ansi, unmarked);
@@ -61,6 +79,7 @@ void CheckText(std::string_view bytes, Encoding unmarked) {
     const std::wstring written = ini.Serialize();
     const IniDocument reread = IniDocument::Parse(written, decoded.encoding);
     CheckSameLookUps(ini, reread);
+    CheckDesktopFiles(ini);
     Require(reread.Serialize() == written);
 
     const std::vector<std::wstring> lines = ParseLines(decoded.text);

@@ -133,6 +133,9 @@ std::wstring Describe(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_SYSCOMMAND:
         out << L"SYSCOMMAND " << (wParam & 0xFFF0);
+        if ((wParam & 0xFFF0) == SC_MONITORPOWER) {
+            out << L" " << lParam; // the power state asked for
+        }
         break;
     case WM_CLOSE:
         out << L"CLOSE";

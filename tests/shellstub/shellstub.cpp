@@ -12,6 +12,8 @@
 //
 // Requests (WM_COPYDATA, see shellstub_protocol.h; the reply is text):
 //   remove-taskbar | create-taskbar (reply: its handle) | tablet show|hide | quit
+//   icons: the desktop icons, one per line: caption TAB x TAB y
+//   move-icon INDEX X Y: puts a desktop icon elsewhere
 //   tray-log: the notification-icon requests seen so far, one per line:
 //     milliseconds since start TAB message TAB id TAB flags TAB icon digest TAB tip (line
 //     breaks in the tip written as \\r and \\n)
@@ -26,6 +28,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -55,16 +58,15 @@ struct DesktopItem {
     int y;
 };
 constexpr DesktopItem kDesktopItems[] = {
-    {L"ごみ箱", 20, 10},
-    {L"ドキュメント", 20, 110},
-    {L"メモ.txt", 120, 10},
-    {L"Project", 220, 210},
+    {L"ごみ箱", 20, 10},    {L"ドキュメント", 20, 110}, {L"メモ.txt", 120, 10},
+    {L"Project", 220, 210}, {L"Project", 320, 210},
 };
 
 Options g_options;
 HWND g_taskbar = nullptr;
 HWND g_wineTaskbar = nullptr;
 HWND g_tabletCover = nullptr;
+HWND g_iconView = nullptr;
 std::vector<HWND> g_secondaryTaskbars;
 std::wstring g_trayLog;
 const ULONGLONG g_start = GetTickCount64();
@@ -221,6 +223,7 @@ void CreateDesktop() {
     HWND list = CreateWindowExW(0, WC_LISTVIEWW, L"FolderView",
                                 WS_CHILD | WS_VISIBLE | LVS_ICON | LVS_SHOWSELALWAYS, 0, 0, width,
                                 height, view, nullptr, GetModuleHandleW(nullptr), nullptr);
+    g_iconView = list;
     SetWindowPos(host, HWND_BOTTOM, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     for (int i = 0; i < static_cast<int>(std::size(kDesktopItems)); ++i) {
@@ -230,7 +233,9 @@ void CreateDesktop() {
         item.pszText = const_cast<wchar_t*>(kDesktopItems[i].text);
         ListView_InsertItem(list, &item);
     }
-    // Positions given before the view is first shown get rearranged: set them now.
+    // Positions given before the view is first shown and painted get rearranged: set them after
+    // its first paint.
+    UpdateWindow(host);
     for (int i = 0; i < static_cast<int>(std::size(kDesktopItems)); ++i) {
         ListView_SetItemPosition(list, i, kDesktopItems[i].x, kDesktopItems[i].y);
     }
@@ -264,6 +269,28 @@ std::wstring HandleRequest(const std::wstring& request) {
             g_tabletCover = CreateTabletCover();
         }
         ShowWindow(g_tabletCover, request == L"tablet show" ? SW_SHOWNOACTIVATE : SW_HIDE);
+        return L"ok";
+    }
+    if (request == L"icons") {
+        std::wstring lines;
+        const int count = g_iconView != nullptr ? ListView_GetItemCount(g_iconView) : 0;
+        for (int i = 0; i < count; ++i) {
+            wchar_t text[260] = {};
+            ListView_GetItemText(g_iconView, i, 0, text, 260);
+            POINT p{};
+            ListView_GetItemPosition(g_iconView, i, &p);
+            lines += std::wstring(text) + L"\t" + std::to_wstring(p.x) + L"\t" +
+                     std::to_wstring(p.y) + L"\n";
+        }
+        return lines;
+    }
+    if (request.starts_with(L"move-icon ")) {
+        int index = 0, x = 0, y = 0;
+        if (g_iconView == nullptr ||
+            swscanf(request.c_str() + 10, L"%d %d %d", &index, &x, &y) != 3) {
+            return L"error: no such icon";
+        }
+        ListView_SetItemPosition(g_iconView, index, x, y);
         return L"ok";
     }
     if (request == L"tray-log") {

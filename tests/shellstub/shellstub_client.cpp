@@ -57,6 +57,30 @@ std::vector<IconRequest> ShellStub::IconRequests() const {
     return requests;
 }
 
+std::vector<StubIcon> ShellStub::Icons() const {
+    std::vector<StubIcon> icons;
+    std::wistringstream lines(Request(L"icons"));
+    std::wstring line;
+    while (std::getline(lines, line)) {
+        std::wistringstream fields(line);
+        StubIcon icon;
+        std::getline(fields, icon.caption, L'\t');
+        fields >> icon.x >> icon.y;
+        icons.push_back(icon);
+    }
+    return icons;
+}
+
+void ShellStub::MoveIcon(int index, int x, int y) const {
+    EXPECT_EQ(Request(L"move-icon " + std::to_wstring(index) + L" " + std::to_wstring(x) + L" " +
+                      std::to_wstring(y)),
+              L"ok");
+}
+
+void PrintTo(const StubIcon& icon, std::ostream* out) {
+    *out << Utf8(icon.caption) << " (" << icon.x << ", " << icon.y << ")";
+}
+
 HWND ShellStub::Window(const std::wstring& className) const {
     for (HWND window : TopLevelWindows(process_.Id())) {
         if (ClassName(window) == className) {

@@ -2,6 +2,7 @@
 // Drives tests/shellstub/shellstub.exe, the stand-in for the shell windows Wine lacks.
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,15 @@ struct IconRequest {
     std::wstring tip;
 };
 
+// One desktop icon of the stand-in's icon view.
+struct StubIcon {
+    std::wstring caption;
+    int x = 0;
+    int y = 0;
+    bool operator==(const StubIcon&) const = default;
+};
+void PrintTo(const StubIcon& icon, std::ostream* out);
+
 class ShellStub {
 public:
     // Starts shellstub.exe with options (see shellstub.cpp) and waits until its windows exist.
@@ -28,6 +38,9 @@ public:
     std::wstring Request(const std::wstring& request) const;
     // The notification-icon requests it has seen, oldest first.
     std::vector<IconRequest> IconRequests() const;
+    // The desktop icons in item order.
+    std::vector<StubIcon> Icons() const;
+    void MoveIcon(int index, int x, int y) const;
     // The stand-in's top-level window of a class, or null.
     HWND Window(const std::wstring& className) const;
 

@@ -38,6 +38,20 @@ std::optional<std::wstring> FileDialog(HWND owner, const FileDialogOptions& opti
 
 } // namespace
 
+std::optional<COLORREF> ChooseColorDialog(HWND owner, COLORREF initial) {
+    static COLORREF custom[16] = {}; // the dialog's own custom colours, kept for the run
+    CHOOSECOLORW choice{};
+    choice.lStructSize = sizeof(choice);
+    choice.hwndOwner = owner;
+    choice.rgbResult = initial;
+    choice.lpCustColors = custom;
+    choice.Flags = CC_RGBINIT | CC_FULLOPEN;
+    if (!ChooseColorW(&choice)) {
+        return std::nullopt;
+    }
+    return choice.rgbResult;
+}
+
 std::optional<std::wstring> OpenFileDialog(HWND owner, const FileDialogOptions& options) {
     return FileDialog(owner, options, false);
 }

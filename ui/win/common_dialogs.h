@@ -19,6 +19,9 @@ std::optional<std::wstring> OpenFileDialog(HWND owner, const FileDialogOptions& 
 // Asks before a file is replaced.
 std::optional<std::wstring> SaveFileDialog(HWND owner, const FileDialogOptions& options);
 
+// The system's colour dialog preset with `initial`; the chosen colour, or nothing when cancelled.
+std::optional<COLORREF> ChooseColorDialog(HWND owner, COLORREF initial);
+
 // The dialog that chooses an effect sound: wave files, starting in the Windows folder's "Media"
 // folder, or in `fallbackFolder` where there is none.
 FileDialogOptions SoundFileDialog(const std::wstring& fallbackFolder);
