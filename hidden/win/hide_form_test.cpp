@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "common/win/module_path.h"
@@ -34,12 +35,19 @@ bool Shows(HWND control) {
 
 class HideFormTest : public win::test::ScratchTest {
 protected:
-    void Hide(const rules::test::TestWindow& window, const wchar_t* caption) {
-        windows_.Proc_HideWindow(window.get(), caption, L"Static", {80, 90, 320, 240});
+    // The files go into the scratch folder, which exists only once SetUp has run.
+    void SetUp() override {
+        ScratchTest::SetUp();
+        windows_.emplace(Folder() + L"Hide.log");
+        config_ = Folder() + L"Config.ini";
     }
 
-    HiddenWindows windows_{Folder() + L"Hide.log"};
-    std::wstring config_ = Folder() + L"Config.ini";
+    void Hide(const rules::test::TestWindow& window, const wchar_t* caption) {
+        windows_->Proc_HideWindow(window.get(), caption, L"Static", {80, 90, 320, 240});
+    }
+
+    std::optional<HiddenWindows> windows_;
+    std::wstring config_;
 };
 
 TEST_F(HideFormTest, TheListNamesTheHiddenWindowsAndShowsThePickedOnesAgain) {
@@ -47,7 +55,7 @@ TEST_F(HideFormTest, TheListNamesTheHiddenWindowsAndShowsThePickedOnesAgain) {
     rules::test::TestWindow second(L"二番目");
     Hide(first, L"一番目");
     Hide(second, L"二番目");
-    HideForm form(windows_, config_);
+    HideForm form(*windows_, config_);
     form.LoadSettings();
     form.ShowList(kHiddenList);
     ASSERT_TRUE(form.Visible());
@@ -77,7 +85,7 @@ TEST_F(HideFormTest, TheDesktopListsShowTheSwitchingSettingsAndTheFormKeepsThemA
     ini.WriteInteger(L"DualDeskTop", L"Time", 1700);
     ini.WriteInteger(L"DualDeskTop", L"Tray", 1);
     storage::SaveIniFile(ini, config_, storage::Encoding::Utf16LE);
-    HideForm form(windows_, config_);
+    HideForm form(*windows_, config_);
     form.LoadSettings();
     EXPECT_EQ(form.Settings(), (DualDeskTopSettings{2, 1500, 1}));
     int changes = 0;
@@ -107,7 +115,7 @@ TEST_F(HideFormTest, TheDesktopListsShowTheSwitchingSettingsAndTheFormKeepsThemA
 // At the smallest size, at 96 and at 144 DPI, every text fits its control and no two controls
 // overlap (a group box holds its buttons).
 TEST_F(HideFormTest, EveryTextFitsAndNothingOverlapsAt96And144Dpi) {
-    HideForm form(windows_, config_);
+    HideForm form(*windows_, config_);
     form.LoadSettings();
     form.ShowList(kDeskTop1List);
     const HWND handle = form.Handle();
