@@ -245,7 +245,7 @@ TEST_F(TrayIconTest, TheRecentRuleFilesAreChosenByTheirNumbers) {
         << Utf8(tip);
 }
 
-TEST_F(TrayIconTest, AHandOffTakesTheIconAwayAndBringsItBackASecondLater) {
+TEST_F(TrayIconTest, AHandOffBringsTheIconBackASecondLaterAndStartsAfresh) {
     StartVelmado();
     const std::wstring text = L"TrayIconVisible";
     COPYDATASTRUCT data{};
@@ -272,6 +272,9 @@ TEST_F(TrayIconTest, AHandOffTakesTheIconAwayAndBringsItBackASecondLater) {
         return added >= 0;
     })) << seen;
     EXPECT_GE(added - deleted, 900) << seen;
+    // Then the program sets itself up afresh, as after a display change.
+    EXPECT_TRUE(WaitUntil([&] { return velmado_.Reinitializations() == 1; }));
+    EXPECT_TRUE(velmado_.WaitTicks(2)) << "the main timer runs again";
 }
 
 TEST_F(TrayIconTest, TheIconFlashesWhenARuleActsAndTurnsBackAfterTheFlash) {
