@@ -79,7 +79,8 @@ protected:
 };
 
 TEST_F(MultiMonitorDisplayChangeTest, TheConfirmationCountsDownAndTheProgramStartsAfreshOnce) {
-    WriteUtf16File(DataFolder() + L"Config.ini", L"[DispDialogTime]\r\nTime=0\r\nDisp=1\r\n");
+    WriteUtf16File(DataFolder() + L"Config.ini",
+                   L"[DispDialogTime]\r\nTime=0\r\nDisp=1\r\n[HotKey]\r\nHide=Shift+Ctrl+H\r\n");
     velmado_ = Velmado::Start();
     Probe probe = Probe::Start(L"--caption \"移る窓\" --rect 100,100,400,300");
 
@@ -109,6 +110,13 @@ TEST_F(MultiMonitorDisplayChangeTest, TheConfirmationCountsDownAndTheProgramStar
     ASSERT_NE(velmado_.OpenWindowMenu(probe), nullptr);
     velmado_.Choose({'1', '2'}); // "モニタ #1 [...](&1)" > "#2 [(1280,0)-(2304,768)](&2)"
     EXPECT_TRUE(WindowRectIs(probe.Window(), {1360, 75, 320, 225}));
+
+    // The hotkeys are registered again.
+    probe.Foreground();
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == probe.Window(); }));
+    TypeXKeys("shift+ctrl+h");
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(probe.Window()) == FALSE; }))
+        << "the hide hotkey did nothing after the re-initialization";
 }
 
 TEST_F(MultiMonitorDisplayChangeTest, ASecondChangeDuringTheWaitClosesTheFirstConfirmation) {
