@@ -17,17 +17,6 @@
 
 namespace velmado::app {
 
-namespace {
-
-// A command item's own click, when its feature is there to answer it.
-void RunCommand(ui::MenuItem& item) {
-    if (item.OnClick) {
-        item.OnClick(item);
-    }
-}
-
-} // namespace
-
 void TrayForm::BindHotKeys() {
     // The main form takes the foreground itself, after the open-menu check.
     HookHotKey.activate = false;
@@ -76,7 +65,6 @@ void TrayForm::HookHotKeyHotKey(int index) {
         return;
     }
     using enum input::HotkeyId;
-    using commands::WindowMenuItem;
     switch (*id) {
     case Menu:
         PopupAtTarget(PPLMenu, cursor, true);
@@ -88,21 +76,21 @@ void TrayForm::HookHotKeyHotKey(int index) {
         ToggleOption(TrayItem::PPSnapEnable);
         break;
     case TaskBar:
-        RunCommand(Item(TrayItem::PPHideTaskBar));
+        PPHideTaskBarClick();
         break;
     case Hide:
         if (LookUpTarget()) {
-            RunCommand(windowMenuArrays_.item[WindowMenuItem::PPHide]);
+            PPHideClick();
         }
         break;
     case HideWindow:
-        RunCommand(Item(TrayItem::PPShowHide));
+        PPShowHideClick();
         break;
     case AllHide:
-        RunCommand(Item(TrayItem::PPAllHide));
+        PPAllHideClick();
         break;
     case AllShow:
-        RunCommand(Item(TrayItem::PPShowAllHide));
+        hiddenWindows_.Proc_ShowAllHide();
         break;
     case DualWindow:
         // The list of the set that does not show.
@@ -117,7 +105,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
         break;
     case Tray:
         if (LookUpTarget()) {
-            RunCommand(windowMenuArrays_.item[WindowMenuItem::PPTaskTray]);
+            PPTaskTrayClick();
         }
         break;
     case WindowList:
@@ -132,16 +120,14 @@ void TrayForm::HookHotKeyHotKey(int index) {
         PPMonitorAllClick(form_.tag);
         break;
     case DeskTopIcon:
-        if (Item(TrayItem::PPDeskTopHide).OnClick) {
-            ToggleOption(TrayItem::PPDeskTopHide);
-        }
+        HotkeyDeskTopIcons();
         break;
     case WindowListW:
         // The target the last lookup found (the main timer keeps it up to date).
         Proc_WindowListPopup(target_.window, input::WindowListMode::WindowMenu);
         break;
     case Direct:
-        RunCommand(Item(TrayItem::PPDirect));
+        PPDirectClick();
         break;
     case MonitorSwap:
         // As the tray menu offers it: with exactly two monitors.
@@ -151,9 +137,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
         }
         break;
     case DeskTopIconLoad:
-        if (Item(TrayItem::PPDTPIconLoad).enabled) {
-            RunCommand(Item(TrayItem::PPDTPIconLoad));
-        }
+        HotkeyDTPIconLoad();
         break;
     }
 }

@@ -63,7 +63,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
 
     TrayForm trayForm(program);
-    application.OnException = [&](const std::wstring& message) { trayForm.Proc_ErrorLog(message); };
+    application.OnException = [&](const std::wstring& message) {
+        trayForm.ApplicationEventsException(message);
+    };
     if (!trayForm.Create()) {
         return 1;
     }

@@ -191,9 +191,7 @@ bool TrayForm::TabletModeStep() {
     if (!FTabletMode) {
         if (Resident() && config_.PPTabletMode && coverShown) {
             FTabletMode = true;
-            Proc_UnregisterHotKeys();
-            Proc_HookUninstall();
-            eventHook_.Uninstall();
+            SuspendInput();
             Proc_TrayIconState();
             TrayIcon.SetHint(L"タブレットモード時は全ての処理を停止中");
             TrayIcon.SetEnabled(false);
@@ -204,24 +202,9 @@ bool TrayForm::TabletModeStep() {
         return true;
     }
     FTabletMode = false;
-    RefreshMonitors();
-    Proc_RegisterHotKeys();
-    Proc_HookInstall();
-    eventHook_.Install();
-    TrayIcon.SetEnabled(true);
+    Proc_InitialMain();
     Proc_TrayIconState();
     return false;
-}
-
-void TrayForm::RefreshMonitors() {
-    win::Screen::Get().Refresh();
-    monitorCount_ = win::Screen::Get().MonitorCount();
-    snapForm_.Proc_MonitorInitial();
-    Proc_MonitorCaption();
-    if (eventHook_.Installed()) {
-        eventHook_.Uninstall();
-        eventHook_.Install();
-    }
 }
 
 // The taskbar is gone while Explorer restarts; without it for 60 s the program ends through its

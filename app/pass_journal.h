@@ -8,11 +8,12 @@ namespace velmado::app {
 inline constexpr wchar_t kPassJournalMessage[] = L"Velmado.PassJournal";
 
 enum class JournalEntry : std::uintptr_t {
-    Passes = 0,         // window passes run
-    Ticks = 1,          // main-timer ticks
-    LastPassCount = 2,  // windows the last pass handed on
-    MoveSizeStarts = 3, // starts of interactive moves and resizes seen
-    LastPassWindow = 4  // + i: the i-th of them
+    Passes = 0,            // window passes run
+    Ticks = 1,             // main-timer ticks
+    LastPassCount = 2,     // windows the last pass handed on
+    MoveSizeStarts = 3,    // starts of interactive moves and resizes seen
+    Reinitializations = 4, // runs of the re-initialization after a display change and the like
+    LastPassWindow = 5     // + i: the i-th window the last pass handed on
 };
 
 } // namespace velmado::app

@@ -69,6 +69,16 @@ void DisableUnhandled(ui::MenuItem& item) {
     }
 }
 
+// The recent files that still exist, with their accelerators; the other slots stay hidden.
+void FillRecentFiles(const std::vector<ui::MenuItem*>& items, std::vector<std::wstring>& recent) {
+    std::erase_if(recent, [](const std::wstring& path) { return !win::SafeFileExists(path); });
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        ui::MenuItem& item = *items[i];
+        item.visible = item.enabled = i < recent.size();
+        item.caption = i < recent.size() ? RecentFileCaption(recent[i], static_cast<int>(i)) : L"";
+    }
+}
+
 UINT SystemWheelLines() {
     UINT lines = 3;
     SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
@@ -228,6 +238,8 @@ void TrayForm::BindTrayCommands() {
     on(TrayItem::PPClose, [this](ui::MenuItem&) { form_.Close(); });
     BindHiddenCommands();
     BindDesktopCommands();
+    BindProfileCommands();
+    BindDisplayChange();
 }
 
 void TrayForm::BindWindowMenuCommands() {
@@ -501,14 +513,8 @@ void TrayForm::PPRMenuPopup() {
 
     FillMonitorEntries(menuArrays_, MonitorEntries());
 
-    // The recent rule files that still exist, with their accelerators.
-    std::vector<std::wstring>& recent = ruleStore_.Recent();
-    std::erase_if(recent, [](const std::wstring& path) { return !win::SafeFileExists(path); });
-    for (std::size_t i = 0; i < menuArrays_.MPPWindowFile.size(); ++i) {
-        ui::MenuItem& item = *menuArrays_.MPPWindowFile[i];
-        item.visible = item.enabled = i < recent.size();
-        item.caption = i < recent.size() ? RecentFileCaption(recent[i], static_cast<int>(i)) : L"";
-    }
+    FillRecentFiles(menuArrays_.MPPWindowFile, ruleStore_.Recent());
+    FillRecentFiles(menuArrays_.MPPProfile, ListBoxProfile);
 }
 
 std::vector<MonitorEntry> TrayForm::MonitorEntries() const {

@@ -30,11 +30,7 @@ protected:
     // Config.ini as the close leaves it, as ASCII (other characters as '?').
     std::string ConfigAfterClose() {
         EXPECT_TRUE(velmado_.EndSession());
-        std::string text;
-        for (const wchar_t c : ReadUtf16File(DataFolder() + L"Config.ini")) {
-            text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-        }
-        return text;
+        return ReadUtf16FileAscii(DataFolder() + L"Config.ini");
     }
 
     Velmado velmado_;
@@ -249,7 +245,7 @@ TEST_F(TrayIconTest, TheRecentRuleFilesAreChosenByTheirNumbers) {
         << Utf8(tip);
 }
 
-TEST_F(TrayIconTest, AHandOffTakesTheIconAwayAndBringsItBackASecondLater) {
+TEST_F(TrayIconTest, AHandOffBringsTheIconBackASecondLaterAndStartsAfresh) {
     StartVelmado();
     HandOff(velmado_.Main(), L"TrayIconVisible");
     // The icon is deleted, and added again about a second later.
@@ -270,6 +266,9 @@ TEST_F(TrayIconTest, AHandOffTakesTheIconAwayAndBringsItBackASecondLater) {
         return added >= 0;
     })) << seen;
     EXPECT_GE(added - deleted, 900) << seen;
+    // Then the program sets itself up afresh, as after a display change.
+    EXPECT_TRUE(WaitUntil([&] { return velmado_.Reinitializations() == 1; }));
+    EXPECT_TRUE(velmado_.WaitTicks(2)) << "the main timer runs again";
 }
 
 TEST_F(TrayIconTest, TheIconFlashesWhenARuleActsAndTurnsBackAfterTheFlash) {

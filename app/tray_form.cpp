@@ -30,6 +30,16 @@ constexpr ULONGLONG kNewWindowPatienceMs = 2000;
 
 } // namespace
 
+int FindOrAddRecent(std::vector<std::wstring>& recent, const std::wstring& path,
+                    std::size_t maximum) {
+    const auto found = std::find(recent.begin(), recent.end(), path);
+    if (found != recent.end()) {
+        return static_cast<int>(found - recent.begin());
+    }
+    win::AddToMruList(recent, path, maximum);
+    return !recent.empty() && win::MruFiles().samePath(recent.front(), path) ? 0 : -1;
+}
+
 TrayForm::TrayForm(Program& program)
     : program_(program), errorLog_(program.files.errorLog, IsDebug(program.arguments)),
       form_(kMainFormClass, kMainFormCaption), ListBoxTop(program.files.topLog),
@@ -84,7 +94,8 @@ TrayForm::TrayForm(Program& program)
     trayIconReturn_.OnTimer = [this] {
         trayIconReturn_.SetEnabled(false);
         TrayIcon.SetVisible(true);
-        RefreshMonitors();
+        win::Screen::Get().Refresh();
+        Proc_InitialMain();
     };
     startupDelay_.OnTimer = [this] {
         startupDelay_.SetEnabled(false);
@@ -164,6 +175,7 @@ void TrayForm::FormCreate() {
     com_.emplace(); // the taskbar list and the other shell objects live in this apartment
     win::CreateTaskbarList();
     win::ReadUacState();
+    Func_ScreenChanged(); // the snapshot a display change is compared with
     monitorCount_ = win::Screen::Get().MonitorCount();
 
     // The hand-off is left to the system's message filter: only programs at this program's
@@ -220,6 +232,7 @@ void TrayForm::FinishStartup() {
     if (Resident()) {
         Proc_RegisterHotKeys();
         Proc_ApplyXMouse();
+        Proc_ProfileMRULoad();
         StartHiddenWindows();
         pass_.MDeskTopC = 1;
         Proc_TrayIconState(); // the icon appears with its image, not blank first
@@ -235,6 +248,9 @@ void TrayForm::FinishStartup() {
     }
     TimerMain.SetInterval(2000);
     TimerMain.SetEnabled(true);
+    if (Resident() && !program_.arguments.empty() && IsProfilePath(program_.arguments[0])) {
+        OpenProfile(program_.arguments[0]);
+    }
 }
 
 void TrayForm::Proc_ConfigLoad() {
@@ -290,6 +306,7 @@ void TrayForm::FormCloseQuery() {
     // rules, and the session can end while that question waits.
     Proc_MinTraySave();
     Proc_HisWrite();
+    Proc_ProfileMRUSave();
     UndoWindowStates();
     Proc_ConfigSave();
     if (!config_.FXAllways) {
@@ -343,20 +360,15 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
     case WM_COPYDATA:
         ReceiveHandOff(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
         return 0;
+    case WM_DISPLAYCHANGE:
+        DisplayChanged();
+        return 0;
     case WM_QUERYENDSESSION:
         // The whole closing sequence runs before Windows ends the session.
         form_.Close();
         return TRUE;
     case WM_ENDSESSION:
         return 1;
-    case WM_DISPLAYCHANGE:
-        // The hotkeys and the mouse hook rest while the monitors are read again.
-        Proc_UnregisterHotKeys();
-        Proc_HookUninstall();
-        RefreshMonitors();
-        Proc_RegisterHotKeys();
-        Proc_HookInstall();
-        return std::nullopt;
     case WM_ACTIVATE:
         // Another window of the program took over (a menu's own owner window does not count):
         // a menu left without a command is settled.
@@ -389,6 +401,8 @@ LRESULT TrayForm::PassJournal(WPARAM which) const {
         return static_cast<LRESULT>(lastPassWindows_.size());
     case JournalEntry::MoveSizeStarts:
         return moveSizeStarts_;
+    case JournalEntry::Reinitializations:
+        return reinitializations_;
     default:
         break;
     }
@@ -407,16 +421,11 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
     switch (ClassifyHandOff(*text, win::SafeFileExists)) {
     case HandOffCommand::RuleFile: {
         // As if the file had been chosen from the recent rule files.
-        const std::wstring path = win::LongPathName(*text);
-        std::vector<std::wstring>& recent = ruleStore_.Recent();
-        auto found = std::find(recent.begin(), recent.end(), path);
-        if (found == recent.end()) {
-            win::AddToMruList(recent, path, rules::kMaxRecentRuleFiles);
-            found = recent.begin();
-        }
-        if (found != recent.end()) {
-            form_.tag = static_cast<int>(found - recent.begin());
-            windowForm_.Proc_WindowFileChange(static_cast<std::size_t>(form_.tag));
+        const int index = FindOrAddRecent(ruleStore_.Recent(), win::LongPathName(*text),
+                                          rules::kMaxRecentRuleFiles);
+        if (index >= 0) {
+            form_.tag = index;
+            windowForm_.Proc_WindowFileChange(static_cast<std::size_t>(index));
         }
         break;
     }
@@ -430,6 +439,8 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
         trayIconReturn_.SetEnabled(true);
         break;
     case HandOffCommand::Profile:
+        OpenProfile(*text);
+        break;
     case HandOffCommand::Ignore:
         break;
     }

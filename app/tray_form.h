@@ -37,6 +37,7 @@
 #include "input/win/hotkey_form.h"
 #include "input/win/mouse_hook.h"
 #include "input/win/window_list_menu.h"
+#include "monitors/display_change.h"
 #include "rules/event_hook.h"
 #include "rules/rule.h"
 #include "rules/win/dialog_placement.h"
@@ -54,6 +55,11 @@
 
 namespace velmado::app {
 
+// The index of `path` in a recent-file list; a path not yet there is put at the top when its file
+// exists. -1 when the list does not hold it afterwards.
+int FindOrAddRecent(std::vector<std::wstring>& recent, const std::wstring& path,
+                    std::size_t maximum);
+
 class TrayForm {
 public:
     explicit TrayForm(Program& program);
@@ -67,6 +73,9 @@ public:
 
     // Logs an error (Error.log, and a message box with "/debug").
     void Proc_ErrorLog(const std::wstring& text);
+    // An error that reached the message loop: logged, and a broken-off re-initialization is
+    // tried again.
+    void ApplicationEventsException(const std::wstring& message);
 
 private:
     bool Resident() const { return !program_.nonResident; }
@@ -216,6 +225,31 @@ private:
     void Proc_MinTrayLoad();
     void Proc_MinTraySave();
 
+    // Profiles.
+    void BindProfileCommands();
+    void PPProfileClick(int index);
+    void PPProfileLoadClick();
+    void PPProfileSaveClick();
+    void PPAutoProfileClick();
+    void OpenProfile(const std::wstring& path);
+    void Proc_ProfileMRULoad();
+    void Proc_ProfileMRUSave();
+
+    // Display changes and the re-initialization.
+    void BindDisplayChange();
+    bool Func_ScreenChanged();
+    void DisplayChanged();
+    void TimerDispChangeTimer();
+    void SuspendProcessing();
+    // The input the program takes from the system while it runs: the event hook, and with it the
+    // hotkeys and the mouse hook.
+    void SuspendInput();
+    void ResumeInput();
+    void Proc_InitialMain();
+    void ReStartActionStep();
+    void PPMonitorInitialClick();
+    void PPDisplayChangeClick(int entry);
+
     // The desktop: icon positions, window layouts, the taskbar and the shell's settings.
     void BindDesktopCommands();
     void PrepareDesktopItems();
@@ -266,9 +300,6 @@ private:
     void WindowCreated(HWND window);
     void EarlyStep();
     bool TabletModeStep();
-    // What depends on the monitors is read again: the screen model, and the event hook if it
-    // is installed.
-    void RefreshMonitors();
     bool TaskbarVanished();
     void TrackForeground();
     void TrackEventList();
@@ -370,6 +401,14 @@ private:
     // Windows that raised events and were not handled yet, newest first.
     std::vector<HWND> ListBoxEvent;
     TaskbarGrace taskbarGrace_;
+    std::vector<std::wstring> ListBoxProfile; // recent profiles, newest first
+    monitors::ScreenSnapshot MScreenB;
+    bool FInitialMain = false; // a re-initialization is running (or broke off)
+    ui::Timer TimerDispChange; // the confirmation's countdown
+    int MTimerDispChangeC = 0; // its seconds left
+    ui::Timer initialRetry_;   // runs a broken-off re-initialization again
+    int initialRetries_ = 0;
+
     desktop::WindowLayouts windowLayouts_; // ListViewDeskTopWindow and the recent layouts
     desktop::TaskbarReturn MTaskBarC;      // the hidden taskbar's return under the cursor
     ui::Timer systemCommandTimer_;
@@ -379,6 +418,7 @@ private:
     int passCount_ = 0;
     int tickCount_ = 0;
     int moveSizeStarts_ = 0;
+    int reinitializations_ = 0;
     std::vector<HWND> lastPassWindows_;
 };
 

@@ -1,5 +1,5 @@
 // The window list menu: built afresh by a window pass each time it opens, from a hotkey, the tray
-// icon or (later) the wheel; and the window menu opened for a window chosen from it.
+// icon or (later) the wheel.
 #include "app/tray_form.h"
 
 #include "common/win/files.h"

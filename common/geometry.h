@@ -32,4 +32,14 @@ struct XYWH {
     bool operator==(const XYWH&) const = default;
 };
 
+// The monitor count and the virtual screen around all monitors, as the system reports them.
+struct ScreenMetrics {
+    int monitors = 0;
+    int top = 0;
+    int left = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const ScreenMetrics&) const = default;
+};
+
 } // namespace velmado::common

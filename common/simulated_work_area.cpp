@@ -36,13 +36,30 @@ std::optional<Rect> ParseRect(std::string_view text) {
     return Rect{values[0], values[1], values[2], values[3]};
 }
 
+// Cuts the first line off the text.
+std::string_view NextLine(std::string_view& text) {
+    const std::size_t lineEnd = text.find_first_of("\r\n");
+    const std::string_view line = text.substr(0, lineEnd);
+    text = lineEnd == std::string_view::npos ? std::string_view() : text.substr(lineEnd + 1);
+    return line;
+}
+
 } // namespace
+
+std::vector<Rect> SimulatedMonitors(std::string_view text) {
+    std::vector<Rect> monitors;
+    while (!text.empty()) {
+        const std::string_view line = NextLine(text);
+        if (const std::optional<Rect> monitor = ParseRect(line)) {
+            monitors.push_back(*monitor);
+        }
+    }
+    return monitors;
+}
 
 std::optional<Rect> SimulatedWorkArea(std::string_view text, const Rect& bounds) {
     while (!text.empty()) {
-        const std::size_t lineEnd = text.find_first_of("\r\n");
-        std::string_view line = text.substr(0, lineEnd);
-        text = lineEnd == std::string_view::npos ? std::string_view() : text.substr(lineEnd + 1);
+        const std::string_view line = NextLine(text);
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
             continue;

@@ -18,5 +18,13 @@ TEST(SimulatedWorkAreaTest, TheLineOfTheMonitorsBoundsGivesItsWorkArea) {
     EXPECT_EQ(SimulatedWorkArea("0,0,1280,1024=0,0,1280,984x", {0, 0, 1280, 1024}), std::nullopt);
 }
 
+TEST(SimulatedWorkAreaTest, LinesWithoutAWorkAreaNameTheAttachedMonitors) {
+    EXPECT_EQ(SimulatedMonitors("0,0,1280,1024=0,0,1280,984\n0,0,1280,1024\r\njunk\n"
+                                "1280, 0, 2304, 768\n1,2,3\n"),
+              (std::vector<Rect>{{0, 0, 1280, 1024}, {1280, 0, 2304, 768}}));
+    EXPECT_TRUE(SimulatedMonitors("0,0,1280,1024=0,0,1280,984\n").empty());
+    EXPECT_TRUE(SimulatedMonitors("").empty());
+}
+
 } // namespace
 } // namespace velmado::common

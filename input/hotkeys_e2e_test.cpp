@@ -44,11 +44,7 @@ protected:
     // Config.ini as the close leaves it, as ASCII (other characters as '?').
     std::string ConfigAfterClose() {
         EXPECT_TRUE(velmado_.EndSession());
-        std::string text;
-        for (const wchar_t c : ReadUtf16File(DataFolder() + L"Config.ini")) {
-            text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-        }
-        return text;
+        return ReadUtf16FileAscii(DataFolder() + L"Config.ini");
     }
 
     Velmado velmado_;
@@ -148,6 +144,24 @@ TEST_F(HotkeyTest, TheDualDesktopHotkeysSwitchTheSetsAndListTheOneThatDoesNotSho
     TypeXKeys("shift+ctrl+e");
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(probe.Window()) != FALSE; }))
         << "the switch back did not show desktop 1";
+}
+
+TEST_F(HotkeyTest, TheHiddenListAndDirectEditorHotkeysOpenTheirWindows) {
+    StartWith(L"HideWindow=Shift+Ctrl+J\r\nDirect=Shift+Ctrl+K\r\n");
+    const struct {
+        const char* keys;
+        const wchar_t* className;
+        const wchar_t* caption;
+    } hotkeys[] = {{"shift+ctrl+j", L"THideForm", L"Velmado - 隠したウィンドウの一覧"},
+                   {"shift+ctrl+k", L"TDirectForm", L"Velmado - 直接操作"}};
+    for (const auto& hotkey : hotkeys) {
+        TypeXKeys(hotkey.keys);
+        const HWND window = WaitForWindow([&](HWND w) {
+            return ClassName(w) == hotkey.className && IsWindowVisible(w) != FALSE;
+        });
+        ASSERT_NE(window, nullptr) << hotkey.keys;
+        EXPECT_EQ(WindowText(window), hotkey.caption);
+    }
 }
 
 TEST_F(HotkeyTest, TheDialogTakesCombinationsWhileTheHotkeysRestAndSetsTheNewOnesAtOnce) {

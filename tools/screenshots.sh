@@ -174,8 +174,7 @@ if right_click_tray; then
   fi
 fi
 kill "$velmado" 2>/dev/null || true
-"$WINESERVER" -k 2>/dev/null || true
-"$WINELOADER" wineboot </dev/null >/dev/null 2>&1 || true
+restart_wine
 
 # The direct editor, opened from the tray menu, with the probe's row chosen and a new width typed
 # while the proportion is kept.
@@ -184,18 +183,9 @@ kill "$velmado" 2>/dev/null || true
 "$root/tools/wine-exec" "$bin/Velmado.exe" &
 velmado=$!
 sleep 5
-tray=$(xdotool search --name "Wine System Tray" 2>/dev/null | head -1 || true)
-if [[ -n $tray ]]; then
-  eval "$(xdotool getwindowgeometry --shell "$tray")"
-  xdotool mousemove $((X + 13)) $((Y + HEIGHT - 12)) click 3
-  sleep 1.5
+if right_click_tray; then
   "$root/tools/wine-exec" "$bin/sendkeys.exe" down down down return # "直接操作"
-  editor=""
-  for _ in $(seq 50); do
-    editor=$(xdotool search --onlyvisible --name "^Velmado - 直接操作\$" 2>/dev/null | head -1 || true)
-    [[ -n $editor ]] && break
-    sleep 0.2
-  done
+  editor=$(visible_window "Velmado - 直接操作")
   if [[ -n $editor ]]; then
     sleep 1
     "$root/tools/wine-exec" "$bin/sendkeys.exe" z alt+a alt+r 6 3 0 # the probe: the only program on Z:
@@ -205,7 +195,24 @@ if [[ -n $tray ]]; then
   else
     echo "screenshots: the direct editor did not open" >&2
   fi
-else
-  echo "screenshots: no Wine tray window" >&2
 fi
 kill "$velmado" 2>/dev/null || true
+restart_wine
+
+# The automatic-profile dialog, opened from the tray menu: "プロファイル" > "自動プロファイル設定".
+"$root/tools/wine-exec" "$bin/Velmado.exe" &
+velmado=$!
+sleep 5
+if right_click_tray; then
+  "$root/tools/wine-exec" "$bin/sendkeys.exe" down down down down down down down right down down return
+  dialog=$(visible_window "Velmado - 自動プロファイル設定")
+  if [[ -n $dialog ]]; then
+    sleep 1
+    import -window "$dialog" "$out/auto-profile.png"
+    echo "screenshots: docs/auto-profile.png"
+  else
+    echo "screenshots: the automatic-profile dialog did not open" >&2
+  fi
+fi
+kill "$velmado" 2>/dev/null || true
+restart_wine

@@ -20,20 +20,26 @@ std::wstring SimulationFile() {
     return length > 0 && length < MAX_PATH ? std::wstring(path, length) : std::wstring();
 }
 
-common::Rect SystemWorkArea(const RECT& bounds, const RECT& work) {
+// The simulation's text as it is now; empty without one.
+std::string SimulationText() {
     static const std::wstring file = SimulationFile();
-    if (!file.empty()) {
-        UniqueFile handle(CreateFileW(file.c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, 0, nullptr));
-        char text[4096];
-        DWORD read = 0;
-        if (handle && ReadFile(handle.get(), text, sizeof(text), &read, nullptr)) {
-            if (const auto simulated =
-                    common::SimulatedWorkArea(std::string_view(text, read), ToRect(bounds))) {
-                return *simulated;
-            }
-        }
+    if (file.empty()) {
+        return {};
+    }
+    UniqueFile handle(CreateFileW(file.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr));
+    char text[4096];
+    DWORD read = 0;
+    if (!handle || !ReadFile(handle.get(), text, sizeof(text), &read, nullptr)) {
+        return {};
+    }
+    return std::string(text, read);
+}
+
+common::Rect SystemWorkArea(const RECT& bounds, const RECT& work) {
+    if (const auto simulated = common::SimulatedWorkArea(SimulationText(), ToRect(bounds))) {
+        return *simulated;
     }
     return ToRect(work);
 }
@@ -81,7 +87,26 @@ Screen::Screen() {
 void Screen::Refresh() {
     std::vector<Monitor> monitors;
     EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+    simulated_ = false;
+    const std::vector<common::Rect> attached = common::SimulatedMonitors(SimulationText());
+    if (!attached.empty()) {
+        std::erase_if(monitors, [&attached](const Monitor& monitor) {
+            return std::find(attached.begin(), attached.end(), monitor.bounds) == attached.end();
+        });
+        simulated_ = true;
+    }
     monitors_ = std::move(monitors);
+}
+
+common::ScreenMetrics Screen::ReadMetrics() const {
+    if (!simulated_) {
+        return {GetSystemMetrics(SM_CMONITORS), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    }
+    const common::Rect desktop = DesktopRect();
+    return {MonitorCount(), desktop.top, desktop.left, desktop.right - desktop.left,
+            desktop.bottom - desktop.top};
 }
 
 int Screen::PrimaryIndex() const {

@@ -42,10 +42,14 @@ public:
     common::Rect WorkArea(int index) const;
     // The rectangle around all monitors.
     common::Rect DesktopRect() const;
+    // The monitor count and virtual screen now (where tests detach monitors, those of the list
+    // as last refreshed).
+    common::ScreenMetrics ReadMetrics() const;
 
 private:
     Screen();
     std::vector<Monitor> monitors_;
+    bool simulated_ = false;
 };
 
 // The monitor index helpers by their common names.

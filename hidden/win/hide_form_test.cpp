@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "common/win/module_path.h"
@@ -9,9 +10,13 @@
 #include "rules/test_window.h"
 #include "storage/win/text_files.h"
 #include "ui/win/controls.h"
+#include "ui/win/test_support.h"
 
 namespace velmado::hidden {
 namespace {
+
+using ui::test::ChildRect;
+using ui::test::IsButtonOfType;
 
 std::vector<std::wstring> Lines(HWND form) {
     const HWND list = GetDlgItem(form, HideForm::kListBoxHide);
@@ -28,44 +33,21 @@ bool Shows(HWND control) {
     return IsWindowVisible(control) != FALSE;
 }
 
-RECT ChildRect(HWND form, HWND child) {
-    RECT r{};
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
-bool IsButtonOfType(HWND control, LONG_PTR type) {
-    wchar_t className[16] = {};
-    GetClassNameW(control, className, 16);
-    return std::wstring(className) == L"Button" &&
-           (GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK) == type;
-}
-
-// Two controls share no pixel, unless one is a group box that holds the other.
-bool ApartOrHeld(HWND form, HWND a, HWND b) {
-    const RECT ra = ChildRect(form, a);
-    const RECT rb = ChildRect(form, b);
-    RECT both{};
-    if (!IntersectRect(&both, &ra, &rb)) {
-        return true;
-    }
-    const auto holds = [](const RECT& outer, const RECT& inner) {
-        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-               inner.bottom <= outer.bottom;
-    };
-    return (IsButtonOfType(a, BS_GROUPBOX) && holds(ra, rb)) ||
-           (IsButtonOfType(b, BS_GROUPBOX) && holds(rb, ra));
-}
-
 class HideFormTest : public win::test::ScratchTest {
 protected:
-    void Hide(const rules::test::TestWindow& window, const wchar_t* caption) {
-        windows_.Proc_HideWindow(window.get(), caption, L"Static", {80, 90, 320, 240});
+    // The files go into the scratch folder, which exists only once SetUp has run.
+    void SetUp() override {
+        ScratchTest::SetUp();
+        windows_.emplace(Folder() + L"Hide.log");
+        config_ = Folder() + L"Config.ini";
     }
 
-    HiddenWindows windows_{Folder() + L"Hide.log"};
-    std::wstring config_ = Folder() + L"Config.ini";
+    void Hide(const rules::test::TestWindow& window, const wchar_t* caption) {
+        windows_->Proc_HideWindow(window.get(), caption, L"Static", {80, 90, 320, 240});
+    }
+
+    std::optional<HiddenWindows> windows_;
+    std::wstring config_;
 };
 
 TEST_F(HideFormTest, TheListNamesTheHiddenWindowsAndShowsThePickedOnesAgain) {
@@ -73,7 +55,7 @@ TEST_F(HideFormTest, TheListNamesTheHiddenWindowsAndShowsThePickedOnesAgain) {
     rules::test::TestWindow second(L"二番目");
     Hide(first, L"一番目");
     Hide(second, L"二番目");
-    HideForm form(windows_, config_);
+    HideForm form(*windows_, config_);
     form.LoadSettings();
     form.ShowList(kHiddenList);
     ASSERT_TRUE(form.Visible());
@@ -103,7 +85,7 @@ TEST_F(HideFormTest, TheDesktopListsShowTheSwitchingSettingsAndTheFormKeepsThemA
     ini.WriteInteger(L"DualDeskTop", L"Time", 1700);
     ini.WriteInteger(L"DualDeskTop", L"Tray", 1);
     storage::SaveIniFile(ini, config_, storage::Encoding::Utf16LE);
-    HideForm form(windows_, config_);
+    HideForm form(*windows_, config_);
     form.LoadSettings();
     EXPECT_EQ(form.Settings(), (DualDeskTopSettings{2, 1500, 1}));
     int changes = 0;
@@ -133,20 +115,12 @@ TEST_F(HideFormTest, TheDesktopListsShowTheSwitchingSettingsAndTheFormKeepsThemA
 // At the smallest size, at 96 and at 144 DPI, every text fits its control and no two controls
 // overlap (a group box holds its buttons).
 TEST_F(HideFormTest, EveryTextFitsAndNothingOverlapsAt96And144Dpi) {
-    HideForm form(windows_, config_);
+    HideForm form(*windows_, config_);
     form.LoadSettings();
     form.ShowList(kDeskTop1List);
     const HWND handle = form.Handle();
     for (const UINT dpi : {96u, 144u}) {
-        RECT suggested{0, 0, 100, 100};
-        SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                     reinterpret_cast<LPARAM>(&suggested));
-        MINMAXINFO limits{};
-        SendMessageW(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-        SetWindowPos(handle, nullptr, 0, 0, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y,
-                     SWP_NOZORDER | SWP_NOMOVE);
-        RECT client{};
-        GetClientRect(handle, &client);
+        const RECT client = ui::test::AtDpiAndMinimumSize(handle, dpi);
         std::vector<HWND> shown;
         for (HWND child = GetWindow(handle, GW_CHILD); child != nullptr;
              child = GetWindow(child, GW_HWNDNEXT)) {
@@ -168,13 +142,7 @@ TEST_F(HideFormTest, EveryTextFitsAndNothingOverlapsAt96And144Dpi) {
                     << dpi << " cut: " << ui::ControlText(control).size();
             }
         }
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                EXPECT_TRUE(ApartOrHeld(handle, shown[i], shown[j]))
-                    << dpi << " overlap: " << GetDlgCtrlID(shown[i]) << " "
-                    << GetDlgCtrlID(shown[j]);
-            }
-        }
+        EXPECT_EQ(ui::test::Overlaps(handle, shown), (std::vector<std::pair<int, int>>{})) << dpi;
     }
 }
 

@@ -252,12 +252,12 @@ int HotkeyForm::ShowModal() {
 // The dialog takes the program's place on the taskbar and shows the system's own settings as
 // they are now.
 void HotkeyForm::FormShow() {
-    taskbarButton_.Show(Handle());
+    taskbarButton_.Shown(Handle());
     ShowSystemScroll();
 }
 
 void HotkeyForm::Close(bool ok) {
-    taskbarButton_.Remove();
+    taskbarButton_.Hidden(Handle());
     if (ok) {
         Save();
     } else {
@@ -405,10 +405,10 @@ std::optional<LRESULT> HotkeyForm::HandleMessage(UINT message, WPARAM wParam, LP
         return 0;
     }
     case WM_MOVE:
-        taskbarButton_.Moved();
+        taskbarButton_.Moved(Handle());
         return std::nullopt;
     case WM_MOVING:
-        ui::SnapToWorkArea(*reinterpret_cast<RECT*>(lParam), ctx_.snapRange);
+        ui::SnapToWorkAreaEdges(*reinterpret_cast<RECT*>(lParam), ctx_.snapRange);
         return TRUE;
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));

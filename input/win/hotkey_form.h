@@ -24,6 +24,7 @@
 #include "ui/win/common_dialogs.h"
 #include "ui/win/controls.h"
 #include "ui/win/form.h"
+#include "ui/win/own_taskbar_button.h"
 #include "ui/win/page_frame.h"
 #include "ui/win/popup_menu.h"
 #include "ui/win/status_hints.h"
@@ -200,7 +201,7 @@ private:
     UINT dpi_ = 96;
     bool ok_ = false;
     ui::StatusHints hints_;
-    ui::DialogTaskbarButton taskbarButton_;
+    ui::OwnTaskbarButton taskbarButton_;
 
     RECT pageArea_{};
     ui::TabControl PageControl;

@@ -6,7 +6,6 @@
 #include "common/win/mru_list.h"
 #include "common/win/screen.h"
 #include "rules/rule_file.h"
-#include "storage/win/ansi_code_page.h"
 #include "storage/win/text_files.h"
 
 #include <utility>
@@ -16,23 +15,6 @@ namespace velmado::rules {
 namespace {
 
 constexpr wchar_t kDesktopSection[] = L"DesktopRect";
-
-struct FileForUpdate {
-    storage::FileStatus status;
-    storage::IniDocument ini;
-};
-
-// The whole file as it is on disk, to be changed and written back; a missing file gives an
-// empty document, an unreadable one a failure, so that its content is never replaced blindly.
-FileForUpdate ReadForUpdate(const std::wstring& path, storage::Encoding unmarked) {
-    const storage::FileBytes read = storage::ReadFileBytes(path);
-    if (!read.status && read.status.result != storage::FileResult::Missing) {
-        return {read.status, {}};
-    }
-    const storage::DecodedText decoded =
-        storage::DecodeText(read.bytes, storage::SystemAnsiCodePage(), unmarked);
-    return {{}, storage::IniDocument::Parse(decoded.text, decoded.encoding)};
-}
 
 } // namespace
 
@@ -64,7 +46,7 @@ LoadedRules RuleStore::ReadRules(const std::wstring& path) {
 }
 
 storage::FileStatus RuleStore::Save(const std::wstring& path, RuleList& rules) {
-    FileForUpdate file = ReadForUpdate(path, storage::Encoding::Ansi);
+    storage::IniForUpdate file = storage::LoadIniForUpdate(path, storage::Encoding::Ansi);
     if (!file.status) {
         return file.status;
     }
@@ -101,7 +83,8 @@ storage::FileStatus RuleStore::RecordForDesktop(const std::wstring& path,
     if (path.empty()) {
         return {};
     }
-    FileForUpdate file = ReadForUpdate(autoProfileFile_, storage::Encoding::Utf16LE);
+    storage::IniForUpdate file =
+        storage::LoadIniForUpdate(autoProfileFile_, storage::Encoding::Utf16LE);
     if (!file.status) {
         return file.status;
     }
@@ -119,7 +102,7 @@ common::XYWH RuleStore::ReadDialogRect(const std::wstring& path) {
 }
 
 storage::FileStatus RuleStore::WriteDialogRect(const std::wstring& path, const common::XYWH& rect) {
-    FileForUpdate file = ReadForUpdate(path, storage::Encoding::Ansi);
+    storage::IniForUpdate file = storage::LoadIniForUpdate(path, storage::Encoding::Ansi);
     if (!file.status) {
         return file.status;
     }

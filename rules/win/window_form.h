@@ -126,6 +126,8 @@ public:
     // Makes a recent rule file the current one and loads it into the engine and the editor
     // alike, without asking about unsaved changes.
     void Proc_WindowFileChange(std::size_t index);
+    // Asks for a rule file and loads it (the toolbar's open command; also after a display change).
+    void TBOpenClick();
     // The sound files when their switches are on, else empty.
     std::wstring SoundWindow() const;
     std::wstring SoundShade() const;
@@ -181,7 +183,6 @@ private:
     void Proc_DatLoad();
     bool Func_SaveQuery();
     void TBNewClick();
-    void TBOpenClick();
     bool TBSaveClick();
     void TBSaveAsClick();
     void TBUndoClick();

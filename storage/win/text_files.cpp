@@ -22,6 +22,15 @@ IniDocument LoadIniFile(const std::wstring& path, Encoding unmarked) {
     return IniDocument::Parse(decoded.text, decoded.encoding);
 }
 
+IniForUpdate LoadIniForUpdate(const std::wstring& path, Encoding unmarked) {
+    const FileBytes read = ReadFileBytes(path);
+    if (!read.status && read.status.result != FileResult::Missing) {
+        return {read.status, {}};
+    }
+    const DecodedText decoded = DecodeText(read.bytes, SystemAnsiCodePage(), unmarked);
+    return {{}, IniDocument::Parse(decoded.text, decoded.encoding)};
+}
+
 FileStatus SaveIniFile(const IniDocument& ini, const std::wstring& path, Encoding encoding) {
     return WriteFileAtomic(path, EncodeText(ini.Serialize(), encoding, SystemAnsiCodePage()));
 }

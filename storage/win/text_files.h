@@ -18,6 +18,14 @@ namespace velmado::storage {
 // missing or unreadable file gives an empty document that remembers `unmarked`.
 IniDocument LoadIniFile(const std::wstring& path, Encoding unmarked = Encoding::Ansi);
 
+// The whole file as it is on disk, to be changed and written back: a missing file gives an empty
+// document, an unreadable one a failure, so that its content is never replaced blindly.
+struct IniForUpdate {
+    FileStatus status;
+    IniDocument ini;
+};
+IniForUpdate LoadIniForUpdate(const std::wstring& path, Encoding unmarked);
+
 // Replaces the file with the whole document in the named encoding.
 FileStatus SaveIniFile(const IniDocument& ini, const std::wstring& path, Encoding encoding);
 

@@ -589,6 +589,11 @@ int Velmado::MoveSizeStarts() const {
         Journal(static_cast<std::uintptr_t>(app::JournalEntry::MoveSizeStarts)));
 }
 
+int Velmado::Reinitializations() const {
+    return static_cast<int>(
+        Journal(static_cast<std::uintptr_t>(app::JournalEntry::Reinitializations)));
+}
+
 std::vector<HWND> Velmado::LastPass() const {
     std::vector<HWND> windows;
     const auto first = static_cast<std::uintptr_t>(app::JournalEntry::LastPassWindow);

@@ -153,6 +153,8 @@ public:
     int Ticks() const;
     // Starts of interactive moves and resizes it has seen.
     int MoveSizeStarts() const;
+    // Runs of the re-initialization that follows a display change.
+    int Reinitializations() const;
     std::vector<HWND> LastPass() const;
     // Waits until the main timer has ticked `ticks` more times, so that whatever those ticks
     // would have done is done; false when it stopped ticking.

@@ -39,6 +39,14 @@ std::wstring ReadUtf16File(const std::wstring& path) {
     return text;
 }
 
+std::string ReadUtf16FileAscii(const std::wstring& path) {
+    std::string text;
+    for (const wchar_t c : ReadUtf16File(path)) {
+        text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    }
+    return text;
+}
+
 std::wstring WriteRuleFile(const std::wstring& name, const std::vector<RuleSpec>& rules) {
     std::wostringstream ini;
     ini << L"[List]\r\nCount=" << static_cast<int>(rules.size()) - 1 << L"\r\n\r\n";

@@ -16,6 +16,8 @@ struct RuleSpec {
 void WriteUtf16File(const std::wstring& path, const std::wstring& text);
 // Reads a UTF-16LE file with its byte-order mark (the mark is not returned).
 std::wstring ReadUtf16File(const std::wstring& path);
+// The same as ASCII, other characters as '?': for finding keys and values in a settings file.
+std::string ReadUtf16FileAscii(const std::wstring& path);
 std::string ReadBytes(const std::wstring& path);
 
 // Writes a rule file named `name` into the test's scratch folder and returns its path.

@@ -1,18 +1,12 @@
 #include "ui/win/page_frame.h"
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "common/win/screen.h"
-#include "common/win/taskbar_list.h"
-#include "ui/win/application.h"
 #include "ui/win/controls.h"
 
 namespace velmado::ui {
 
 namespace {
-
-constexpr UINT kTaskbarButtonPauseMs = 100;
 
 bool IsEditControl(HWND control) {
     wchar_t name[16] = {};
@@ -80,63 +74,6 @@ void MoveToSuggested(HWND form, const RECT* suggested) {
         SetWindowPos(form, nullptr, suggested->left, suggested->top,
                      suggested->right - suggested->left, suggested->bottom - suggested->top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
-
-void SnapToWorkArea(RECT& moving, int range) {
-    const win::Screen& screen = win::Screen::Get();
-    const common::Rect work =
-        screen.WorkArea(screen.IndexOf(MonitorFromRect(&moving, MONITOR_DEFAULTTONEAREST)));
-    const int width = moving.right - moving.left;
-    const int height = moving.bottom - moving.top;
-    if (std::abs(moving.left - work.left) < range) {
-        moving.left = work.left;
-    } else if (std::abs(moving.right - work.right) < range) {
-        moving.left = work.right - width;
-    }
-    if (std::abs(moving.top - work.top) < range) {
-        moving.top = work.top;
-    } else if (std::abs(moving.bottom - work.bottom) < range) {
-        moving.top = work.bottom - height;
-    }
-    moving.right = moving.left + width;
-    moving.bottom = moving.top + height;
-}
-
-DialogTaskbarButton::DialogTaskbarButton() {
-    returnTimer_.SetInterval(kTaskbarButtonPauseMs);
-    returnTimer_.OnTimer = [this] {
-        returnTimer_.SetEnabled(false);
-        if (dialog_ != nullptr && IsWindowVisible(dialog_)) {
-            win::AddTaskbarButton(dialog_);
-        }
-    };
-}
-
-void DialogTaskbarButton::Show(HWND dialog) {
-    dialog_ = dialog;
-    monitor_ = win::MonitorIndexOfWindow(dialog);
-    Application::Instance().ShowApplicationWindow(SW_HIDE);
-    win::AddTaskbarButton(dialog);
-}
-
-void DialogTaskbarButton::Moved() {
-    if (dialog_ == nullptr || !IsWindowVisible(dialog_)) {
-        return;
-    }
-    const int monitor = win::MonitorIndexOfWindow(dialog_);
-    if (monitor == monitor_) {
-        return;
-    }
-    monitor_ = monitor;
-    win::RemoveTaskbarButton(dialog_);
-    returnTimer_.SetEnabled(true);
-}
-
-void DialogTaskbarButton::Remove() {
-    returnTimer_.SetEnabled(false);
-    if (dialog_ != nullptr) {
-        win::RemoveTaskbarButton(dialog_);
     }
 }
 

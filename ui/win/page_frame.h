@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "ui/win/tab_control.h"
-#include "ui/win/timer.h"
 
 namespace velmado::ui {
 
@@ -32,26 +31,5 @@ std::optional<LRESULT> PageFrameMessage(HWND form, TabControl& tabs, const RECT&
 
 // Takes the rectangle the system suggests with a new DPI (WM_DPICHANGED), if any.
 void MoveToSuggested(HWND form, const RECT* suggested);
-
-// A dialog being moved (WM_MOVING) snaps to the edges of its monitor's work area within `range`
-// pixels.
-void SnapToWorkArea(RECT& moving, int range);
-
-// The taskbar button of a dialog of the hidden program: the application's own button gives way to
-// it while the dialog is shown, and after a move to another monitor it is added again a moment
-// later, so that it shows on that monitor's taskbar.
-class DialogTaskbarButton {
-public:
-    DialogTaskbarButton();
-    void Show(HWND dialog);
-    // The dialog's WM_MOVE.
-    void Moved();
-    void Remove();
-
-private:
-    HWND dialog_ = nullptr;
-    int monitor_ = -1;
-    Timer returnTimer_;
-};
 
 } // namespace velmado::ui

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/win/application.h"
@@ -30,6 +31,63 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000)
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
     return true;
+}
+
+// A child's rectangle in its form's client coordinates.
+inline RECT ChildRect(HWND form, HWND child) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+inline bool IsButtonOfType(HWND control, LONG_PTR type) {
+    wchar_t className[16] = {};
+    GetClassNameW(control, className, 16);
+    return std::wstring(className) == L"Button" &&
+           (GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK) == type;
+}
+
+// Two controls share no pixel, unless one is a group box that holds the other.
+inline bool ApartOrHeld(HWND form, HWND a, HWND b) {
+    const RECT ra = ChildRect(form, a);
+    const RECT rb = ChildRect(form, b);
+    RECT both{};
+    if (!IntersectRect(&both, &ra, &rb)) {
+        return true;
+    }
+    const auto holds = [](const RECT& outer, const RECT& inner) {
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+               inner.bottom <= outer.bottom;
+    };
+    return (IsButtonOfType(a, BS_GROUPBOX) && holds(ra, rb)) ||
+           (IsButtonOfType(b, BS_GROUPBOX) && holds(rb, ra));
+}
+
+// The form told it is at `dpi` and sized to its minimum; returns its client rectangle.
+inline RECT AtDpiAndMinimumSize(HWND form, UINT dpi) {
+    RECT suggested{0, 0, 100, 100};
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    MINMAXINFO limits{};
+    SendMessageW(form, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    SetWindowPos(form, nullptr, 0, 0, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y,
+                 SWP_NOZORDER | SWP_NOMOVE);
+    RECT client{};
+    GetClientRect(form, &client);
+    return client;
+}
+
+// The ids of the controls that share pixels without a group box holding one of them.
+inline std::vector<std::pair<int, int>> Overlaps(HWND form, const std::vector<HWND>& controls) {
+    std::vector<std::pair<int, int>> overlaps;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            if (!ApartOrHeld(form, controls[i], controls[j])) {
+                overlaps.emplace_back(GetDlgCtrlID(controls[i]), GetDlgCtrlID(controls[j]));
+            }
+        }
+    }
+    return overlaps;
 }
 
 // Collects what reaches the application's exception event while it lives.
