@@ -26,7 +26,7 @@ const wchar_t* const kColumnCaptions[kColumnCount] = {
     L"プログラム", L"キャプション", L"クラス", L"左", L"上", L"横", L"縦", L"ハンドル"};
 
 bool IsExplorer(const std::wstring& program) {
-    return common::EqualIgnoringAsciiCase(common::FileBaseName(program), L"EXPLORER.EXE");
+    return common::EqualIgnoringAsciiCase(common::FileName(program), L"EXPLORER.EXE");
 }
 
 } // namespace
