@@ -435,9 +435,7 @@ std::optional<LRESULT> HotkeyForm::HandleMessage(UINT message, WPARAM wParam, LP
 }
 
 void HotkeyForm::HandleCommand(int id, int code, HWND control) {
-    if (code == BN_SETFOCUS || code == EN_SETFOCUS || code == CBN_SETFOCUS ||
-        code == LBN_SETFOCUS) {
-        hints_.Show(control);
+    if (hints_.ShowOnFocus(code, control)) {
         return;
     }
     for (ProgramListPair* pair : {&hookLists_, &mouseLists_, &wheelLists_}) {

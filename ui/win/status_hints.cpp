@@ -34,4 +34,13 @@ void StatusHints::Show(HWND control) {
     }
 }
 
+bool StatusHints::ShowOnFocus(int code, HWND control) {
+    if (code != BN_SETFOCUS && code != EN_SETFOCUS && code != CBN_SETFOCUS &&
+        code != LBN_SETFOCUS) {
+        return false;
+    }
+    Show(control);
+    return true;
+}
+
 } // namespace velmado::ui

@@ -25,6 +25,8 @@ public:
     void Attach(HWND form, HWND statusBar, HintOf hintOf);
     // Shows the hint of the form's child that holds `control`.
     void Show(HWND control);
+    // Shows the hint when `code` tells that a button, edit, combo or list box got the focus.
+    bool ShowOnFocus(int code, HWND control);
 
 private:
     HWND form_ = nullptr;

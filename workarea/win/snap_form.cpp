@@ -370,9 +370,7 @@ std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPAR
 }
 
 void SnapForm::HandleCommand(int id, int code, HWND control) {
-    if (code == BN_SETFOCUS || code == EN_SETFOCUS || code == CBN_SETFOCUS ||
-        code == LBN_SETFOCUS) {
-        hints_.Show(control);
+    if (hints_.ShowOnFocus(code, control)) {
         return;
     }
     if (RGConstraints.Owns(id)) {
