@@ -15,16 +15,25 @@ for tree in "$@"; do
                 -DVELMADO_TESTS=OFF) ;;
     *) echo "build: unknown tree $tree" >&2; exit 2 ;;
   esac
-  # Configure every time: cheap, and it picks up new subsystem folders.
+  # A developer's compiler cache is used when there is one; a clean clone builds without.
+  if command -v ccache >/dev/null; then
+    args+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
+  # Configure every time: cheap, and it picks up new subsystem folders. A tree made with another
+  # generator starts afresh.
   mkdir -p build
-  if ! cmake -S . -B "build/$tree" -G "Unix Makefiles" "${args[@]}" >"build/$tree.log" 2>&1; then
+  if [[ -f build/$tree/CMakeCache.txt ]] &&
+     ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "build/$tree/CMakeCache.txt"; then
+    rm -rf "build/$tree"
+  fi
+  if ! cmake -S . -B "build/$tree" -G Ninja "${args[@]}" >"build/$tree.log" 2>&1; then
     cat "build/$tree.log" >&2
     echo "build: configuring $tree failed" >&2
     exit 1
   fi
   echo "build: $tree"
   if ! cmake --build "build/$tree" -j "$jobs" >"build/$tree.log" 2>&1; then
-    grep -vE '^\[ *[0-9]+%\]' "build/$tree.log" >&2
+    grep -vE '^\[ *[0-9]+(%\]|/[0-9]+\])' "build/$tree.log" >&2
     echo "build: $tree failed (full log: build/$tree.log)" >&2
     exit 1
   fi
