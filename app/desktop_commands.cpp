@@ -3,7 +3,7 @@
 // changes in the shell goes back at the close.
 #include "app/tray_form.h"
 
-#include "app/win/system_settings.h"
+#include "config/win/system_settings.h"
 #include "common/text.h"
 #include "common/win/files.h"
 #include "common/win/mru_list.h"
@@ -112,7 +112,7 @@ void TrayForm::BindDesktopCommands() {
 void TrayForm::PrepareDesktopItems() {
     std::vector<std::wstring>& recent = windowLayouts_.Recent();
     std::erase_if(recent, [](const std::wstring& path) { return !win::SafeFileExists(path); });
-    std::wstring screenSaver = ScreenSaverProgram();
+    std::wstring screenSaver = config::ScreenSaverProgram();
     if (!screenSaver.empty() && !win::FileExistsNative(screenSaver)) {
         screenSaver.clear();
     }
@@ -161,8 +161,11 @@ void TrayForm::Proc_DTPIcon(const std::wstring& section, bool restore) {
 // The layout of every window now on the desktop, into the current layout file.
 void TrayForm::PPDTPWinSaveClick() {
     windowLayouts_.Clear();
-    pass_.FDeskTopWindow = true;
-    RunPass();
+    RunPass(rules::pass::DeskTopWindow{
+        [this](HWND window, const std::wstring& exe, const std::wstring& caption,
+               const std::wstring& className, const common::XYWH& rect) {
+            windowLayouts_.Collect(window, exe, caption, className, rect);
+        }});
     if (const storage::FileStatus saved = windowLayouts_.Write(); !saved) {
         Proc_ErrorLog(saved.error);
     }
@@ -230,7 +233,7 @@ void TrayForm::Proc_TaskBarAutoShow() {
 void TrayForm::PPTransTaskBarSubClick(int index) {
     config_.MTransTaskBar = index;
     Item(TrayItem::PPTransStartMenu).enabled =
-        TransStartMenuEnabled(config_) && Item(TrayItem::PPTransStartMenu).visible;
+        config::TransStartMenuEnabled(config_) && Item(TrayItem::PPTransStartMenu).visible;
     menuArrays_.MPPTransTaskBar[static_cast<std::size_t>(index)]->SetChecked(true);
     Proc_TransTaskBar(index, true);
     Proc_ConfigSave();
@@ -364,7 +367,7 @@ void TrayForm::RestoreIconsForDesktopSize() {
 
 // The start-up's part: the icons where the user keeps them.
 void TrayForm::StartDesktop() {
-    Item(TrayItem::PPTransStartMenu).enabled = TransStartMenuEnabled(config_);
+    Item(TrayItem::PPTransStartMenu).enabled = config::TransStartMenuEnabled(config_);
     if (Item(TrayItem::PPTransTaskBar).enabled && config_.MTransTaskBar < 19) {
         Proc_TransTaskBar(config_.MTransTaskBar, true);
     }

@@ -62,7 +62,7 @@ void TrayForm::BindHiddenHooks() {
     };
 
     windowShade_.hooks = {
-        .selectTarget = [this]() -> const rules::TargetWindow& {
+        .selectTarget = [this]() -> const commands::TargetWindow& {
             Proc_SelectTarget();
             return target_;
         },
@@ -84,18 +84,6 @@ void TrayForm::BindHiddenHooks() {
         .fallbackIcon = fallbackIcon,
     };
     eventHook_.OnMinimizeStart = [this](HWND window) { Proc_MinTray(window); };
-
-    pass_.targets.hideWindow = [this](HWND window, const std::wstring&, const std::wstring& caption,
-                                      const std::wstring& className, const common::XYWH& rect) {
-        hiddenWindows_.Proc_HideWindow(window, caption, className, rect);
-    };
-    pass_.targets.swapDeskTop = [this](HWND window, const std::wstring&,
-                                       const std::wstring& caption, const std::wstring& className,
-                                       const common::XYWH& rect) {
-        hiddenWindows_.Proc_SwapDeskTop(window, caption, className, rect);
-    };
-    pass_.targets.showDeskTop = [this] { hiddenWindows_.Proc_ShowDeskTop(); };
-    pass_.targets.trayIconDualDeskTop = [this] { Proc_TrayIconDualDeskTop(); };
 
     ruleEngine_.hooks.hideWindow = [this](HWND window, const common::XYWH& rect,
                                           const std::wstring& className,
@@ -187,8 +175,11 @@ void TrayForm::PPShowHideClick() {
 }
 
 void TrayForm::PPAllHideClick() {
-    pass_.FAllHide = true;
-    RunPass();
+    RunPass(
+        rules::pass::AllHide{[this](HWND window, const std::wstring&, const std::wstring& caption,
+                                    const std::wstring& className, const common::XYWH& rect) {
+            hiddenWindows_.Proc_HideWindow(window, caption, className, rect);
+        }});
 }
 
 void TrayForm::PPDualDeskTopClick() {
@@ -200,15 +191,22 @@ void TrayForm::PPDualDeskTopClick() {
             hideForm_.Close();
         }
     }
-    pass_.MDeskTopC = 1;
+    MDeskTopC = 1;
     Proc_TrayIconDualDeskTop();
 }
 
 // The set that shows is hidden by a pass, which then shows the other set.
 void TrayForm::Proc_ChangeDeskTop() {
-    hiddenWindows_.MHideC = pass_.MDeskTopC;
-    pass_.FDualDeskTop = true;
-    RunPass();
+    hiddenWindows_.MHideC = MDeskTopC;
+    RunPass(rules::pass::DualDeskTop{
+        [this](HWND window, const std::wstring&, const std::wstring& caption,
+               const std::wstring& className, const common::XYWH& rect) {
+            hiddenWindows_.Proc_SwapDeskTop(window, caption, className, rect);
+        }});
+    // The set that was hidden shows, and becomes the one in front.
+    hiddenWindows_.Proc_ShowDeskTop();
+    MDeskTopC = MDeskTopC == 1 ? 2 : 1;
+    Proc_TrayIconDualDeskTop();
     if (hideForm_.Visible()) {
         hideForm_.ShowList(hiddenWindows_.MHideC);
     }
@@ -218,7 +216,7 @@ void TrayForm::Proc_ChangeDeskTop() {
 // click is no click of its own. The right button shows the hidden desktop's windows.
 void TrayForm::TrayIconDeskTopMouseUp(ui::MouseButton button) {
     if (button == ui::MouseButton::Right) {
-        hideForm_.ShowList(hidden::OtherDeskTop(pass_.MDeskTopC));
+        hideForm_.ShowList(hidden::OtherDeskTop(MDeskTopC));
         return;
     }
     if (button != ui::MouseButton::Left || std::exchange(FDeskTopDblClicked, false)) {
@@ -238,7 +236,7 @@ void TrayForm::TrayIconDeskTopDblClick() {
 }
 
 void TrayForm::Proc_TrayIconDualDeskTop() {
-    const int image = hidden::DualDeskTopImage(pass_.MDeskTopC, hideForm_.Settings().cursor);
+    const int image = hidden::DualDeskTopImage(MDeskTopC, hideForm_.Settings().cursor);
     if (image >= 0 && static_cast<std::size_t>(image) < trayImages_.size()) {
         TrayIconDeskTop.SetIcon(trayImages_[static_cast<std::size_t>(image)]);
     }

@@ -5,7 +5,7 @@
 
 #include <tuple>
 
-#include "app/win/system_settings.h"
+#include "config/win/system_settings.h"
 #include "common/win/foreground.h"
 #include "common/win/os_version.h"
 #include "common/win/screen.h"
@@ -28,8 +28,8 @@ void TrayForm::Proc_RegisterHotKeys() {
     if (!Resident()) {
         return;
     }
-    for (const input::HotkeyEntry& hotkey : input::kHotkeys) {
-        const std::wstring& text = config_.hotkeys[hotkey.setting];
+    for (const config::HotkeyEntry& hotkey : config::kHotkeys) {
+        const std::wstring& text = config_.hotkeys[config::HotkeyIndex(hotkey.id)];
         if (!text.empty()) {
             HookHotKey.Add(static_cast<int>(hotkey.id), ui::TextToShortCut(text));
         }
@@ -40,8 +40,8 @@ void TrayForm::Proc_UnregisterHotKeys() {
     if (!Resident()) {
         return;
     }
-    for (const input::HotkeyEntry& hotkey : input::kHotkeys) {
-        if (!config_.hotkeys[hotkey.setting].empty()) {
+    for (const config::HotkeyEntry& hotkey : config::kHotkeys) {
+        if (!config_.hotkeys[config::HotkeyIndex(hotkey.id)].empty()) {
             HookHotKey.Delete(static_cast<int>(hotkey.id));
         }
     }
@@ -60,11 +60,11 @@ void TrayForm::HookHotKeyHotKey(int index) {
     win::ForceForeground(form_.Handle());
     POINT cursor{};
     GetCursorPos(&cursor);
-    const std::optional<input::HotkeyId> id = input::HotkeyFromId(index);
+    const std::optional<config::HotkeyId> id = config::HotkeyFromId(index);
     if (!id) {
         return;
     }
-    using enum input::HotkeyId;
+    using enum config::HotkeyId;
     switch (*id) {
     case Menu:
         PopupAtTarget(PPLMenu, cursor, true);
@@ -95,7 +95,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
     case DualWindow:
         // The list of the set that does not show.
         if (config_.PPDualDeskTop) {
-            hideForm_.ShowList(hidden::OtherDeskTop(pass_.MDeskTopC));
+            hideForm_.ShowList(hidden::OtherDeskTop(MDeskTopC));
         }
         break;
     case DualDeskTop:
@@ -185,7 +185,7 @@ void TrayForm::MonitorHotKey(bool next) {
 void TrayForm::PPConfigHotkeyClick() {
     Proc_XMouseUpkeep();
     if (!config_.FXAllways) {
-        TakeXMouseFromSystem(config_, ReadXMouseSystem());
+        config::TakeXMouseFromSystem(config_, config::ReadXMouseSystem());
     }
     const auto xMouse = [this] {
         return std::tuple(config_.FXMouseAct, config_.FXMouseTop, config_.MXMouseSpeed,
@@ -231,7 +231,7 @@ void TrayForm::PPConfigHotkeyClick() {
 }
 
 void TrayForm::Proc_ApplyXMouse() {
-    ApplyXMouse(config_);
+    config::ApplyXMouse(config_);
 }
 
 // The mouse hook's lists, from the files that exist.

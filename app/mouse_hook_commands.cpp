@@ -343,8 +343,7 @@ void TrayForm::HookTaskbarMiddle(HWND window) {
     if (common::IsWin8OrLater(win::SystemVersion()) &&
         FindWindowW(L"Shell_SecondaryTrayWnd", nullptr) != nullptr &&
         win::MonitorIndexAtPoint(cursor) != -1) {
-        pass_.FTaskBarClk = true;
-        RunPass();
+        RunPass(rules::pass::TaskBarClk{});
     } else {
         RunItem(Item(TrayItem::PPShowDeskTop));
     }

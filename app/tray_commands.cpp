@@ -32,29 +32,29 @@ constexpr UINT kActionFlashMs = 125;
 // The option items whose check mark is a switch of the configuration.
 struct OptionBinding {
     TrayItem item;
-    bool MainConfig::*field;
+    bool config::MainConfig::*field;
     bool saveAtOnce;
 };
 
 constexpr OptionBinding kOptions[] = {
-    {TrayItem::PPDisableDeskTop, &MainConfig::PPDisableDeskTop, false},
-    {TrayItem::PPDispDialog, &MainConfig::PPDispDialog, false},
-    {TrayItem::PPTrayLClick, &MainConfig::PPTrayLClick, false},
-    {TrayItem::PPMinTrayDispClick, &MainConfig::PPMinTrayDispClick, false},
-    {TrayItem::PPTabletMode, &MainConfig::PPTabletMode, false},
-    {TrayItem::PPMonCur, &MainConfig::PPMonCur, false},
-    {TrayItem::PPMonMAX, &MainConfig::PPMonMAX, false},
-    {TrayItem::PPWindowEnable, &MainConfig::PPWindowEnable, false},
-    {TrayItem::PPSnapEnable, &MainConfig::PPSnapEnable, false},
-    {TrayItem::PPDialogCenter, &MainConfig::PPDialogCenter, true},
-    {TrayItem::PPDialogSave, &MainConfig::PPDialogSave, true},
-    {TrayItem::PPDialogDetail, &MainConfig::PPDialogDetail, true},
-    {TrayItem::PPDialogGrid, &MainConfig::PPDialogGrid, true},
-    {TrayItem::PPDialogSel, &MainConfig::PPDialogSel, true},
-    {TrayItem::PPDialogEnabled, &MainConfig::PPDialogEnabled, true},
-    {TrayItem::PPDTPIconLoadS, &MainConfig::PPDTPIconLoadS, false},
-    {TrayItem::PPDTPIconLoadD, &MainConfig::PPDTPIconLoadD, false},
-    {TrayItem::PPHookEnabled, &MainConfig::PPHookEnabled, false},
+    {TrayItem::PPDisableDeskTop, &config::MainConfig::PPDisableDeskTop, false},
+    {TrayItem::PPDispDialog, &config::MainConfig::PPDispDialog, false},
+    {TrayItem::PPTrayLClick, &config::MainConfig::PPTrayLClick, false},
+    {TrayItem::PPMinTrayDispClick, &config::MainConfig::PPMinTrayDispClick, false},
+    {TrayItem::PPTabletMode, &config::MainConfig::PPTabletMode, false},
+    {TrayItem::PPMonCur, &config::MainConfig::PPMonCur, false},
+    {TrayItem::PPMonMAX, &config::MainConfig::PPMonMAX, false},
+    {TrayItem::PPWindowEnable, &config::MainConfig::PPWindowEnable, false},
+    {TrayItem::PPSnapEnable, &config::MainConfig::PPSnapEnable, false},
+    {TrayItem::PPDialogCenter, &config::MainConfig::PPDialogCenter, true},
+    {TrayItem::PPDialogSave, &config::MainConfig::PPDialogSave, true},
+    {TrayItem::PPDialogDetail, &config::MainConfig::PPDialogDetail, true},
+    {TrayItem::PPDialogGrid, &config::MainConfig::PPDialogGrid, true},
+    {TrayItem::PPDialogSel, &config::MainConfig::PPDialogSel, true},
+    {TrayItem::PPDialogEnabled, &config::MainConfig::PPDialogEnabled, true},
+    {TrayItem::PPDTPIconLoadS, &config::MainConfig::PPDTPIconLoadS, false},
+    {TrayItem::PPDTPIconLoadD, &config::MainConfig::PPDTPIconLoadD, false},
+    {TrayItem::PPHookEnabled, &config::MainConfig::PPHookEnabled, false},
 };
 
 // Greys out every command nobody answers yet (their features come later).
@@ -104,7 +104,6 @@ void TrayForm::SetupTray() {
     TimerActionTrayIcon.SetInterval(kActionFlashMs);
     TimerActionTrayIcon.OnTimer = [this] {
         TimerActionTrayIcon.SetEnabled(false);
-        pass_.FWindowList = false;
         Proc_TrayIconState();
         win::PlaySoundFile(MSound);
     };
@@ -154,18 +153,18 @@ void TrayForm::BindTrayCommands() {
     for (const OptionBinding& option : kOptions) {
         on(option.item, [this, option](ui::MenuItem& sender) {
             config_.*option.field = sender.Checked();
-            if (option.field == &MainConfig::PPWindowEnable ||
-                option.field == &MainConfig::PPSnapEnable) {
+            if (option.field == &config::MainConfig::PPWindowEnable ||
+                option.field == &config::MainConfig::PPSnapEnable) {
                 Proc_TrayIconState();
             }
             // Switching a new-window option lets it handle the open windows afresh.
-            if (option.field == &MainConfig::PPMonCur) {
+            if (option.field == &config::MainConfig::PPMonCur) {
                 newWindowOptions_.ClearMonCur();
             }
-            if (option.field == &MainConfig::PPMonMAX) {
+            if (option.field == &config::MainConfig::PPMonMAX) {
                 newWindowOptions_.ClearMonMax();
             }
-            if (option.field == &MainConfig::PPHookEnabled) {
+            if (option.field == &config::MainConfig::PPHookEnabled) {
                 PPHookEnabledClick();
             }
             if (option.saveAtOnce) {
@@ -480,10 +479,7 @@ void TrayForm::PPRMenuPopup() {
     }
     FPopUpR = true;
     FPopUpL = FPopUpM = false;
-    pass_.MWindowC = 0;
-    pass_.FWindowC = true;
-    RunPass();
-    const int windows = pass_.MWindowC;
+    const int windows = RunPass(rules::pass::Normal{.countWindows = true}).windowCount;
 
     for (const OptionBinding& option : kOptions) {
         Item(option.item).SetChecked(config_.*option.field);

@@ -28,11 +28,6 @@ void TrayForm::BindDialogPlacement() {
     hooks.actionFlash = [this] { Proc_ActionTrayIcon(kTrayImageRuleApplied); };
     hooks.lastRect = [this] { return windowForm_.DialogRect(); };
     hooks.setLastRect = [this](const common::XYWH& rect) { windowForm_.SetDialogRect(rect); };
-    pass_.targets.moveDialog = [this](HWND window, const std::wstring& program,
-                                      const std::wstring& caption, const std::wstring& className,
-                                      const common::XYWH& rect) {
-        dialogPlacement_.Proc_MoveDialog(window, program, caption, className, rect);
-    };
 }
 
 // In the middle of the program's work area of its monitor, or of the first monitor when its own is

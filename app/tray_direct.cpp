@@ -7,17 +7,13 @@
 namespace velmado::app {
 
 direct::DirectFormContext TrayForm::DirectEditorContext() {
-    return {.files = program_.files,
-            .listWindows =
-                [this](const rules::WindowStep& step) {
-                    pass_.targets.directEditorList = step;
-                    pass_.FWindowDirect = true;
-                    pass_.Proc_MoveWindowMain();
-                    pass_.targets.directEditorList = nullptr;
-                },
-            .windowMenu = [this](HWND window) { Proc_DirectPopUp(window); },
-            .snapRange = [this] { return snapForm_.Settings().snapRange; },
-            .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }};
+    return {
+        .files = program_.files,
+        .listWindows =
+            [this](const rules::WindowStep& step) { pass_.Run(rules::pass::WindowDirect{step}); },
+        .windowMenu = [this](HWND window) { Proc_DirectPopUp(window); },
+        .snapRange = [this] { return snapForm_.Settings().snapRange; },
+        .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }};
 }
 
 void TrayForm::PPDirectClick() {

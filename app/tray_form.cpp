@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/config/win/main_config_file.h"
+#include "config/win/main_config_file.h"
 #include "app/hand_off.h"
 #include "app/startup_options.h"
 #include "app/win/instance.h"
-#include "app/win/system_settings.h"
+#include "config/win/system_settings.h"
 #include "common/win/files.h"
 #include "common/win/launch.h"
 #include "common/win/mru_list.h"
@@ -44,30 +44,25 @@ TrayForm::TrayForm(Program& program)
     : program_(program), errorLog_(program.files.errorLog, IsDebug(program.arguments)),
       form_(kMainFormClass, kMainFormCaption), ListBoxTop(program.files.topLog),
       ListBoxTrans(program.files.transLog), ruleStore_(program.files),
-      ruleEngine_(ruleList_, ListBoxTop, ListBoxTrans),
-      windowForm_({.rules = ruleList_,
-                   .listCheck = FListCheck,
-                   .engine = ruleEngine_,
-                   .store = ruleStore_,
-                   .ruleFilePath = program.ruleFilePath,
-                   .files = program.files,
-                   .programFolder = win::ProgramFolder(),
-                   .target = target_,
-                   .loadRules = [this] { Proc_DatLoad(); },
-                   .listWindows =
-                       [this](const rules::WindowStep& step) {
-                           pass_.targets.ruleEditorList = step;
-                           pass_.FWindowList = true;
-                           pass_.Proc_MoveWindowMain();
-                           pass_.targets.ruleEditorList = nullptr;
-                       },
-                   .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
+      ruleEngine_(ruleList_, ListBoxTop, ListBoxTrans), pass_(PassSettings(), PassTargets()),
+      windowForm_(
+          {.rules = ruleList_,
+           .listCheck = FListCheck,
+           .engine = ruleEngine_,
+           .store = ruleStore_,
+           .ruleFilePath = program.ruleFilePath,
+           .files = program.files,
+           .programFolder = win::ProgramFolder(),
+           .target = target_,
+           .loadRules = [this] { Proc_DatLoad(); },
+           .listWindows =
+               [this](const rules::WindowStep& step) { pass_.Run(rules::pass::WindowList{step}); },
+           .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
       snapForm_({.files = program.files,
                  .programFolder = win::ProgramFolder(),
                  .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
       directForm_(DirectEditorContext()), newWindows_(kEarlyStepMs, kNewWindowPatienceMs),
-      PPMenuWinList(pass_.ListBoxWinList,
-                    {.windowMenu = [this](HWND window) { Proc_DirectPopUp(window); },
+      PPMenuWinList({.windowMenu = [this](HWND window) { Proc_DirectPopUp(window); },
                      .placement = [this] { return CursorPlacement(); },
                      .mainForm = [this] { return form_.Handle(); },
                      .chosen = [this] { FPopUpM = false; }}),
@@ -108,39 +103,46 @@ TrayForm::TrayForm(Program& program)
     BindDialogPlacement();
     BindMouseHook();
 
-    pass_.settings.rulesEnabled = [this] { return config_.PPWindowEnable; };
-    pass_.settings.workAreasEnabled = [this] { return config_.PPSnapEnable; };
-    pass_.settings.disableDeskTop = [this] { return config_.PPDisableDeskTop; };
-    pass_.settings.eventWindow = [this] { return eventHook_.MEventWindow; };
-    pass_.settings.ruleEditorVisible = [this] { return windowForm_.Visible(); };
-    pass_.settings.resident = Resident();
-    pass_.settings.ownProgram = win::ModulePath();
-    pass_.targets.moveWindow = [this](HWND window, const std::wstring& exe,
-                                      const std::wstring& caption, const std::wstring& className,
-                                      const common::XYWH& rect) {
-        lastPassWindows_.push_back(window);
-        ruleEngine_.Proc_MoveWindow(window, exe, caption, className, rect);
-    };
-    pass_.targets.fixedPosSize = [this](HWND window, std::wstring& kind) {
-        return ruleEngine_.Func_FixedPosSize(window, kind);
-    };
     ruleEngine_.hooks.resident = Resident();
     ruleEngine_.hooks.taskbarHidden = [this] { return FTaskBar; };
-    pass_.targets.closeMainForm = [this] { form_.Close(); };
-    pass_.targets.menuWinListItem = [this](int index, HWND window, const std::wstring& exe,
-                                           const std::wstring& itemCaption) {
-        // A shade bar shows the icon of the program whose window it stands for.
-        if (const HWND shaded = windowShade_.ShadedBy(window); shaded != nullptr) {
-            PPMenuWinList.AddWindow(index, shaded, win::GetWindowExePath(shaded), itemCaption);
-            return;
-        }
-        PPMenuWinList.AddWindow(index, window, exe, itemCaption);
-    };
-    pass_.targets.desktopLayout = [this](HWND window, const std::wstring& exe,
-                                         const std::wstring& caption, const std::wstring& className,
-                                         const common::XYWH& rect) {
-        windowLayouts_.Collect(window, exe, caption, className, rect);
-    };
+}
+
+rules::PassSettings TrayForm::PassSettings() {
+    return {.rulesEnabled = [this] { return config_.PPWindowEnable; },
+            .workAreasEnabled = [this] { return config_.PPSnapEnable; },
+            .disableDeskTop = [this] { return config_.PPDisableDeskTop; },
+            .ruleEditorVisible = [this] { return windowForm_.Visible(); },
+            .eventWindow = [this] { return eventHook_.MEventWindow; },
+            .workArea = nullptr,
+            .resident = Resident(),
+            .ownProgram = win::ModulePath()};
+}
+
+// The normal pass's targets: dialog placement, the rules and the work-area watch.
+rules::PassTargets TrayForm::PassTargets() {
+    return {.moveDialog =
+                [this](HWND window, const std::wstring& program, const std::wstring& caption,
+                       const std::wstring& className, const common::XYWH& rect) {
+                    dialogPlacement_.Proc_MoveDialog(window, program, caption, className, rect);
+                },
+            .moveWindow =
+                [this](HWND window, const std::wstring& exe, const std::wstring& caption,
+                       const std::wstring& className, const common::XYWH& rect) {
+                    lastPassWindows_.push_back(window);
+                    ruleEngine_.Proc_MoveWindow(window, exe, caption, className, rect);
+                },
+            .snapMoveWindow =
+                [this](HWND window, const std::wstring& program, const std::wstring& caption,
+                       const std::wstring& className, const common::Rect& rect) {
+                    snapForm_.Engine().Proc_MoveWindow(window, program, caption, className, rect);
+                },
+            .positionFixed =
+                [this](HWND window) {
+                    std::wstring kind;
+                    return ruleEngine_.Func_FixedPosSize(window, kind) &&
+                           (kind == L"位置" || kind == L"位置大きさ");
+                },
+            .closeMainForm = [this] { form_.Close(); }};
 }
 
 TrayForm::~TrayForm() = default;
@@ -234,7 +236,7 @@ void TrayForm::FinishStartup() {
         Proc_ApplyXMouse();
         Proc_ProfileMRULoad();
         StartHiddenWindows();
-        pass_.MDeskTopC = 1;
+        MDeskTopC = 1;
         Proc_TrayIconState(); // the icon appears with its image, not blank first
         TrayIcon.SetVisible(true);
         TrayIcon.SetEnabled(true);
@@ -254,14 +256,14 @@ void TrayForm::FinishStartup() {
 }
 
 void TrayForm::Proc_ConfigLoad() {
-    RuleFileLookup lookup;
+    config::RuleFileLookup lookup;
     lookup.argumentCount = static_cast<int>(program_.arguments.size());
     lookup.current = program_.ruleFilePath;
     lookup.dataFolder = program_.files.folder;
     lookup.fileExists = win::SafeFileExists;
     lookup.longPathName = win::LongPathName;
-    LoadedMainConfig loaded =
-        LoadMainConfig(program_.files.configIni, ReadSystemSnapshot(), lookup);
+    config::LoadedMainConfig loaded =
+        config::LoadMainConfig(program_.files.configIni, config::ReadSystemSnapshot(), lookup);
     config_ = std::move(loaded.config);
     program_.ruleFilePath = std::move(loaded.ruleFile);
     Proc_ProgramListsLoad();
@@ -283,8 +285,8 @@ void TrayForm::Proc_DatLoad() {
 
 void TrayForm::Proc_ConfigSave() {
     const storage::FileStatus saved =
-        SaveMainConfig(program_.files.configIni, config_,
-                       static_cast<int>(program_.arguments.size()), program_.ruleFilePath);
+        config::SaveMainConfig(program_.files.configIni, config_,
+                               static_cast<int>(program_.arguments.size()), program_.ruleFilePath);
     if (!saved) {
         Proc_ErrorLog(saved.error);
     }
@@ -446,10 +448,10 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
     }
 }
 
-void TrayForm::RunPass() {
+rules::PassResult TrayForm::RunPass(const rules::PassRequest& request) {
     ++passCount_;
     lastPassWindows_.clear();
-    pass_.Proc_MoveWindowMain();
+    return pass_.Run(request);
 }
 
 } // namespace velmado::app

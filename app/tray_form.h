@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config/main_config.h"
+#include "config/main_config.h"
 #include "app/pass_journal.h"
 #include "app/program.h"
 #include "app/taskbar_grace.h"
@@ -305,13 +305,15 @@ private:
     void TrackEventList();
     void Proc_XMouseUpkeep();
     void Proc_DeleteState();
-    void RunPass();
+    rules::PassResult RunPass(const rules::PassRequest& request = rules::pass::Normal{});
+    rules::PassSettings PassSettings();
+    rules::PassTargets PassTargets();
 
     Program& program_;
     ErrorLog errorLog_;
     std::optional<win::ComScope> com_; // from the form's creation on, past its destruction
     ui::Form form_;
-    MainConfig config_;
+    config::MainConfig config_;
     // The rules, the windows they changed, and the engine that applies them.
     rules::RuleList ruleList_;
     rules::WindowStateList ListBoxTop;   // made topmost by a rule or the window menu
@@ -370,7 +372,7 @@ private:
     HWND MActWinB = nullptr;
     common::Rect MActRectB;
     std::wstring MActCap;
-    rules::TargetWindow target_; // the window commands' target (MTargetWin ...)
+    commands::TargetWindow target_; // the window commands' target (MTargetWin ...)
     commands::UndoList ListViewUndo;
     commands::PositionHistory ListViewHis; // read through History()
     bool historyLoaded_ = false;
@@ -420,6 +422,7 @@ private:
     int moveSizeStarts_ = 0;
     int reinitializations_ = 0;
     std::vector<HWND> lastPassWindows_;
+    int MDeskTopC = 1; // the dual desktop's set (1 or 2) in front
 };
 
 } // namespace velmado::app

@@ -135,21 +135,12 @@ void TrayForm::MoveTargetToMonitor(int source, int destination) {
 
 // Every window to one monitor, through the pass.
 void TrayForm::PPMonitorAllClick(int monitor) {
-    pass_.MMonitorAllC = monitor;
-    pass_.FMonitorAll = true;
-    RunPass();
+    RunPass(rules::pass::MonitorAll{monitor});
 }
 
 // The windows of the first two monitors change places: the pass collects them, then they move.
 void TrayForm::PPMonitorSwapClick() {
-    struct Release {
-        rules::WindowPass& pass;
-        ~Release() { pass.MMonitorSwapList = {}; }
-    } release{pass_};
-    pass_.MMonitorSwapList = {};
-    pass_.FMonitorSwap = true;
-    RunPass();
-    pass_.Proc_MonitorSwapMove();
+    pass_.Proc_MonitorSwapMove(RunPass(rules::pass::MonitorSwap{}).monitorSwap);
 }
 
 // The monitor entries of the window menu, and the checked one on the primary monitor.

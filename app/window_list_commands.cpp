@@ -7,6 +7,8 @@
 #include "common/win/icons.h"
 #include "common/win/os_version.h"
 #include "common/win/shell_windows.h"
+#include "common/win/window_identity.h"
+#include "input/window_list_captions.h"
 #include "ui/win/application.h"
 #include "ui/win/controls.h"
 
@@ -60,9 +62,16 @@ void TrayForm::Proc_WindowListPopup(HWND anchor, input::WindowListMode mode) {
     PPMenuWinList.Reset(
         config_.FWinListIcon ? ui::ScaleForDpi(iconSize, ui::WindowDpi(form_.Handle())) : 0);
     std::vector<input::WindowListMenu::Special> specials = WindowListSpecials(mode);
-    pass_.winListCapacity = rules::kWindowListMaxEntries - static_cast<int>(specials.size());
-    pass_.FPPMenuWinList = true;
-    RunPass();
+    RunPass(rules::pass::MenuWinList{
+        .capacity = input::kWindowListMaxEntries - static_cast<int>(specials.size()),
+        .add = [this](HWND window, const std::wstring& program, const std::wstring& caption) {
+            // A shade bar shows the icon of the program whose window it stands for.
+            if (const HWND shaded = windowShade_.ShadedBy(window); shaded != nullptr) {
+                PPMenuWinList.AddWindow(window, caption, shaded, win::GetWindowExePath(shaded));
+            } else {
+                PPMenuWinList.AddWindow(window, caption, window, program);
+            }
+        }});
     PPMenuWinList.AddSpecials(std::move(specials));
 
     POINT cursor{};

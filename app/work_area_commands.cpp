@@ -23,11 +23,6 @@ void TrayForm::BindWorkAreas() {
     };
     engine.hooks.workAreaApplied = [this] { Proc_ActionTrayIcon(kTrayImageWorkAreaApplied); };
     engine.hooks.snapped = [this] { Proc_ActionTrayIcon(kTrayImageSnap); };
-    pass_.targets.snapMoveWindow = [this](HWND window, const std::wstring& program,
-                                          const std::wstring& caption,
-                                          const std::wstring& className, const common::Rect& rect) {
-        snapForm_.Engine().Proc_MoveWindow(window, program, caption, className, rect);
-    };
     ruleEngine_.hooks.workAreaEnabled = [](int monitor) {
         return workarea::WorkAreas::Get().Enabled(monitor);
     };

@@ -35,7 +35,23 @@ struct Scene {
     rules::WindowStateList top{L""};
     rules::WindowStateList trans{L""};
     rules::RuleEngine engine{ruleList, top, trans};
-    rules::WindowPass pass;
+    rules::WindowPass pass{RulesOn(), Rules()};
+
+    static rules::PassSettings RulesOn() {
+        rules::PassSettings settings;
+        settings.rulesEnabled = [] { return true; };
+        settings.resident = false;
+        return settings;
+    }
+    rules::PassTargets Rules() {
+        rules::PassTargets targets;
+        targets.moveWindow = [this](HWND window, const std::wstring& program,
+                                    const std::wstring& caption, const std::wstring& className,
+                                    const common::XYWH& rect) {
+            engine.Proc_MoveWindow(window, program, caption, className, rect);
+        };
+        return targets;
+    }
 
     Scene() {
         for (int i = 0; i < 999; ++i) {
@@ -54,13 +70,6 @@ struct Scene {
         priority[rules::Rule::Fixed] = L"位置";
         ruleList.push_back(priority);
         engine.hooks.resident = false;
-        pass.settings.rulesEnabled = [] { return true; };
-        pass.settings.resident = false;
-        pass.targets.moveWindow = [this](HWND window, const std::wstring& program,
-                                         const std::wstring& caption, const std::wstring& className,
-                                         const common::XYWH& rect) {
-            engine.Proc_MoveWindow(window, program, caption, className, rect);
-        };
         // Wait until all 200 windows are there.
         e2e::WaitUntil([&] { return e2e::TopLevelWindows(windows.Program().Id()).size() >= 200; });
     }
@@ -78,18 +87,27 @@ struct WatchScene {
     std::vector<std::wstring> disabled;
     std::vector<std::wstring> executed;
     workarea::SnapEngine engine{settings, disabled, executed};
-    rules::WindowPass pass;
+    rules::WindowPass pass{WatchOn(), Watch()};
+
+    static rules::PassSettings WatchOn() {
+        rules::PassSettings settings;
+        settings.workAreasEnabled = [] { return true; };
+        settings.resident = false;
+        return settings;
+    }
+    rules::PassTargets Watch() {
+        rules::PassTargets targets;
+        targets.snapMoveWindow = [this](HWND window, const std::wstring& program,
+                                        const std::wstring& caption, const std::wstring& className,
+                                        const common::Rect& rect) {
+            engine.Proc_MoveWindow(window, program, caption, className, rect);
+        };
+        return targets;
+    }
 
     WatchScene() {
         TheScene();
         engine.hooks.watchOn = [] { return true; };
-        pass.settings.workAreasEnabled = [] { return true; };
-        pass.settings.resident = false;
-        pass.targets.snapMoveWindow =
-            [this](HWND window, const std::wstring& program, const std::wstring& caption,
-                   const std::wstring& className, const common::Rect& rect) {
-                engine.Proc_MoveWindow(window, program, caption, className, rect);
-            };
     }
 };
 
@@ -107,7 +125,7 @@ const Register watch({
     "pass, 200 windows, work-area watch",
     "window pass",
     "bare identity walk",
-    [] { return Milliseconds([] { TheWatchScene().pass.Proc_MoveWindowMain(); }); },
+    [] { return Milliseconds([] { TheWatchScene().pass.Run(rules::pass::Normal{}); }); },
     [] {
         TheWatchScene();
         return BareWalk();
@@ -118,7 +136,7 @@ const Register pass({
     "pass, 200 windows x 1000 rules",
     "window pass",
     "bare identity walk",
-    [] { return Milliseconds([] { TheScene().pass.Proc_MoveWindowMain(); }); },
+    [] { return Milliseconds([] { TheScene().pass.Run(rules::pass::Normal{}); }); },
     [] {
         TheScene();
         return BareWalk();

@@ -6,8 +6,5 @@ velmado_win_sources(win/screen.cpp win/window_identity.cpp win/window_geometry.c
                     win/shield_glyph.cpp win/remote_messages.cpp)
 velmado_unit_tests(placement_test.cpp taskbar_edges_test.cpp windows_version_test.cpp
                    shell_exclusions_test.cpp device_path_test.cpp simulated_work_area_test.cpp)
-if(WIN32)
-  target_link_libraries(velmado_win PUBLIC shell32)
-endif()
 velmado_win_unit_tests(win/screen_test.cpp)
 velmado_e2e_tests(win/window_helpers_e2e_test.cpp win/multi_monitor_e2e_test.cpp)

@@ -6,8 +6,6 @@ namespace velmado::input {
 
 namespace {
 
-using C = app::MainConfig;
-
 constexpr unsigned kModAlt = 1;
 constexpr unsigned kModControl = 2;
 constexpr unsigned kModShift = 4;
@@ -19,36 +17,6 @@ bool Offered(const std::vector<bool>& offered, int monitor) {
 }
 
 } // namespace
-
-const std::array<HotkeyEntry, kHotkeyCount> kHotkeys = {{
-    {HotkeyId::Menu, L"ウィンドウ制御メニュー表示", C::MHTKMenu},
-    {HotkeyId::RightMenu, L"右クリックメニュー表示", C::MHTKRMenu},
-    {HotkeyId::SnapEnabled, L"作業領域の監視 有効／無効", C::MHTKSnapEnabled},
-    {HotkeyId::TaskBar, L"タスクバー 表示／非表示", C::MHTKTaskBar},
-    {HotkeyId::Hide, L"ウィンドウを隠す", C::MHTKHide},
-    {HotkeyId::HideWindow, L"隠したウィンドウの一覧", C::MHTKHideWindow},
-    {HotkeyId::AllHide, L"全てのウィンドウ隠す", C::MHTKAllHide},
-    {HotkeyId::AllShow, L"隠したウィンドウを全て表示", C::MHTKAllShow},
-    {HotkeyId::DualWindow, L"デュアルデスクトップマネージャー", C::MHTKDualWindow},
-    {HotkeyId::DualDeskTop, L"デュアルデスクトップ切り替え", C::MHTKDualDeskTop},
-    {HotkeyId::Tray, L"タスクトレイに最小化", C::MHTKTray},
-    {HotkeyId::WindowList, L"ウィンドウリスト(アクティブの切り替え)", C::MHTKWinList},
-    {HotkeyId::MonitorNext, L"次のモニタに移動", C::MHTKMonN},
-    {HotkeyId::MonitorPrev, L"前のモニタに移動", C::MHTKMonP},
-    {HotkeyId::MonitorMain, L"全てのウィンドウをメインモニタに移動", C::MHTKMonM},
-    {HotkeyId::DeskTopIcon, L"デスクトップアイコン 表示／非表示", C::MHTKDeskTopIcon},
-    {HotkeyId::WindowListW, L"ウィンドウリスト(ウィンドウ制御メニュー)", C::MHTKWinListW},
-    {HotkeyId::Direct, L"直接操作", C::MHTKDirect},
-    {HotkeyId::MonitorSwap, L"モニタ#1と#2のウィンドウを入れ替え", C::MHTKMonSwap},
-    {HotkeyId::DeskTopIconLoad, L"デスクトップアイコンの位置を復元", C::MHTKDTPIconLoad},
-}};
-
-std::optional<HotkeyId> HotkeyFromId(int id) {
-    if (id < 1 || id > kHotkeyCount) {
-        return std::nullopt;
-    }
-    return static_cast<HotkeyId>(id);
-}
 
 std::optional<HotkeyKeys> RegistrationKeys(ui::ShortCut shortCut) {
     const int key = ui::ShortCutKey(shortCut);

@@ -1,52 +1,13 @@
 #pragma once
-// The twenty hotkeys: their fixed ids, the captions of their entry fields, the settings that hold
-// their shortcut texts, how a shortcut is registered with the system, and the monitor that the
-// monitor hotkeys move a window to.
+// How a hotkey's shortcut is registered with the system, and the monitor that the monitor hotkeys
+// move a window to.
 #include <array>
 #include <optional>
 #include <vector>
 
-#include "app/config/main_config.h"
 #include "ui/shortcut_text.h"
 
 namespace velmado::input {
-
-// The ids the hotkeys are registered under; each names one command of the main form.
-enum class HotkeyId : int {
-    Menu = 1,
-    RightMenu,
-    SnapEnabled,
-    TaskBar,
-    Hide,
-    HideWindow,
-    AllHide,
-    AllShow,
-    DualWindow,
-    DualDeskTop,
-    Tray,
-    WindowList,
-    MonitorNext,
-    MonitorPrev,
-    MonitorMain,
-    DeskTopIcon,
-    WindowListW,
-    Direct,
-    MonitorSwap,
-    DeskTopIconLoad,
-};
-inline constexpr int kHotkeyCount = 20;
-
-struct HotkeyEntry {
-    HotkeyId id;
-    const wchar_t* label;            // the caption beside its entry field
-    app::MainConfig::Hotkey setting; // where its shortcut text is kept
-};
-
-// In id order: entry i has id i + 1.
-extern const std::array<HotkeyEntry, kHotkeyCount> kHotkeys;
-
-// The id of a WM_HOTKEY; nothing outside 1 to 20.
-std::optional<HotkeyId> HotkeyFromId(int id);
 
 // What RegisterHotKey takes for a shortcut: MOD_ALT 1, MOD_CONTROL 2, MOD_SHIFT 4 and the
 // virtual key. Nothing for a shortcut without a key.

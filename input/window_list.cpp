@@ -1,7 +1,7 @@
 #include "input/window_list.h"
 
 #include "common/placement.h"
-#include "rules/window_list_captions.h"
+#include "input/window_list_captions.h"
 
 namespace velmado::input {
 
@@ -26,7 +26,7 @@ const wchar_t* SpecialCaption(SpecialEntry entry) {
 }
 
 int WindowCapacity(const std::vector<SpecialEntry>& specials) {
-    return rules::kWindowListMaxEntries - static_cast<int>(specials.size());
+    return kWindowListMaxEntries - static_cast<int>(specials.size());
 }
 
 common::Point TaskbarInnerEdgePoint(common::Point cursor, int appBarEdge,

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <utility>
+#include <variant>
 
+#include "common/overloaded.h"
 #include "common/placement.h"
 #include "common/win/module_path.h"
 #include "common/win/screen.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
 #include "rules/window_exclusion.h"
-#include "rules/window_list_captions.h"
 #include "rules/win/monitor_move.h"
 
 namespace velmado::rules {
@@ -23,6 +24,9 @@ common::XYWH ToXYWH(const common::Rect& r) {
 }
 
 // The monitor steps take only windows with an extent that lie on a monitor or are minimised.
+// The list menu holds at most this many entries.
+constexpr int kMaxWindowListEntries = 100;
+
 bool TakesPart(HWND window, const common::XYWH& rect) {
     return rect.width >= 1 && rect.height >= 1 &&
            (MonitorFromWindow(window, MONITOR_DEFAULTTONULL) != nullptr || IsIconic(window));
@@ -30,77 +34,60 @@ bool TakesPart(HWND window, const common::XYWH& rect) {
 
 } // namespace
 
-WindowPass::WindowPass() {
-    settings.ownProgram = win::ModulePath();
+WindowPass::WindowPass(PassSettings settings, PassTargets targets)
+    : settings_(std::move(settings)), targets_(std::move(targets)) {
+    if (settings_.ownProgram.empty()) {
+        settings_.ownProgram = win::ModulePath();
+    }
     endTimer_.SetInterval(kNonResidentEndDelayMs);
     endTimer_.OnTimer = [this] {
         endTimer_.SetEnabled(false);
-        if (targets.closeMainForm) {
-            targets.closeMainForm();
+        if (targets_.closeMainForm) {
+            targets_.closeMainForm();
         }
     };
 }
 
-void WindowPass::Proc_MoveWindowMain() {
+PassResult WindowPass::Run(const PassRequest& request) {
     struct Finish {
         WindowPass& pass;
         ~Finish() { pass.EndPass(); }
     } finish{*this};
 
+    Walk walk{this, request, {}, 0, nullptr};
     SetPriorityClass(GetCurrentProcess(), HIGH_PRIORITY_CLASS);
-    enumError_ = nullptr;
-    EnumWindows(EnumProc, reinterpret_cast<LPARAM>(this));
+    EnumWindows(EnumProc, reinterpret_cast<LPARAM>(&walk));
     SetPriorityClass(GetCurrentProcess(), NORMAL_PRIORITY_CLASS);
-    if (enumError_) {
-        std::rethrow_exception(std::exchange(enumError_, nullptr));
+    if (walk.error) {
+        std::rethrow_exception(walk.error);
     }
-    FDeskTopWindow = false;
-    if (FDualDeskTop) {
-        FDualDeskTop = false;
-        if (targets.showDeskTop) {
-            targets.showDeskTop();
-        }
-        MDeskTopC = MDeskTopC == 1 ? 2 : 1;
-        if (targets.trayIconDualDeskTop) {
-            targets.trayIconDualDeskTop();
-        }
-    }
+    return std::move(walk.result);
 }
 
 void WindowPass::EndPass() noexcept {
     SetPriorityClass(GetCurrentProcess(), NORMAL_PRIORITY_CLASS);
-    FDeskTopWindow = false;
-    FDualDeskTop = false;
-    FPPMenuWinList = false;
-    FAllHide = false;
-    FWindowC = false;
-    FMonitorAll = false;
-    FMonitorSwap = false;
-    FTaskBarClk = false;
-    FWindowList = false;
-    FWindowDirect = false;
-    if (!settings.resident) {
+    if (!settings_.resident) {
         endTimer_.SetEnabled(true);
     }
 }
 
 BOOL CALLBACK WindowPass::EnumProc(HWND window, LPARAM parameter) {
-    auto* pass = reinterpret_cast<WindowPass*>(parameter);
+    auto* walk = reinterpret_cast<Walk*>(parameter);
     // An exception must not unwind through the system's frames: it stops the walk and is
     // raised again once the walk has returned.
     try {
-        return pass->Func_EnumWindowMain(window) ? TRUE : FALSE;
+        return walk->pass->Func_EnumWindowMain(window, *walk) ? TRUE : FALSE;
     } catch (...) {
-        pass->enumError_ = std::current_exception();
+        walk->error = std::current_exception();
         return FALSE;
     }
 }
 
 bool WindowPass::BelongsToOtherProgram(const std::wstring& program) const {
-    return !IsSameProgram(program, settings.ownProgram);
+    return !IsSameProgram(program, settings_.ownProgram);
 }
 
-bool WindowPass::Func_EnumWindowMain(HWND window) {
+bool WindowPass::Func_EnumWindowMain(HWND window, Walk& walk) {
     const win::WindowIdentity id = win::GetWindowIdentity(window);
     const WindowFacts facts{id.caption, id.className, id.programPath,
                             [&id] { return id.queryable; },
@@ -109,39 +96,15 @@ bool WindowPass::Func_EnumWindowMain(HWND window) {
         return true;
     }
     const bool other = BelongsToOtherProgram(id.programPath);
-    if (FWindowC && other && win::IsNormalTopWindow(window, true)) {
-        ++MWindowC;
+    if (const auto* normal = std::get_if<pass::Normal>(&walk.request);
+        normal != nullptr && normal->countWindows && other &&
+        win::IsNormalTopWindow(window, true)) {
+        ++walk.result.windowCount;
     }
-
-    if (FDeskTopWindow || FDualDeskTop || FAllHide || FPPMenuWinList || FMonitorAll ||
-        FMonitorSwap || FTaskBarClk) {
-        // Unchecked: minimised windows take part with their parked rectangle.
-        RECT r{};
-        GetWindowRect(window, &r);
-        const common::XYWH rect = ToXYWH(win::ToRect(r));
-        if (FTaskBarClk) {
-            Proc_TaskBarClkWindow(window, rect);
-        }
-        if (FMonitorAll) {
-            Proc_MonitorAllWindow(window, rect);
-        }
-        if (FMonitorSwap) {
-            Proc_MonitorSwapWindow(window, rect);
-        }
-        if (FPPMenuWinList) {
-            Proc_MenuWinListWindow(window, id.programPath, id.caption, rect);
-        }
-        if (FDeskTopWindow && targets.desktopLayout) {
-            targets.desktopLayout(window, id.programPath, id.caption, id.className, rect);
-        }
-        if (other) {
-            if (FDualDeskTop && targets.swapDeskTop) {
-                targets.swapDeskTop(window, id.programPath, id.caption, id.className, rect);
-            }
-            if (FAllHide && targets.hideWindow) {
-                targets.hideWindow(window, id.programPath, id.caption, id.className, rect);
-            }
-        }
+    const bool listMode = std::holds_alternative<pass::WindowList>(walk.request) ||
+                          std::holds_alternative<pass::WindowDirect>(walk.request);
+    if (!std::holds_alternative<pass::Normal>(walk.request) && !listMode) {
+        CollectionStep(window, id.programPath, id.caption, id.className, other, walk);
         return true;
     }
 
@@ -150,54 +113,109 @@ bool WindowPass::Func_EnumWindowMain(HWND window) {
     if (!rect) {
         return true;
     }
-    const bool offscreenCheck = Flag(settings.disableDeskTop);
-    if (FWindowList || FWindowDirect) {
-        if (FWindowList && targets.ruleEditorList && other &&
-            win::IsNormalTopWindow(window, offscreenCheck)) {
-            targets.ruleEditorList(window, id.programPath, id.caption, id.className, *rect);
-        }
-        if (FWindowDirect && targets.directEditorList && other &&
-            win::IsNormalTopWindow(window, false)) {
-            targets.directEditorList(window, id.programPath, id.caption, id.className, *rect);
+    if (const auto* list = std::get_if<pass::WindowList>(&walk.request)) {
+        if (list->add && other && win::IsNormalTopWindow(window, Flag(settings_.disableDeskTop))) {
+            list->add(window, id.programPath, id.caption, id.className, *rect);
         }
         return true;
     }
+    if (const auto* list = std::get_if<pass::WindowDirect>(&walk.request)) {
+        if (list->add && other && win::IsNormalTopWindow(window, false)) {
+            list->add(window, id.programPath, id.caption, id.className, *rect);
+        }
+        return true;
+    }
+    return NormalStep(window, id.programPath, id.caption, id.className, *rect);
+}
 
-    const bool rulesEnabled = Flag(settings.rulesEnabled);
+// The collection modes take every window; the monitor steps and the list only those with an
+// extent on a monitor (or minimised), the dual desktop and hiding only other programs' windows.
+void WindowPass::CollectionStep(HWND window, const std::wstring& program,
+                                const std::wstring& caption, const std::wstring& className,
+                                bool other, Walk& walk) {
+    // Unchecked: minimised windows take part with their parked rectangle.
+    RECT r{};
+    GetWindowRect(window, &r);
+    const common::XYWH rect = ToXYWH(win::ToRect(r));
+    std::visit(common::Overloaded{
+                   [&](const pass::TaskBarClk&) {
+                       if (TakesPart(window, rect)) {
+                           Proc_TaskBarClkWindow(window);
+                       }
+                   },
+                   [&](const pass::MonitorAll& all) {
+                       if (TakesPart(window, rect)) {
+                           Proc_MonitorAllWindow(window, all.monitor);
+                       }
+                   },
+                   [&](const pass::MonitorSwap&) {
+                       if (TakesPart(window, rect)) {
+                           Proc_MonitorSwapWindow(window, walk.result);
+                       }
+                   },
+                   // Proc_MenuWinListWindow
+                   [&](const pass::MenuWinList& list) {
+                       if (TakesPart(window, rect) &&
+                           walk.listed < std::min(list.capacity, kMaxWindowListEntries) &&
+                           list.add) {
+                           ++walk.listed;
+                           list.add(window, program, caption);
+                       }
+                   },
+                   [&](const pass::DeskTopWindow& layout) {
+                       if (layout.record) {
+                           layout.record(window, program, caption, className, rect);
+                       }
+                   },
+                   [&](const pass::DualDeskTop& dual) {
+                       if (other && dual.swap) {
+                           dual.swap(window, program, caption, className, rect);
+                       }
+                   },
+                   [&](const pass::AllHide& all) {
+                       if (other && all.hide) {
+                           all.hide(window, program, caption, className, rect);
+                       }
+                   },
+                   [](const auto&) {},
+               },
+               walk.request);
+}
+
+bool WindowPass::NormalStep(HWND window, const std::wstring& program, const std::wstring& caption,
+                            const std::wstring& className, const common::XYWH& rect) {
+    const bool offscreenCheck = Flag(settings_.disableDeskTop);
+    const bool rulesEnabled = Flag(settings_.rulesEnabled);
     bool placed = false; // a rule or the dialog placement may have moved or minimised it
-    if (rulesEnabled && targets.moveDialog && id.className == L"#32770" &&
+    if (rulesEnabled && targets_.moveDialog && className == L"#32770" &&
         win::IsNormalTopWindow(window, offscreenCheck)) {
-        targets.moveDialog(window, id.programPath, id.caption, id.className, *rect);
+        targets_.moveDialog(window, program, caption, className, rect);
         placed = true;
     }
-    if (rulesEnabled && targets.moveWindow && !Flag(settings.ruleEditorVisible)) {
-        targets.moveWindow(window, id.programPath, id.caption, id.className, *rect);
+    if (rulesEnabled && targets_.moveWindow && !Flag(settings_.ruleEditorVisible)) {
+        targets_.moveWindow(window, program, caption, className, rect);
         placed = true;
     }
-    if (targets.snapMoveWindow && Flag(settings.workAreasEnabled)) {
+    if (targets_.snapMoveWindow && Flag(settings_.workAreasEnabled)) {
         // The rectangle as the watch takes it: read again when the window may have changed.
-        const auto now = placed ? win::GetWindowRectChecked(window)
-                                : std::optional<common::Rect>(
-                                      common::Rect{rect->left, rect->top, rect->left + rect->width,
-                                                   rect->top + rect->height});
+        const auto now =
+            placed ? win::GetWindowRectChecked(window)
+                   : std::optional<common::Rect>(common::Rect{
+                         rect.left, rect.top, rect.left + rect.width, rect.top + rect.height});
         if (now) {
-            targets.snapMoveWindow(window, id.programPath, id.caption, id.className, *now);
+            targets_.snapMoveWindow(window, program, caption, className, *now);
         }
     }
-    const HWND eventWindow = settings.eventWindow ? settings.eventWindow() : nullptr;
-    return !(settings.resident && window == eventWindow);
+    const HWND eventWindow = settings_.eventWindow ? settings_.eventWindow() : nullptr;
+    return !(settings_.resident && window == eventWindow);
 }
 
 bool WindowPass::PositionFixed(HWND window) const {
-    if (!Flag(settings.rulesEnabled) || !targets.fixedPosSize) {
-        return false;
-    }
-    std::wstring kind;
-    return targets.fixedPosSize(window, kind) && (kind == L"位置" || kind == L"位置大きさ");
+    return Flag(settings_.rulesEnabled) && targets_.positionFixed && targets_.positionFixed(window);
 }
 
 common::Rect WindowPass::WorkAreaOf(int monitor) const {
-    return settings.workArea ? settings.workArea(monitor) : win::Screen::Get().WorkArea(monitor);
+    return settings_.workArea ? settings_.workArea(monitor) : win::Screen::Get().WorkArea(monitor);
 }
 
 void WindowPass::MoveBetweenMonitors(HWND window, int source, int destination,
@@ -209,10 +227,7 @@ void WindowPass::MoveBetweenMonitors(HWND window, int source, int destination,
     });
 }
 
-void WindowPass::Proc_TaskBarClkWindow(HWND window, const common::XYWH& rect) {
-    if (!TakesPart(window, rect)) {
-        return;
-    }
+void WindowPass::Proc_TaskBarClkWindow(HWND window) {
     POINT cursor{};
     if (!GetCursorPos(&cursor)) {
         return;
@@ -225,50 +240,34 @@ void WindowPass::Proc_TaskBarClkWindow(HWND window, const common::XYWH& rect) {
     ShowWindow(owner != nullptr && IsWindowVisible(owner) ? owner : window, SW_MINIMIZE);
 }
 
-void WindowPass::Proc_MonitorAllWindow(HWND window, const common::XYWH& rect) {
-    if (!TakesPart(window, rect) || PositionFixed(window)) {
-        return;
-    }
-    if (MMonitorAllC < 0 || MMonitorAllC >= win::Screen::Get().MonitorCount()) {
+void WindowPass::Proc_MonitorAllWindow(HWND window, int monitor) {
+    if (PositionFixed(window) || monitor < 0 || monitor >= win::Screen::Get().MonitorCount()) {
         return;
     }
     const int source = win::MonitorIndexOfWindow(window);
-    if (source != MMonitorAllC) {
-        MoveBetweenMonitors(window, source, MMonitorAllC, true);
+    if (source != monitor) {
+        MoveBetweenMonitors(window, source, monitor, true);
     }
 }
 
-void WindowPass::Proc_MonitorSwapWindow(HWND window, const common::XYWH& rect) {
-    if (!TakesPart(window, rect) || PositionFixed(window)) {
+void WindowPass::Proc_MonitorSwapWindow(HWND window, PassResult& result) {
+    if (PositionFixed(window)) {
         return;
     }
     const int monitor = win::MonitorIndexOfWindow(window);
     if (monitor == 0 || monitor == 1) {
-        MMonitorSwapList[monitor].push_back(window);
+        result.monitorSwap[static_cast<std::size_t>(monitor)].push_back(window);
     }
 }
 
-void WindowPass::Proc_MonitorSwapMove() {
+void WindowPass::Proc_MonitorSwapMove(const std::array<std::vector<HWND>, 2>& windows) {
     for (int list = 0; list < 2; ++list) {
-        for (const HWND window : MMonitorSwapList[list]) {
+        for (const HWND window : windows[static_cast<std::size_t>(list)]) {
             if (IsWindow(window)) {
                 MoveBetweenMonitors(window, list, 1 - list, false);
             }
         }
     }
-    MMonitorSwapList = {};
-}
-
-void WindowPass::Proc_MenuWinListWindow(HWND window, const std::wstring& program,
-                                        const std::wstring& caption, const common::XYWH& rect) {
-    const int index = static_cast<int>(ListBoxWinList.size());
-    if (!TakesPart(window, rect) || index >= std::min(winListCapacity, kWindowListMaxEntries)) {
-        return;
-    }
-    if (targets.menuWinListItem) {
-        targets.menuWinListItem(index, window, program, WindowListCaption(index, caption));
-    }
-    ListBoxWinList.push_back(window);
 }
 
 } // namespace velmado::rules

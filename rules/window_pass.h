@@ -1,19 +1,19 @@
 #pragma once
-// The window pass: one walk over all top-level windows, top of the Z order first. In normal mode
-// each eligible window goes to dialog placement, the rules and the work-area watch, and in
-// resident mode the walk ends right after the window that raised the last event. A command that
-// needs every window arms one of the one-shot modes below and runs the pass itself; every mode
-// is cleared when the pass ends, whatever happened in it.
+// The window pass: one walk over all top-level windows, top of the Z order first. The timer's
+// normal pass hands each eligible window to dialog placement, the rules and the work-area watch,
+// and in the resident run ends right after the window that raised the last event. A command that
+// needs every window asks for a pass of its own kind, which carries the command's per-window step
+// and returns what the walk collected; no mode outlives its pass.
 #include <windows.h>
 
 #include <array>
 #include <exception>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "common/geometry.h"
-#include "rules/window_list_captions.h"
 #include "ui/win/timer.h"
 
 namespace velmado::rules {
@@ -42,88 +42,121 @@ struct PassSettings {
     std::wstring ownProgram;
 };
 
-// Where the pass hands windows; an empty target is skipped.
+// Where the normal pass hands windows; an empty target is skipped.
 struct PassTargets {
-    // Normal mode.
     WindowStep moveDialog;
     WindowStep moveWindow;
     WorkAreaStep snapMoveWindow;
-    // List modes.
-    WindowStep ruleEditorList;
-    WindowStep directEditorList;
-    // Collection modes.
-    WindowStep desktopLayout;
-    WindowStep swapDeskTop;
-    WindowStep hideWindow;
-    std::function<void()> showDeskTop;         // completes the dual-desktop swap
-    std::function<void()> trayIconDualDeskTop; // shows the set now in front
-    // True when a rule governs the window, with its fixing kind ("位置", "位置大きさ", "大きさ",
-    // "").
-    std::function<bool(HWND, std::wstring& kind)> fixedPosSize;
-    // The window-list entry `index` for a window: the main form sets its caption, icon and
-    // visibility.
-    std::function<void(int index, HWND, const std::wstring& program,
-                       const std::wstring& itemCaption)>
-        menuWinListItem;
+    // True when an enabled rule fixes the window's position (a fixed size alone does not count).
+    std::function<bool(HWND)> positionFixed;
     // Closes the main form, 500 ms after a one-shot run's pass (on a timer; the loop runs on).
     std::function<void()> closeMainForm;
 };
 
+// The kinds of pass, named after the modes they stand for.
+namespace pass {
+
+// The timer's pass. `countWindows` also counts other programs' ordinary windows (FWindowC).
+struct Normal {
+    bool countWindows = false;
+};
+
+// Collection modes: every window takes part, minimised ones with their parked rectangle.
+
+// Minimises the windows on the monitor under the cursor (FTaskBarClk).
+struct TaskBarClk {};
+// Moves every window whose position no rule fixes to monitor `monitor` (FMonitorAll).
+struct MonitorAll {
+    int monitor = 0;
+};
+// Collects the windows of monitors 0 and 1 whose position no rule fixes (FMonitorSwap).
+struct MonitorSwap {};
+// The window list menu's entries, at most `capacity` windows in stacking order (FPPMenuWinList).
+struct MenuWinList {
+    int capacity = 0;
+    std::function<void(HWND, const std::wstring& program, const std::wstring& caption)> add;
+};
+// The desktop window layout (FDeskTopWindow).
+struct DeskTopWindow {
+    WindowStep record;
+};
+// Other programs' windows swap between the dual desktop's sets (FDualDeskTop).
+struct DualDeskTop {
+    WindowStep swap;
+};
+// Hides other programs' windows (FAllHide).
+struct AllHide {
+    WindowStep hide;
+};
+
+// List modes: other programs' ordinary windows that are not minimised.
+
+// The rule editor's window list (FWindowList).
+struct WindowList {
+    WindowStep add;
+};
+// The direct editor's window list (FWindowDirect).
+struct WindowDirect {
+    WindowStep add;
+};
+
+} // namespace pass
+
+using PassRequest =
+    std::variant<pass::Normal, pass::TaskBarClk, pass::MonitorAll, pass::MonitorSwap,
+                 pass::MenuWinList, pass::DeskTopWindow, pass::DualDeskTop, pass::AllHide,
+                 pass::WindowList, pass::WindowDirect>;
+
+struct PassResult {
+    int windowCount = 0; // pass::Normal with countWindows (MWindowC)
+    // pass::MonitorSwap: the windows of monitor 0 and of monitor 1 (MMonitorSwapList).
+    std::array<std::vector<HWND>, 2> monitorSwap;
+};
+
 class WindowPass {
 public:
-    WindowPass();
+    WindowPass(PassSettings settings, PassTargets targets);
     WindowPass(const WindowPass&) = delete;
     WindowPass& operator=(const WindowPass&) = delete;
 
-    PassSettings settings;
-    PassTargets targets;
+    // The pass (Proc_MoveWindowMain). An exception inside it leaves the process at normal
+    // priority (and a one-shot run still ends), then goes on to the caller.
+    PassResult Run(const PassRequest& request);
 
-    // The pass. An exception inside it leaves the process at normal priority with every mode
-    // cleared (and a one-shot run still ends), then goes on to the caller.
-    void Proc_MoveWindowMain();
-    // One window; false ends the walk.
-    bool Func_EnumWindowMain(HWND window);
-
-    // Count mode: other programs' ordinary windows are counted into MWindowC (reset by the
-    // caller).
-    bool FWindowC = false;
-    int MWindowC = 0;
-    bool FTaskBarClk = false; // minimise the windows on the monitor under the cursor
-    bool FMonitorAll = false; // all windows to monitor MMonitorAllC
-    int MMonitorAllC = 0;
-    bool FMonitorSwap = false; // collect the windows of monitors 0 and 1 into MMonitorSwapList
-    std::array<std::vector<HWND>, 2> MMonitorSwapList;
-    bool FPPMenuWinList = false; // fill the window-list menu; handles go to ListBoxWinList
-    std::vector<HWND> ListBoxWinList;
-    int winListCapacity = kWindowListMaxEntries; // windows beyond it are not listed
-    bool FDeskTopWindow = false;                 // record the desktop window layout
-    bool FDualDeskTop = false;                   // swap the dual desktop's window sets
-    int MDeskTopC = 1;                           // the set (1 or 2) in front
-    bool FAllHide = false;                       // hide all windows
-    bool FWindowList = false;                    // fill the rule editor's window list
-    bool FWindowDirect = false;                  // fill the direct editor's window list
-
-    void Proc_TaskBarClkWindow(HWND window, const common::XYWH& rect);
-    void Proc_MonitorAllWindow(HWND window, const common::XYWH& rect);
-    void Proc_MonitorSwapWindow(HWND window, const common::XYWH& rect);
-    void Proc_MenuWinListWindow(HWND window, const std::wstring& program,
-                                const std::wstring& caption, const common::XYWH& rect);
-    // After a swap pass: moves the collected windows of monitor 0 to monitor 1 and back, then
-    // empties both lists.
-    void Proc_MonitorSwapMove();
+    // After a swap pass: moves the collected windows of monitor 0 to monitor 1 and back.
+    void Proc_MonitorSwapMove(const std::array<std::vector<HWND>, 2>& windows);
 
 private:
+    // One walk's request and what it collects so far.
+    struct Walk {
+        WindowPass* pass;
+        const PassRequest& request;
+        PassResult result;
+        int listed = 0; // window-list entries so far
+        std::exception_ptr error;
+    };
+
     static BOOL CALLBACK EnumProc(HWND window, LPARAM parameter);
+    // One window; false ends the walk.
+    bool Func_EnumWindowMain(HWND window, Walk& walk);
+    void CollectionStep(HWND window, const std::wstring& program, const std::wstring& caption,
+                        const std::wstring& className, bool other, Walk& walk);
+    bool NormalStep(HWND window, const std::wstring& program, const std::wstring& caption,
+                    const std::wstring& className, const common::XYWH& rect);
     bool Flag(const std::function<bool()>& setting) const { return setting && setting(); }
     bool BelongsToOtherProgram(const std::wstring& program) const;
     bool PositionFixed(HWND window) const;
     common::Rect WorkAreaOf(int monitor) const;
     // Restores a maximised window, moves it by the work-area mapping, maximises it again.
     void MoveBetweenMonitors(HWND window, int source, int destination, bool centreIfMissed);
-    // Normal priority, all modes cleared, and the end of a one-shot run set going.
+    void Proc_TaskBarClkWindow(HWND window);
+    void Proc_MonitorAllWindow(HWND window, int monitor);
+    void Proc_MonitorSwapWindow(HWND window, PassResult& result);
+    // Normal priority, and the end of a one-shot run set going.
     void EndPass() noexcept;
 
-    std::exception_ptr enumError_;
+    PassSettings settings_;
+    PassTargets targets_;
     ui::Timer endTimer_;
 };
 

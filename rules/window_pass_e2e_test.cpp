@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "common/win/screen.h"
-#include "rules/window_list_captions.h"
+#include "input/window_list_captions.h"
 #include "rules/window_pass.h"
 #include "tests/e2e/harness.h"
 
@@ -28,50 +28,53 @@ class WindowPassE2E : public E2ETest {
 protected:
     void SetUp() override {
         E2ETest::SetUp();
-        pass.settings.rulesEnabled = [] { return true; };
-        pass.settings.workAreasEnabled = [] { return true; };
-        pass.settings.eventWindow = [this] { return eventWindow; };
-        pass.targets.moveWindow = [this](HWND w, const std::wstring&, const std::wstring&,
-                                         const std::wstring&,
-                                         const common::XYWH&) { ruled.push_back(w); };
-        pass.targets.snapMoveWindow = [this](HWND w, const std::wstring&, const std::wstring&,
-                                             const std::wstring&, const common::Rect& r) {
+        settings.rulesEnabled = [] { return true; };
+        settings.workAreasEnabled = [] { return true; };
+        settings.eventWindow = [this] { return eventWindow; };
+        targets.moveWindow = [this](HWND w, const std::wstring&, const std::wstring&,
+                                    const std::wstring&,
+                                    const common::XYWH&) { ruled.push_back(w); };
+        targets.snapMoveWindow = [this](HWND w, const std::wstring&, const std::wstring&,
+                                        const std::wstring&, const common::Rect& r) {
             snapped.push_back(w);
             snappedRects.push_back(r);
         };
-        pass.targets.menuWinListItem = [this](int index, HWND w, const std::wstring&,
-                                              const std::wstring& caption) {
-            listed.push_back({index, w, caption});
-        };
+    }
+
+    // A pass with the settings and targets as they are now.
+    rules::PassResult Run(const rules::PassRequest& request = rules::pass::Normal{}) {
+        WindowPass pass(settings, targets);
+        return pass.Run(request);
     }
 
     static bool Has(const std::vector<HWND>& windows, HWND w) {
         return std::find(windows.begin(), windows.end(), w) != windows.end();
     }
 
-    // Runs the pass in the window-list mode and returns the handles it collected.
-    std::vector<HWND> CollectWindowList() {
-        pass.ListBoxWinList.clear();
+    // Runs the pass in the window-list mode and returns the windows it listed.
+    std::vector<HWND> CollectWindowList(int capacity = input::kWindowListMaxEntries) {
         listed.clear();
-        pass.FPPMenuWinList = true;
-        pass.Proc_MoveWindowMain();
-        return pass.ListBoxWinList;
+        Run(rules::pass::MenuWinList{
+            .capacity = capacity,
+            .add = [this](HWND w, const std::wstring&, const std::wstring& caption) {
+                listed.push_back({w, caption});
+            }});
+        std::vector<HWND> windows;
+        for (const Entry& entry : listed) {
+            windows.push_back(entry.window);
+        }
+        return windows;
     }
 
-    int CountOtherWindows() {
-        pass.MWindowC = 0;
-        pass.FWindowC = true;
-        pass.Proc_MoveWindowMain();
-        return pass.MWindowC;
-    }
+    int CountOtherWindows() { return Run(rules::pass::Normal{.countWindows = true}).windowCount; }
 
     struct Entry {
-        int index;
         HWND window;
         std::wstring caption;
     };
 
-    WindowPass pass;
+    rules::PassSettings settings;
+    rules::PassTargets targets;
     HWND eventWindow = nullptr;
     std::vector<HWND> ruled;
     std::vector<HWND> snapped;
@@ -84,7 +87,7 @@ TEST_F(WindowPassE2E, ResidentPassStopsRightAfterTheEventWindow) {
     // Topmost: nothing eligible lies above it in the Z order.
     Probe top = Probe::Start(L"--caption \"Top probe\" --rect 150,120,420,310 --exstyle 8");
     eventWindow = top.Window();
-    pass.Proc_MoveWindowMain();
+    Run();
     ASSERT_FALSE(ruled.empty());
     EXPECT_EQ(ruled, std::vector<HWND>{top.Window()}) << "first: " << Describe(ruled.front());
     ASSERT_EQ(snapped, std::vector<HWND>{top.Window()});
@@ -94,7 +97,7 @@ TEST_F(WindowPassE2E, ResidentPassStopsRightAfterTheEventWindow) {
     // With the lower window as the event window the walk goes on to it, and stops there.
     ruled.clear();
     eventWindow = lower.Window();
-    pass.Proc_MoveWindowMain();
+    Run();
     ASSERT_FALSE(ruled.empty());
     EXPECT_EQ(ruled.front(), top.Window());
     EXPECT_EQ(ruled.back(), lower.Window());
@@ -107,7 +110,7 @@ TEST_F(WindowPassE2E, WithoutEventWindowEveryEligibleWindowAndNoUntitledOrInvisi
     const HWND untitled = CreateIn(probe, L"--caption \"\" --rect 200,150,300,200");
     ASSERT_TRUE(IsWindowVisible(untitled));
 
-    pass.Proc_MoveWindowMain();
+    Run();
     EXPECT_TRUE(Has(ruled, probe.Window()));
     EXPECT_TRUE(Has(ruled, second));
     EXPECT_TRUE(Has(snapped, second));
@@ -118,9 +121,9 @@ TEST_F(WindowPassE2E, WithoutEventWindowEveryEligibleWindowAndNoUntitledOrInvisi
 
     // The one-shot run ignores the event window: it covers all windows.
     ruled.clear();
-    pass.settings.resident = false;
+    settings.resident = false;
     eventWindow = probe.Window();
-    pass.Proc_MoveWindowMain();
+    Run();
     EXPECT_TRUE(Has(ruled, probe.Window()));
     EXPECT_TRUE(Has(ruled, second));
 
@@ -133,16 +136,16 @@ TEST_F(WindowPassE2E, WithoutEventWindowEveryEligibleWindowAndNoUntitledOrInvisi
 
 TEST_F(WindowPassE2E, RulesAndWorkAreaSwitchesGateTheirTargets) {
     Probe probe = Probe::Start(L"--caption \"Gated probe\"");
-    pass.settings.rulesEnabled = [] { return false; };
-    pass.Proc_MoveWindowMain();
+    settings.rulesEnabled = [] { return false; };
+    Run();
     EXPECT_TRUE(ruled.empty());
     EXPECT_TRUE(Has(snapped, probe.Window()));
 
     snapped.clear();
-    pass.settings.rulesEnabled = [] { return true; };
-    pass.settings.ruleEditorVisible = [] { return true; };
-    pass.settings.workAreasEnabled = [] { return false; };
-    pass.Proc_MoveWindowMain();
+    settings.rulesEnabled = [] { return true; };
+    settings.ruleEditorVisible = [] { return true; };
+    settings.workAreasEnabled = [] { return false; };
+    Run();
     EXPECT_TRUE(ruled.empty());
     EXPECT_TRUE(snapped.empty());
 }
@@ -152,12 +155,12 @@ TEST_F(WindowPassE2E, DialogsGoToDialogPlacementAndToTheRules) {
     const HWND dialog =
         CreateIn(probe, L"--dialog --caption \"Probe dialog\" --rect 50,50,300,200");
     std::vector<HWND> dialogs;
-    pass.targets.moveDialog = [&](HWND w, const std::wstring&, const std::wstring&,
-                                  const std::wstring& className, const common::XYWH&) {
+    targets.moveDialog = [&](HWND w, const std::wstring&, const std::wstring&,
+                             const std::wstring& className, const common::XYWH&) {
         EXPECT_EQ(className, L"#32770");
         dialogs.push_back(w);
     };
-    pass.Proc_MoveWindowMain();
+    Run();
     EXPECT_EQ(dialogs, std::vector<HWND>{dialog});
     EXPECT_TRUE(Has(ruled, dialog));
     EXPECT_TRUE(Has(ruled, probe.Window()));
@@ -168,7 +171,7 @@ TEST_F(WindowPassE2E, MinimisedWindowsOnlyInCollectionModes) {
     const HWND minimised = CreateIn(probe, L"--caption \"Minimised probe\" --minimized");
     ASSERT_TRUE(WaitUntil([&] { return IsIconic(minimised) != FALSE; }));
 
-    pass.Proc_MoveWindowMain();
+    Run();
     EXPECT_TRUE(Has(ruled, probe.Window()));
     EXPECT_FALSE(Has(ruled, minimised));
     EXPECT_FALSE(Has(snapped, minimised));
@@ -176,17 +179,11 @@ TEST_F(WindowPassE2E, MinimisedWindowsOnlyInCollectionModes) {
     const std::vector<HWND> list = CollectWindowList();
     EXPECT_TRUE(Has(list, minimised));
     EXPECT_TRUE(Has(list, probe.Window()));
-    EXPECT_FALSE(pass.FPPMenuWinList);
-    // Entries come in Z order with their accelerators, in step with the handle list.
-    ASSERT_EQ(listed.size(), list.size());
-    for (size_t i = 0; i < listed.size(); ++i) {
-        EXPECT_EQ(listed[i].index, static_cast<int>(i));
-        EXPECT_EQ(listed[i].window, list[i]);
-    }
+    // The entries take the windows' own captions.
     const auto entry = std::find_if(listed.begin(), listed.end(),
                                     [&](const Entry& e) { return e.window == minimised; });
     ASSERT_NE(entry, listed.end());
-    EXPECT_EQ(entry->caption, rules::WindowListCaption(entry->index, L"Minimised probe"));
+    EXPECT_EQ(entry->caption, L"Minimised probe");
 }
 
 TEST_F(WindowPassE2E, TheWindowListTakesNoMoreWindowsThanItsCapacity) {
@@ -198,16 +195,13 @@ TEST_F(WindowPassE2E, TheWindowListTakesNoMoreWindowsThanItsCapacity) {
         }
         return shown == 4;
     }));
-    pass.winListCapacity = 2;
-    EXPECT_EQ(CollectWindowList().size(), 2u);
-    EXPECT_EQ(listed.size(), 2u);
+    EXPECT_EQ(CollectWindowList(2).size(), 2u);
 }
 
 TEST_F(WindowPassE2E, CountModeCountsOtherProgramsOrdinaryWindows) {
     Probe probe = Probe::Start(L"--caption \"Counted probe\"");
     const int before = CountOtherWindows();
     EXPECT_GE(before, 1);
-    EXPECT_FALSE(pass.FWindowC);
 
     // Another ordinary probe window counts; hidden and minimised ones do not.
     CreateIn(probe, L"--caption \"Second probe\" --rect 220,180,300,200");
@@ -224,7 +218,7 @@ TEST_F(WindowPassE2E, CountModeCountsOtherProgramsOrdinaryWindows) {
 
     // Taking the probe's file name as our own (another folder, other letter case) turns it
     // round: the two probe windows drop out, the own window comes in.
-    pass.settings.ownProgram = L"C:\\elsewhere\\PROBE.EXE";
+    settings.ownProgram = L"C:\\elsewhere\\PROBE.EXE";
     EXPECT_EQ(CountOtherWindows(), before + 1 - 2 + 1);
     DestroyWindow(own);
 }
@@ -236,21 +230,18 @@ TEST_F(WindowPassE2E, OwnWindowsAreHandledButNeitherHiddenNorSwapped) {
     ShowWindow(own, SW_SHOWNOACTIVATE);
     std::vector<HWND> hidden;
     std::vector<HWND> swapped;
-    pass.targets.hideWindow = [&](HWND w, const std::wstring&, const std::wstring&,
-                                  const std::wstring&,
-                                  const common::XYWH&) { hidden.push_back(w); };
-    pass.targets.swapDeskTop = [&](HWND w, const std::wstring&, const std::wstring&,
-                                   const std::wstring&,
-                                   const common::XYWH&) { swapped.push_back(w); };
-    pass.FAllHide = true;
-    pass.FDualDeskTop = true;
-    pass.Proc_MoveWindowMain();
+    Run(rules::pass::AllHide{[&](HWND w, const std::wstring&, const std::wstring&,
+                                 const std::wstring&,
+                                 const common::XYWH&) { hidden.push_back(w); }});
+    Run(rules::pass::DualDeskTop{[&](HWND w, const std::wstring&, const std::wstring&,
+                                     const std::wstring&,
+                                     const common::XYWH&) { swapped.push_back(w); }});
     EXPECT_TRUE(Has(hidden, probe.Window()));
     EXPECT_TRUE(Has(swapped, probe.Window()));
     EXPECT_FALSE(Has(hidden, own));
     EXPECT_FALSE(Has(swapped, own));
 
-    pass.Proc_MoveWindowMain();
+    Run();
     EXPECT_TRUE(Has(ruled, own));
     EXPECT_TRUE(Has(ruled, probe.Window()));
     DestroyWindow(own);
@@ -265,16 +256,12 @@ TEST_F(WindowPassE2E, ListModesOfferOtherProgramsOrdinaryWindows) {
     ShowWindow(own, SW_SHOWNOACTIVATE);
     std::vector<HWND> editor;
     std::vector<HWND> direct;
-    pass.targets.ruleEditorList = [&](HWND w, const std::wstring&, const std::wstring&,
+    Run(rules::pass::WindowList{[&](HWND w, const std::wstring&, const std::wstring&,
+                                    const std::wstring&,
+                                    const common::XYWH&) { editor.push_back(w); }});
+    Run(rules::pass::WindowDirect{[&](HWND w, const std::wstring&, const std::wstring&,
                                       const std::wstring&,
-                                      const common::XYWH&) { editor.push_back(w); };
-    pass.targets.directEditorList = [&](HWND w, const std::wstring&, const std::wstring&,
-                                        const std::wstring&,
-                                        const common::XYWH&) { direct.push_back(w); };
-    pass.FWindowList = true;
-    pass.Proc_MoveWindowMain();
-    pass.FWindowDirect = true;
-    pass.Proc_MoveWindowMain();
+                                      const common::XYWH&) { direct.push_back(w); }});
     for (const auto* list : {&editor, &direct}) {
         EXPECT_TRUE(Has(*list, probe.Window()));
         EXPECT_FALSE(Has(*list, minimised));
@@ -288,9 +275,7 @@ TEST_F(WindowPassE2E, TaskbarClickModeMinimisesTheWindowsOfTheCursorsMonitor) {
     Probe probe = Probe::Start(L"--caption \"Minimise me\" --rect 100,100,400,300");
     const HWND offscreen = CreateIn(probe, L"--caption \"Far away\" --rect 5000,5000,300,200");
     ASSERT_TRUE(SetCursorPos(600, 500));
-    pass.FTaskBarClk = true;
-    pass.Proc_MoveWindowMain();
-    EXPECT_FALSE(pass.FTaskBarClk);
+    Run(rules::pass::TaskBarClk{});
     EXPECT_TRUE(WaitUntil([&] { return IsIconic(probe.Window()) != FALSE; }));
     // A window on no monitor is not touched.
     EXPECT_FALSE(IsIconic(offscreen));
@@ -307,10 +292,11 @@ protected:
         ASSERT_EQ(screen.MonitorCount(), 2);
         ASSERT_EQ(screen.WorkArea(0), (common::Rect{0, 0, 1280, 1024}));
         ASSERT_EQ(screen.WorkArea(1), (common::Rect{1280, 0, 2304, 768}));
-        pass.settings.rulesEnabled = [] { return true; };
+        settings.rulesEnabled = [] { return true; };
     }
 
-    WindowPass pass;
+    rules::PassSettings settings;
+    rules::PassTargets targets;
 };
 
 TEST_F(MultiMonitorWindowPass, AllWindowsToOneMonitorKeepTheirProportions) {
@@ -319,15 +305,10 @@ TEST_F(MultiMonitorWindowPass, AllWindowsToOneMonitorKeepTheirProportions) {
     const HWND positionFixed = CreateIn(probe, L"--caption \"Fixed\" --rect 200,200,300,200");
     const HWND sizeFixed = CreateIn(probe, L"--caption \"Sized\" --rect 100,100,400,300");
     const HWND onTarget = CreateIn(probe, L"--caption \"There\" --rect 1400,50,300,200");
-    pass.targets.fixedPosSize = [&](HWND w, std::wstring& kind) {
-        kind = w == positionFixed ? L"位置" : w == sizeFixed ? L"大きさ" : L"";
-        return !kind.empty();
-    };
+    // A window a rule holds in place stays.
+    targets.positionFixed = [&](HWND w) { return w == positionFixed; };
 
-    pass.FMonitorAll = true;
-    pass.MMonitorAllC = 1;
-    pass.Proc_MoveWindowMain();
-    EXPECT_FALSE(pass.FMonitorAll);
+    WindowPass(settings, targets).Run(rules::pass::MonitorAll{1});
     // x 1280 + 1024*100/1280, y 768*100/1024, size scaled by 1024/1280 and 768/1024.
     EXPECT_TRUE(WindowRectIs(probe.Window(), {1360, 75, 320, 225}));
     EXPECT_TRUE(WindowRectIs(sizeFixed, {1360, 75, 320, 225}));
@@ -341,17 +322,10 @@ TEST_F(MultiMonitorWindowPass, SwapExchangesTheWindowsOfBothMonitors) {
     Probe probe = Probe::Start(L"--caption \"Left probe\" --rect 100,100,400,300");
     const HWND right = CreateIn(probe, L"--caption \"Right probe\" --rect 1380,100,400,300");
     const HWND positionFixed = CreateIn(probe, L"--caption \"Fixed\" --rect 200,200,300,200");
-    pass.targets.fixedPosSize = [&](HWND w, std::wstring& kind) {
-        kind = w == positionFixed ? L"位置大きさ" : L"";
-        return !kind.empty();
-    };
+    targets.positionFixed = [&](HWND w) { return w == positionFixed; };
 
-    pass.FMonitorSwap = true;
-    pass.Proc_MoveWindowMain();
-    EXPECT_FALSE(pass.FMonitorSwap);
-    pass.Proc_MonitorSwapMove();
-    EXPECT_TRUE(pass.MMonitorSwapList[0].empty());
-    EXPECT_TRUE(pass.MMonitorSwapList[1].empty());
+    WindowPass pass(settings, targets);
+    pass.Proc_MonitorSwapMove(pass.Run(rules::pass::MonitorSwap{}).monitorSwap);
     EXPECT_TRUE(WindowRectIs(probe.Window(), {1360, 75, 320, 225}));
     // x 1280*100/1024 = 125, y 1024*100/768 = 133.3, size scaled by 1280/1024 and 1024/768.
     EXPECT_TRUE(WindowRectIs(right, {125, 133, 500, 400}));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -17,99 +18,67 @@ DWORD OwnPriority() {
     return GetPriorityClass(GetCurrentProcess());
 }
 
-void ArmEveryMode(WindowPass& pass) {
-    pass.FWindowC = pass.FTaskBarClk = pass.FMonitorAll = pass.FMonitorSwap = true;
-    pass.FPPMenuWinList = pass.FDeskTopWindow = pass.FDualDeskTop = pass.FAllHide = true;
-    pass.FWindowList = pass.FWindowDirect = true;
+// A pass over the test's windows whose rules step records the process priority or fails.
+PassTargets RuleStep(std::function<void()> step) {
+    return {.moveDialog = nullptr,
+            .moveWindow = [step = std::move(step)](HWND, const std::wstring&, const std::wstring&,
+                                                   const std::wstring&,
+                                                   const common::XYWH&) { step(); },
+            .snapMoveWindow = nullptr,
+            .positionFixed = nullptr,
+            .closeMainForm = nullptr};
 }
 
-void ExpectNoModeArmed(const WindowPass& pass) {
-    EXPECT_FALSE(pass.FWindowC || pass.FTaskBarClk || pass.FMonitorAll || pass.FMonitorSwap ||
-                 pass.FPPMenuWinList || pass.FDeskTopWindow || pass.FDualDeskTop || pass.FAllHide ||
-                 pass.FWindowList || pass.FWindowDirect);
+PassSettings RulesOn(bool resident = true) {
+    PassSettings settings;
+    settings.rulesEnabled = [] { return true; };
+    settings.resident = resident;
+    return settings;
 }
 
 TEST(WindowPassTest, RunsAtHighPriorityAndEndsAtNormal) {
     const test::TestWindow window(L"Window pass test");
     SetPriorityClass(GetCurrentProcess(), BELOW_NORMAL_PRIORITY_CLASS);
-    WindowPass pass;
-    pass.settings.rulesEnabled = [] { return true; };
     std::vector<DWORD> during;
-    pass.targets.moveWindow = [&](HWND, const std::wstring&, const std::wstring&,
-                                  const std::wstring&,
-                                  const common::XYWH&) { during.push_back(OwnPriority()); };
-    pass.Proc_MoveWindowMain();
+    WindowPass pass(RulesOn(), RuleStep([&] { during.push_back(OwnPriority()); }));
+    pass.Run(pass::Normal{});
     ASSERT_FALSE(during.empty());
     EXPECT_EQ(during.front(), static_cast<DWORD>(HIGH_PRIORITY_CLASS));
     EXPECT_EQ(OwnPriority(), static_cast<DWORD>(NORMAL_PRIORITY_CLASS));
 }
 
-TEST(WindowPassTest, AnErrorInTheNormalPassLeavesNoModeArmedAndNormalPriority) {
+TEST(WindowPassTest, AnErrorStopsTheWalkAndLeavesNormalPriority) {
     const test::TestWindow window(L"Window pass test");
-    WindowPass pass;
-    pass.settings.rulesEnabled = [] { return true; };
     int calls = 0;
-    pass.targets.moveWindow = [&](HWND, const std::wstring&, const std::wstring&,
-                                  const std::wstring&, const common::XYWH&) {
-        ++calls;
-        throw std::runtime_error("rule failed");
-    };
-    pass.FWindowC = true; // count mode runs beside the normal pass
-    EXPECT_THROW(pass.Proc_MoveWindowMain(), std::runtime_error);
+    WindowPass pass(RulesOn(), RuleStep([&] {
+                        ++calls;
+                        throw std::runtime_error("rule failed");
+                    }));
+    EXPECT_THROW(pass.Run(pass::Normal{.countWindows = true}), std::runtime_error);
     EXPECT_EQ(calls, 1); // the walk stopped at the failing window
     EXPECT_EQ(OwnPriority(), static_cast<DWORD>(NORMAL_PRIORITY_CLASS));
-    ExpectNoModeArmed(pass);
-}
 
-TEST(WindowPassTest, AnErrorInACollectionModeDoesNotCompleteTheSwap) {
-    const test::TestWindow window(L"Window pass test");
-    WindowPass pass;
-    int shown = 0;
-    pass.targets.showDeskTop = [&] { ++shown; };
-    pass.targets.menuWinListItem = [](int, HWND, const std::wstring&, const std::wstring&) {
-        throw std::runtime_error("no icon");
-    };
-    ArmEveryMode(pass);
-    pass.FMonitorAll = pass.FMonitorSwap = pass.FTaskBarClk = false; // leave the windows alone
-    EXPECT_THROW(pass.Proc_MoveWindowMain(), std::runtime_error);
-    EXPECT_EQ(shown, 0);
-    EXPECT_EQ(pass.MDeskTopC, 1);
+    // A collection pass's failing step likewise.
+    int listed = 0;
+    EXPECT_THROW(
+        pass.Run(pass::MenuWinList{.capacity = 100,
+                                   .add =
+                                       [&](HWND, const std::wstring&, const std::wstring&) {
+                                           ++listed;
+                                           throw std::runtime_error("no icon");
+                                       }}),
+        std::runtime_error);
+    EXPECT_EQ(listed, 1);
     EXPECT_EQ(OwnPriority(), static_cast<DWORD>(NORMAL_PRIORITY_CLASS));
-    ExpectNoModeArmed(pass);
-
-    // The next pass is a normal one again: nothing reaches the collection targets.
-    pass.targets.menuWinListItem = nullptr;
-    pass.Proc_MoveWindowMain();
-    EXPECT_TRUE(pass.ListBoxWinList.empty());
-}
-
-TEST(WindowPassTest, DualDesktopSwapCompletesAfterTheWalk) {
-    const test::TestWindow window(L"Window pass test");
-    WindowPass pass;
-    std::vector<std::string> order;
-    pass.targets.showDeskTop = [&] { order.push_back("show " + std::to_string(pass.MDeskTopC)); };
-    pass.targets.trayIconDualDeskTop = [&] {
-        order.push_back("icon " + std::to_string(pass.MDeskTopC));
-    };
-    pass.FDualDeskTop = true;
-    pass.Proc_MoveWindowMain();
-    pass.FDualDeskTop = true;
-    pass.Proc_MoveWindowMain();
-    pass.Proc_MoveWindowMain(); // not armed: no swap
-    EXPECT_EQ(order, (std::vector<std::string>{"show 1", "icon 2", "show 2", "icon 1"}));
 }
 
 TEST(WindowPassTest, OneShotRunClosesTheFormLaterEvenAfterAnError) {
     const test::TestWindow window(L"Window pass test");
-    WindowPass pass;
-    pass.settings.resident = false;
-    pass.settings.rulesEnabled = [] { return true; };
     int closed = 0;
-    pass.targets.closeMainForm = [&] { ++closed; };
-    pass.targets.moveWindow = [](HWND, const std::wstring&, const std::wstring&,
-                                 const std::wstring&,
-                                 const common::XYWH&) { throw std::runtime_error("rule failed"); };
-    EXPECT_THROW(pass.Proc_MoveWindowMain(), std::runtime_error);
+    PassTargets targets = RuleStep([] { throw std::runtime_error("rule failed"); });
+    targets.closeMainForm = [&] { ++closed; };
+    WindowPass pass(RulesOn(false), std::move(targets));
+    EXPECT_THROW(pass.Run(pass::Normal{}), std::runtime_error);
     // Not at once: the message loop keeps running while the end waits.
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(PumpUntil([&] { return closed == 1; }, 3000));
@@ -119,10 +88,11 @@ TEST(WindowPassTest, OneShotRunClosesTheFormLaterEvenAfterAnError) {
 
 TEST(WindowPassTest, ResidentRunNeverClosesTheForm) {
     const test::TestWindow window(L"Window pass test");
-    WindowPass pass;
     int closed = 0;
-    pass.targets.closeMainForm = [&] { ++closed; };
-    pass.Proc_MoveWindowMain();
+    PassTargets targets = RuleStep([] {});
+    targets.closeMainForm = [&] { ++closed; };
+    WindowPass pass(RulesOn(), std::move(targets));
+    pass.Run(pass::Normal{});
     PumpUntil([] { return false; }, 800);
     EXPECT_EQ(closed, 0);
 }

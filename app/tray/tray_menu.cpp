@@ -260,7 +260,7 @@ void FillMonitorEntries(const TrayMenuArrays& arrays, const std::vector<MonitorE
     }
 }
 
-void PrepareDesktopEntries(const TrayMenuArrays& arrays, const MainConfig& config,
+void PrepareDesktopEntries(const TrayMenuArrays& arrays, const config::MainConfig& config,
                            const DesktopEntries& facts) {
     auto item = [&arrays](TrayItem id) -> MenuItem& { return arrays.item[id]; };
     item(TrayItem::PPDeskTopIcon).enabled = !config.PPDeskTopSmall;
@@ -269,7 +269,7 @@ void PrepareDesktopEntries(const TrayMenuArrays& arrays, const MainConfig& confi
     item(TrayItem::PPDeskTopSmall).SetChecked(config.PPDeskTopSmall);
     item(TrayItem::PPDeskTopTrans).SetChecked(config.PPDeskTopTrans);
     item(TrayItem::PPDeskTopColorEnabled).SetChecked(config.PPDeskTopColorEnabled);
-    item(TrayItem::PPDeskTopColor).enabled = DeskTopColorEnabled(config);
+    item(TrayItem::PPDeskTopColor).enabled = config::DeskTopColorEnabled(config);
 
     item(TrayItem::PPDTPWinSave).caption = DesktopLayoutSaveCaption(facts.layoutFile);
     item(TrayItem::PPDTPWinLoad).enabled = !facts.recentLayouts.empty();
@@ -284,7 +284,7 @@ void PrepareDesktopEntries(const TrayMenuArrays& arrays, const MainConfig& confi
     item(TrayItem::PPHideTaskBar).caption = facts.taskbarHidden ? L"表示" : L"非表示";
     arrays.MPPTransTaskBar.at(static_cast<std::size_t>(config.MTransTaskBar))->SetChecked(true);
     MenuItem& startMenu = item(TrayItem::PPTransStartMenu);
-    startMenu.enabled = TransStartMenuEnabled(config);
+    startMenu.enabled = config::TransStartMenuEnabled(config);
     startMenu.SetChecked(config.PPTransStartMenu);
     arrays.MPPStartButton.at(static_cast<std::size_t>(config.MStartButtonC))->SetChecked(true);
 

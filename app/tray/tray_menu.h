@@ -3,7 +3,7 @@
 // so that one handler serves a group by dispatching on the sender's tag.
 #include <vector>
 
-#include "app/config/main_config.h"
+#include "config/main_config.h"
 #include "common/geometry.h"
 #include "common/windows_version.h"
 #include "ui/menu_ids.h"
@@ -80,7 +80,7 @@ struct DesktopEntries {
 // The desktop icon, layout, taskbar and screen-saver entries by the settings and the facts: the
 // taskbar command names what it will do, the save command its file, the start command the
 // screen saver; commands without their file are greyed.
-void PrepareDesktopEntries(const TrayMenuArrays& arrays, const MainConfig& config,
+void PrepareDesktopEntries(const TrayMenuArrays& arrays, const config::MainConfig& config,
                            const DesktopEntries& facts);
 
 // Shows, hides and names the entries that depend on the Windows version, once at start-up.

@@ -413,8 +413,8 @@ TEST_F(TrayMenuTest, NoVisibleEntryOfEitherMenuIsBlankWithOneTwoOrThreeMonitors)
 
 TEST_F(TrayMenuTest, DesktopEntriesFollowTheSettingsAndTheFilesThatExist) {
     using velmado::app::DesktopEntries;
-    using velmado::app::MainConfig;
     using velmado::app::PrepareDesktopEntries;
+    using velmado::config::MainConfig;
     struct Case {
         const char* name;
         MainConfig config;

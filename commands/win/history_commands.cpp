@@ -41,7 +41,7 @@ void RecordHistory(PositionHistory& history, HWND window) {
     history.Record(HistoryKey(identity.programPath, identity.className), *rect);
 }
 
-void RestoreHistory(PositionHistory& history, const rules::TargetWindow& target, std::size_t slot) {
+void RestoreHistory(PositionHistory& history, const TargetWindow& target, std::size_t slot) {
     const HistoryEntry* entry = history.Find(HistoryKey(target.program, target.className));
     if (entry == nullptr) {
         return;

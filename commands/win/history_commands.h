@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "commands/target_window.h"
 #include "commands/position_history.h"
-#include "rules/win/rule_engine.h"
 
 namespace velmado::commands {
 
@@ -17,7 +17,7 @@ void RecordHistory(PositionHistory& history, HWND window);
 // Puts the target at its history slot 1..5, remembering first where it leaves from. Nothing
 // when the slot is empty, is where the target was at the lookup, or has its centre on no monitor
 // that takes part in the window commands.
-void RestoreHistory(PositionHistory& history, const rules::TargetWindow& target, std::size_t slot);
+void RestoreHistory(PositionHistory& history, const TargetWindow& target, std::size_t slot);
 
 // Reads the history file; a file that cannot be read leaves the history empty. The error text
 // for the log, empty when all went well.

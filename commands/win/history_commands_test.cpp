@@ -15,7 +15,7 @@ using common::XYWH;
 
 class HistoryCommandsTest : public win::test::ScratchTest {
 protected:
-    rules::TargetWindow Target() const {
+    TargetWindow Target() const {
         const win::WindowIdentity identity = win::GetWindowIdentity(window_.get());
         return {window_.get(), identity.programPath, identity.caption, identity.className,
                 win::GetWindowXYWH(window_.get()).value_or(XYWH{})};

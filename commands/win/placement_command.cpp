@@ -17,9 +17,8 @@ void MoveTo(HWND window, const common::XYWH& r) {
 
 } // namespace
 
-void RunPlacementCommand(rules::TargetWindow& target, int tag, const std::wstring& command,
-                         int monitor, const common::Rect& area, const Placer& place,
-                         UndoList& undo) {
+void RunPlacementCommand(TargetWindow& target, int tag, const std::wstring& command, int monitor,
+                         const common::Rect& area, const Placer& place, UndoList& undo) {
     const PlacementCommand& placement = PlacementCommandOf(tag);
     if (area.Width() <= 0 || area.Height() <= 0) {
         return;

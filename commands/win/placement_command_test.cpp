@@ -16,14 +16,14 @@ using common::XYWH;
 class PlacementCommandTest : public ::testing::Test {
 protected:
     // The target record as a lookup makes it now.
-    rules::TargetWindow Target() const {
+    TargetWindow Target() const {
         const win::WindowIdentity identity = win::GetWindowIdentity(window_.get());
         return {window_.get(), identity.programPath, identity.caption, identity.className,
                 win::GetWindowXYWH(window_.get()).value_or(XYWH{})};
     }
     XYWH Now() const { return win::GetWindowXYWH(window_.get()).value_or(XYWH{}); }
     // The area of the monitor the window is on, as the window menu checks it.
-    void Run(rules::TargetWindow& target, int tag, const wchar_t* command) {
+    void Run(TargetWindow& target, int tag, const wchar_t* command) {
         RunPlacementCommand(target, tag, command, 0, area_, place_, undo_);
     }
 
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(PlacementCommandTest, LeftHalfAndBackAgainOnce) {
     const XYWH before = Now();
-    rules::TargetWindow target = Target();
+    TargetWindow target = Target();
     Run(target, 18, L"左1/2(&3)");
     EXPECT_EQ(Now(), (XYWH{area_.left, area_.top, area_.Width() / 2, area_.Height()}));
     const UndoEntry* entry = undo_.Find(reinterpret_cast<std::intptr_t>(window_.get()));
@@ -62,7 +62,7 @@ TEST_F(PlacementCommandTest, LeftHalfAndBackAgainOnce) {
 TEST_F(PlacementCommandTest, AMaximisedWindowStartsFromItsRectangleAndIsMaximisedAgainByTheUndo) {
     ShowWindow(window_.get(), SW_MAXIMIZE);
     ASSERT_TRUE(IsZoomed(window_.get()));
-    rules::TargetWindow target = Target();
+    TargetWindow target = Target();
     Run(target, 2, L"上(&8)");
     EXPECT_FALSE(IsZoomed(window_.get()));
     EXPECT_EQ(Now().top, area_.top);
@@ -74,7 +74,7 @@ TEST_F(PlacementCommandTest, AMaximisedWindowStartsFromItsRectangleAndIsMaximise
 
 TEST_F(PlacementCommandTest, SizeStepsAddUpWithoutANewLookupAndTheirUndoKeepsThePlace) {
     const XYWH before = Now();
-    rules::TargetWindow target = Target();
+    TargetWindow target = Target();
     Run(target, 7, L"  縦 +10(&2)");
     Run(target, 7, L"  縦 +10(&2)");
     EXPECT_EQ(Now(), (XYWH{before.left, before.top, before.width, before.height + 20}));
@@ -87,7 +87,7 @@ TEST_F(PlacementCommandTest, SizeStepsAddUpWithoutANewLookupAndTheirUndoKeepsThe
 
 TEST_F(PlacementCommandTest, AnEmptyAreaMovesNothingAndLeavesNoEntry) {
     const XYWH before = Now();
-    rules::TargetWindow target = Target();
+    TargetWindow target = Target();
     RunPlacementCommand(target, 18, L"左1/2(&3)", 0, {}, place_, undo_);
     EXPECT_EQ(Now(), before);
     EXPECT_TRUE(undo_.Entries().empty());

@@ -38,7 +38,7 @@ bool IsEmbedded(HWND window) {
 
 } // namespace
 
-rules::TargetWindow SelectTarget(const TargetLookupInput& input) {
+TargetWindow SelectTarget(const TargetLookupInput& input) {
     HWND candidate = Candidate(input);
     if (!win::IsNormalTopWindow(candidate, input.offscreenCheck)) {
         return {};

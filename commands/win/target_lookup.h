@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "rules/win/rule_engine.h"
+#include "commands/target_window.h"
 
 namespace velmado::commands {
 
@@ -21,6 +21,6 @@ struct TargetLookupInput {
 
 // The target record. Its program, caption, class and rectangle are kept when a window was
 // identified and then refused (its window is null then); when none was identified, all is empty.
-rules::TargetWindow SelectTarget(const TargetLookupInput& input);
+TargetWindow SelectTarget(const TargetLookupInput& input);
 
 } // namespace velmado::commands

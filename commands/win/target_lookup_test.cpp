@@ -8,7 +8,7 @@
 
 using velmado::commands::SelectTarget;
 using velmado::commands::TargetLookupInput;
-using velmado::rules::TargetWindow;
+using velmado::commands::TargetWindow;
 
 namespace {
 

@@ -21,7 +21,7 @@ constexpr DWORD kFlashStepMs = 25;
 constexpr UINT kSetTitleTimeoutMs = 500;
 
 WindowMenuFacts TargetFacts(const WindowMenuContext& context) {
-    const rules::TargetWindow& target = context.target;
+    const TargetWindow& target = context.target;
     WindowMenuFacts facts;
     facts.hasTarget = target.window != nullptr;
     facts.program = target.program;
@@ -100,7 +100,7 @@ void PrepareWindowMenu(ui::PopupMenu& menu, const WindowMenuArrays& arrays,
     FlashTitle(context.target.window);
 }
 
-void PPNameClick(const rules::TargetWindow& target, HWND owner, const CursorPlacement& placement) {
+void PPNameClick(const TargetWindow& target, HWND owner, const CursorPlacement& placement) {
     if (GetKeyState(VK_SHIFT) < 0) {
         win::CopyTextToClipboard(target.caption, owner);
     } else if (GetKeyState(VK_CONTROL) < 0) {

@@ -2,6 +2,7 @@
 // Preparing the window menu for its target each time it opens, and its title item's command.
 #include <windows.h>
 
+#include "commands/target_window.h"
 #include "commands/position_history.h"
 #include "commands/undo_list.h"
 #include "commands/win/activate_window.h"
@@ -15,7 +16,7 @@
 namespace velmado::commands {
 
 struct WindowMenuContext {
-    const rules::TargetWindow& target;
+    const TargetWindow& target;
     bool openedByHook = false; // by a hotkey or a mouse action
     bool shadeOption = false;  // the middle-button shade option
     // The target's program and class are on the minimise-to-tray list.
@@ -39,7 +40,6 @@ void PrepareWindowMenu(ui::PopupMenu& menu, const WindowMenuArrays& arrays,
 
 // The title item: with Shift the caption, with Ctrl the program path goes to the clipboard;
 // without either key the target is activated and the cursor put on its title bar.
-void PPNameClick(const rules::TargetWindow& target, HWND owner,
-                 const CursorPlacement& placement = {});
+void PPNameClick(const TargetWindow& target, HWND owner, const CursorPlacement& placement = {});
 
 } // namespace velmado::commands

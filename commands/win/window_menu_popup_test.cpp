@@ -16,13 +16,13 @@ using velmado::commands::kNameImage;
 using velmado::commands::PPNameClick;
 using velmado::commands::PrepareWindowMenu;
 using velmado::commands::SelectTarget;
+using velmado::commands::TargetWindow;
 using velmado::commands::TitleBarCursorPoint;
 using velmado::commands::TitleBarMetrics;
 using velmado::commands::TitleBarSpot;
 using velmado::commands::WindowMenuArrays;
 using velmado::commands::WindowMenuContext;
 using velmado::rules::Rule;
-using velmado::rules::TargetWindow;
 using velmado::ui::MenuItem;
 using velmado::ui::PopupMenu;
 

@@ -40,7 +40,7 @@ void WindowShade::Proc_Shade(HWND aimed) {
         return;
     }
     // After an unshade there is no target: the aimed window was the program's own bar.
-    const rules::TargetWindow target = hooks.selectTarget();
+    const TargetWindow target = hooks.selectTarget();
     if (target.window != nullptr) {
         Shade(target);
     }
@@ -70,7 +70,7 @@ ShadeBar* WindowShade::FreeBar() {
     return made;
 }
 
-void WindowShade::Shade(const rules::TargetWindow& target) {
+void WindowShade::Shade(const TargetWindow& target) {
     const ShadeOptions options = hooks.options ? hooks.options() : ShadeOptions{};
     if (!Shadeable(win::RootParent(target.window), options.offscreenCheck)) {
         return;

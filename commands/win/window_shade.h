@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "commands/target_window.h"
 #include "commands/win/shade_bar.h"
-#include "rules/win/rule_engine.h"
 
 namespace velmado::commands {
 
@@ -22,7 +22,7 @@ struct ShadeOptions {
 
 struct ShadeHooks {
     // The target lookup (Proc_SelectTarget), run for the aimed window; the new target.
-    std::function<const rules::TargetWindow&()> selectTarget;
+    std::function<const TargetWindow&()> selectTarget;
     // A bar asks for its window back: the main form aims at the bar and shades again.
     std::function<void(HWND bar)> giveBackRequest;
     std::function<ShadeOptions()> options;
@@ -53,7 +53,7 @@ public:
 
 private:
     ShadeBar* FreeBar();
-    void Shade(const rules::TargetWindow& target);
+    void Shade(const TargetWindow& target);
     // Shows the bar's windows at the bar's place; the last one shown, or null.
     HWND GiveBack(ShadeBar& bar);
 

@@ -35,7 +35,7 @@ class WindowShadeTest : public E2ETest {
 protected:
     void SetUp() override {
         E2ETest::SetUp();
-        shade_.hooks.selectTarget = [this]() -> const rules::TargetWindow& {
+        shade_.hooks.selectTarget = [this]() -> const commands::TargetWindow& {
             target_ = commands::SelectTarget({.hookWindow = aimed_,
                                               .applicationWindow = nullptr,
                                               .offscreenCheck = false,
@@ -70,7 +70,7 @@ protected:
     }
 
     commands::WindowShade shade_;
-    rules::TargetWindow target_;
+    commands::TargetWindow target_;
     HWND aimed_ = nullptr;
     std::vector<HWND> logged_;
     int flashes_ = 0;
@@ -162,7 +162,7 @@ TEST_F(WindowShadeTest, CtrlHeldKeepsTheBarOffTheTopAndAHundredBarsAreTheMost) {
     std::vector<std::unique_ptr<rules::test::TestWindow>> windows;
     std::vector<HWND> shaded;
     // Windows of the test process itself: the lookup would refuse them, so they are the target.
-    shade_.hooks.selectTarget = [&]() -> const rules::TargetWindow& {
+    shade_.hooks.selectTarget = [&]() -> const commands::TargetWindow& {
         target_ = {};
         if (!shaded.empty()) {
             target_.window = shaded.back();

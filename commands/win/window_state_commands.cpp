@@ -92,7 +92,7 @@ void SetPriority(HWND window, int item) {
     }
 }
 
-void SendSystemKeys(const rules::TargetWindow& target, SystemKeys keys) {
+void SendSystemKeys(const TargetWindow& target, SystemKeys keys) {
     if (!win::BringForwardAndWait(target.window)) {
         return;
     }
@@ -124,9 +124,9 @@ void OpenProgramFolder(HWND owner, const std::wstring& program) {
     win::ShellRun(owner, common::FolderPart(program), L"", L"", SW_SHOWDEFAULT);
 }
 
-void StartAgain(HWND owner, const rules::TargetWindow& targetNow) {
+void StartAgain(HWND owner, const TargetWindow& targetNow) {
     // The question pumps messages, and a new lookup may change the target meanwhile.
-    const rules::TargetWindow target = targetNow;
+    const TargetWindow target = targetNow;
     const win::RedirectionOff native;
     const std::wstring arguments =
         Confirmed(owner, win::GetWindowCmdArgs(target.window, target.program));
@@ -138,8 +138,8 @@ void StartAgain(HWND owner, const rules::TargetWindow& targetNow) {
     }
 }
 
-void StartAgainElevated(HWND owner, const rules::TargetWindow& targetNow) {
-    const rules::TargetWindow target = targetNow;
+void StartAgainElevated(HWND owner, const TargetWindow& targetNow) {
+    const TargetWindow target = targetNow;
     const win::RedirectionOff native;
     const std::wstring arguments =
         Confirmed(owner, win::GetWindowCmdArgs(target.window, target.program));
@@ -152,8 +152,8 @@ bool CloseAndWait(HWND window, DWORD timeoutMs) {
     return ui::WaitProcessingMessages([window] { return !IsWindow(window); }, timeoutMs);
 }
 
-void CloseAndStartElevated(HWND owner, const rules::TargetWindow& targetNow) {
-    const rules::TargetWindow target = targetNow;
+void CloseAndStartElevated(HWND owner, const TargetWindow& targetNow) {
+    const TargetWindow target = targetNow;
     const HWND top = win::RootParent(target.window);
     const std::wstring arguments = win::GetWindowCmdArgs(target.window, target.program);
     if (!CloseAndWait(top, kCloseWaitMs)) {

@@ -4,7 +4,7 @@
 // the program again.
 #include <windows.h>
 
-#include "rules/win/rule_engine.h"
+#include "commands/target_window.h"
 #include "rules/win/window_state_lists.h"
 
 namespace velmado::commands {
@@ -31,20 +31,20 @@ enum class SystemKeys {
 };
 // Brings the target forward, waits for it (about three seconds at most) and sends the keys.
 // Nothing happens when it closes, hides or will not come forward.
-void SendSystemKeys(const rules::TargetWindow& target, SystemKeys keys);
+void SendSystemKeys(const TargetWindow& target, SystemKeys keys);
 
 // Has the shell open the folder of the target's program.
 void OpenProgramFolder(HWND owner, const std::wstring& program);
 
 // Starts the target's program again, offering the arguments it was started with. An elevated
 // instance starts it with the user's own rights.
-void StartAgain(HWND owner, const rules::TargetWindow& target);
+void StartAgain(HWND owner, const TargetWindow& target);
 // The same with administrator rights.
-void StartAgainElevated(HWND owner, const rules::TargetWindow& target);
+void StartAgainElevated(HWND owner, const TargetWindow& target);
 // Asks the target's top window to close, waits a few seconds for it to go (the program may ask
 // its user first) and then starts the program with administrator rights; when it stays, says so
 // and starts nothing.
-void CloseAndStartElevated(HWND owner, const rules::TargetWindow& target);
+void CloseAndStartElevated(HWND owner, const TargetWindow& target);
 
 // Asks the window to close and waits for it to go while the program keeps answering; true when
 // it went.

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "common/geometry.h"
+
 namespace velmado::win {
 
 struct WindowIdentity {
@@ -16,6 +18,16 @@ struct WindowIdentity {
     // program path is still known.
     bool queryable = false;
     bool operator==(const WindowIdentity&) const = default;
+};
+
+// A window as it was identified when it was chosen. Program, caption and class may be known while
+// the window is null: a candidate that was identified and then refused.
+struct WindowRecord {
+    HWND window = nullptr;
+    std::wstring program;
+    std::wstring caption;
+    std::wstring className;
+    common::XYWH rect; // left, top, width, height when it was chosen
 };
 
 // The window's caption and class as the system holds them (no message is sent).

@@ -62,7 +62,7 @@ constexpr std::array kHints = {
 };
 
 std::wstring HintOf(int id) {
-    if (id > HotkeyForm::kHTK && id <= HotkeyForm::kHTK + kHotkeyCount) {
+    if (id > HotkeyForm::kHTK && id <= HotkeyForm::kHTK + config::kHotkeyCount) {
         return L"キーを押すとその組み合わせを設定します。Esc で消去します";
     }
     for (const int group : {HotkeyForm::kRGRClose, HotkeyForm::kRGMClose, HotkeyForm::kRGMSystem,

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config/main_config.h"
+#include "config/main_config.h"
 #include "common/win/handles.h"
 #include "common/windows_version.h"
 #include "input/hotkeys.h"
@@ -40,7 +40,7 @@ struct WheeledWindow {
 };
 
 struct HotkeyFormContext {
-    app::MainConfig& config;
+    config::MainConfig& config;
     std::vector<std::wstring>& hookList;   // programs the hook leaves alone (Hook.ini)
     std::vector<std::wstring>& mouseList;  // programs without button gestures (Mouse.ini)
     std::vector<std::wstring>& scrollList; // programs and classes not scrolled (Scroll.ini)
@@ -212,8 +212,8 @@ private:
     int MShadeTransC = 19;
 
     // The hotkey page.
-    std::array<HWND, kHotkeyCount> HTK{};
-    std::array<HWND, kHotkeyCount> LabelHTK{};
+    std::array<HWND, config::kHotkeyCount> HTK{};
+    std::array<HWND, config::kHotkeyCount> LabelHTK{};
     // The mouse hook page.
     ProgramListPair hookLists_;
     // The mouse page.

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-#include "common/shortcut_entry.h"
-#include "common/win/controls.h"
+#include "ui/shortcut_entry.h"
 
 namespace velmado::input {
 
@@ -30,11 +29,11 @@ bool IsTabNavigation(const MSG* message) {
 void HotkeyForm::CreateHotkeyPage() {
     const HWND form = Handle();
     const auto font = static_cast<HFONT>(font_.get());
-    for (std::size_t i = 0; i < kHotkeys.size(); ++i) {
-        LabelHTK[i] = Label(kHotkeys[i].label);
-        HTK[i] = ui::CreateControl(form, WC_EDITW, L"",
-                                   ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP | WS_GROUP,
-                                   kHTK + static_cast<int>(kHotkeys[i].id), font, WS_EX_CLIENTEDGE);
+    for (std::size_t i = 0; i < config::kHotkeys.size(); ++i) {
+        LabelHTK[i] = Label(config::kHotkeys[i].label);
+        HTK[i] = ui::CreateControl(
+            form, WC_EDITW, L"", ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP | WS_GROUP,
+            kHTK + static_cast<int>(config::kHotkeys[i].id), font, WS_EX_CLIENTEDGE);
         SetWindowSubclass(HTK[i], HotkeyEditProc, kHotkeyFieldSubclass, 0);
     }
 }
@@ -52,7 +51,7 @@ LRESULT CALLBACK HotkeyForm::HotkeyEditProc(HWND edit, UINT message, WPARAM wPar
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
         WORD key = static_cast<WORD>(wParam);
-        win::ShowShortcutText(edit, key, {Held(VK_SHIFT), Held(VK_CONTROL), Held(VK_MENU)});
+        ui::ShowShortcutText(edit, key, {Held(VK_SHIFT), Held(VK_CONTROL), Held(VK_MENU)});
         return 0;
     }
     case WM_KEYUP:
@@ -76,12 +75,12 @@ void HotkeyForm::LayoutHotkeyPage(const RECT& page) {
     const int gap = Scale(6);
     const int columnGap = Scale(20);
     const int rowHeight = RowHeight();
-    const int rows = (kHotkeyCount + kColumns - 1) / kColumns;
+    const int rows = (config::kHotkeyCount + kColumns - 1) / kColumns;
     const int step = std::min<int>(rowHeight + Scale(8), (page.bottom - page.top) / rows);
     const int columnWidth = (page.right - page.left - columnGap) / kColumns;
     for (int column = 0; column < kColumns; ++column) {
         const int first = column * rows;
-        const int last = std::min(first + rows, kHotkeyCount);
+        const int last = std::min(first + rows, config::kHotkeyCount);
         int labelWidth = 0;
         for (int i = first; i < last; ++i) {
             const HWND label = LabelHTK[static_cast<std::size_t>(i)];
@@ -99,14 +98,14 @@ void HotkeyForm::LayoutHotkeyPage(const RECT& page) {
 }
 
 void HotkeyForm::LoadHotkeys() {
-    for (std::size_t i = 0; i < kHotkeys.size(); ++i) {
-        ui::SetControlText(HTK[i], ctx_.config.hotkeys[kHotkeys[i].setting]);
+    for (std::size_t i = 0; i < config::kHotkeys.size(); ++i) {
+        ui::SetControlText(HTK[i], ctx_.config.hotkeys[i]);
     }
 }
 
 void HotkeyForm::SaveHotkeys() {
-    for (std::size_t i = 0; i < kHotkeys.size(); ++i) {
-        ctx_.config.hotkeys[kHotkeys[i].setting] = ui::ControlText(HTK[i]);
+    for (std::size_t i = 0; i < config::kHotkeys.size(); ++i) {
+        ctx_.config.hotkeys[i] = ui::ControlText(HTK[i]);
     }
 }
 

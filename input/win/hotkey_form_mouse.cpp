@@ -104,7 +104,7 @@ void HotkeyForm::LayoutMousePage(const RECT& page) {
 }
 
 void HotkeyForm::LoadMouse() {
-    const app::MainConfig& c = ctx_.config;
+    const config::MainConfig& c = ctx_.config;
     ui::SetChecked(CHKMouseHook, c.FMouseHook);
     RGRClose.SetItemIndex(c.MRBtnUpCls);
     RGMClose.SetItemIndex(c.MMBtnUpCls);
@@ -122,7 +122,7 @@ void HotkeyForm::LoadMouse() {
 }
 
 void HotkeyForm::SaveMouse() {
-    app::MainConfig& c = ctx_.config;
+    config::MainConfig& c = ctx_.config;
     c.FMouseHook = ui::IsChecked(CHKMouseHook);
     c.MRBtnUpCls = std::max(RGRClose.ItemIndex(), 0);
     c.MMBtnUpCls = std::max(RGMClose.ItemIndex(), 0);

@@ -118,7 +118,7 @@ void HotkeyForm::LayoutScrollPage(const RECT& page) {
 }
 
 void HotkeyForm::LoadScroll() {
-    const app::MainConfig& c = ctx_.config;
+    const config::MainConfig& c = ctx_.config;
     ui::SetComboItemIndex(CBScroll, c.MScroll);
     ui::EnableControl(CBScroll, ctx_.hookEnabled);
     ui::EnableControl(LabelScroll, ctx_.hookEnabled);
@@ -136,7 +136,7 @@ void HotkeyForm::LoadScroll() {
 }
 
 void HotkeyForm::SaveScroll() {
-    app::MainConfig& c = ctx_.config;
+    config::MainConfig& c = ctx_.config;
     c.MScroll = std::max(ui::ComboItemIndex(CBScroll), 0);
     c.FCapWheel = ui::IsChecked(CHKCapWheel);
     c.FWinListIcon = ui::IsChecked(CHKWinListIcon);

@@ -17,10 +17,10 @@ namespace {
 using Form = HotkeyForm;
 using List = std::vector<std::wstring>;
 
-app::MainConfig Defaults() {
-    app::RuleFileLookup noRuleFile;
+config::MainConfig Defaults() {
+    config::RuleFileLookup noRuleFile;
     noRuleFile.argumentCount = 1;
-    return app::ReadMainConfig(storage::IniDocument{}, {}, noRuleFile).config;
+    return config::ReadMainConfig(storage::IniDocument{}, {}, noRuleFile).config;
 }
 
 class HotkeyFormTest : public storage::TestFolder {
@@ -64,7 +64,7 @@ protected:
     }
 
     HWND Item(int id) const { return GetDlgItem(form->Handle(), id); }
-    HWND Field(HotkeyId id) const { return Item(Form::kHTK + static_cast<int>(id)); }
+    HWND Field(config::HotkeyId id) const { return Item(Form::kHTK + static_cast<int>(id)); }
     void Click(int id) const { SendMessageW(Item(id), BM_CLICK, 0, 0); }
     bool Checked(int id) const { return ui::IsChecked(Item(id)); }
     bool Enabled(int id) const { return IsWindowEnabled(Item(id)) != FALSE; }
@@ -127,7 +127,7 @@ protected:
         return text;
     }
 
-    app::MainConfig config = Defaults();
+    config::MainConfig config = Defaults();
     List hook;
     List mouse;
     List scroll;
@@ -142,7 +142,7 @@ protected:
 
 TEST_F(HotkeyFormTest, AHotkeyFieldKeepsOnlyACompleteCombinationWithAModifier) {
     CreateForm();
-    const HWND field = Field(HotkeyId::Menu);
+    const HWND field = Field(config::HotkeyId::Menu);
     SetForegroundWindow(form->Handle());
     SetFocus(field);
     const struct {
@@ -166,11 +166,11 @@ TEST_F(HotkeyFormTest, AHotkeyFieldKeepsOnlyACompleteCombinationWithAModifier) {
     EXPECT_TRUE(IsWindowVisible(form->Handle()));
     // Plain Tab goes on to the next field.
     Press(field, VK_TAB);
-    EXPECT_EQ(GetFocus(), Field(HotkeyId::RightMenu));
+    EXPECT_EQ(GetFocus(), Field(config::HotkeyId::RightMenu));
 }
 
 TEST_F(HotkeyFormTest, ApplyAndOkWriteTheSettingsAndTheListFilesAndCancelDropsTheRest) {
-    config.hotkeys[app::MainConfig::MHTKHide] = L"Ctrl+Alt+H";
+    config.hotkeys[config::HotkeyIndex(config::HotkeyId::Hide)] = L"Ctrl+Alt+H";
     config.MScroll = 4;
     config.MRBtnUpCls = 3;
     config.FXMouseAct = true;
@@ -179,13 +179,13 @@ TEST_F(HotkeyFormTest, ApplyAndOkWriteTheSettingsAndTheListFilesAndCancelDropsTh
     mouse = {L"C:\\Tools\\paint.exe"};
     scroll = {L"C:\\Tools\\view.exe,Frame,Pane"};
     CreateForm();
-    EXPECT_EQ(ui::ControlText(Field(HotkeyId::Hide)), L"Ctrl+Alt+H");
+    EXPECT_EQ(ui::ControlText(Field(config::HotkeyId::Hide)), L"Ctrl+Alt+H");
     EXPECT_EQ(ui::ComboItemText(Item(Form::kCBScroll), ui::ComboItemIndex(Item(Form::kCBScroll))),
               L"3行");
     EXPECT_EQ(ui::ComboItemText(Item(Form::kCBSpeed), ui::ComboItemIndex(Item(Form::kCBSpeed))),
               L"3000ms");
     // Nothing changed: the settings come back as they were.
-    const app::MainConfig before = config;
+    const config::MainConfig before = config;
     Click(Form::kBtnApply);
     EXPECT_EQ(config, before);
     EXPECT_EQ(ListFile(L"Hook.ini"), L"C:\\Games\\game.exe\n");
@@ -193,22 +193,22 @@ TEST_F(HotkeyFormTest, ApplyAndOkWriteTheSettingsAndTheListFilesAndCancelDropsTh
     EXPECT_EQ(ListFile(L"Scroll.ini"), L"C:\\Tools\\view.exe,Frame,Pane\n");
     EXPECT_EQ(Contents(L"Hook.ini").substr(0, 2), "\xFF\xFE") << "written as UTF-16LE";
 
-    ui::SetControlText(Field(HotkeyId::WindowList), L"Shift+Ctrl+L");
+    ui::SetControlText(Field(config::HotkeyId::WindowList), L"Shift+Ctrl+L");
     Click(Form::kCHKLMaxCap);
     ChooseCombo(Form::kCBScroll, 1);
     Click(Form::kBtnApply);
-    EXPECT_EQ(config.hotkeys[app::MainConfig::MHTKWinList], L"Shift+Ctrl+L");
+    EXPECT_EQ(config.hotkeys[config::HotkeyIndex(config::HotkeyId::WindowList)], L"Shift+Ctrl+L");
     EXPECT_FALSE(config.FLMaxCap);
     EXPECT_EQ(config.MScroll, 1);
 
     // Cancel keeps what was applied and drops what came after.
     Click(Form::kCHKMShade);
-    ui::SetControlText(Field(HotkeyId::Menu), L"Shift+Ctrl+M");
+    ui::SetControlText(Field(config::HotkeyId::Menu), L"Shift+Ctrl+M");
     Click(IDCANCEL);
     EXPECT_FALSE(IsWindowVisible(form->Handle()));
     EXPECT_TRUE(config.FMBtnShade);
-    EXPECT_TRUE(config.hotkeys[app::MainConfig::MHTKMenu].empty());
-    EXPECT_EQ(config.hotkeys[app::MainConfig::MHTKWinList], L"Shift+Ctrl+L");
+    EXPECT_TRUE(config.hotkeys[config::HotkeyIndex(config::HotkeyId::Menu)].empty());
+    EXPECT_EQ(config.hotkeys[config::HotkeyIndex(config::HotkeyId::WindowList)], L"Shift+Ctrl+L");
     EXPECT_TRUE(Checked(Form::kCHKMShade)) << "the controls show the settings again";
     EXPECT_TRUE(errors.empty());
 }

@@ -46,7 +46,7 @@ void HotkeyForm::LayoutXMousePage(const RECT& page) {
 }
 
 void HotkeyForm::LoadXMouse() {
-    const app::MainConfig& c = ctx_.config;
+    const config::MainConfig& c = ctx_.config;
     ui::SetChecked(ChkAct, c.FXMouseAct);
     ui::SetComboItemIndex(CBSpeed, std::clamp(c.MXMouseSpeed, 0, kSpeedItems - 1));
     ui::SetChecked(ChkTop, c.FXMouseTop);
@@ -58,7 +58,7 @@ void HotkeyForm::LoadXMouse() {
 }
 
 void HotkeyForm::SaveXMouse() {
-    app::MainConfig& c = ctx_.config;
+    config::MainConfig& c = ctx_.config;
     c.FXMouseAct = ui::IsChecked(ChkAct);
     c.MXMouseSpeed = std::max(ui::ComboItemIndex(CBSpeed), 0);
     c.FXMouseTop = ui::IsChecked(ChkTop);

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include "common/entry_list.h"
-#include "common/win/controls.h"
 #include "ui/win/controls.h"
 
 namespace velmado::input {
@@ -95,7 +94,7 @@ void ProgramListPair::ClearExclusions() {
 
 void ProgramListPair::Refill(HWND list, const std::vector<std::wstring>& entries) {
     ui::SetListItems(list, entries);
-    win::FitListBoxExtent(list);
+    ui::FitListBoxExtent(list);
 }
 
 void ProgramListPair::Place(const RECT& area, int gap, int header, int inset) {

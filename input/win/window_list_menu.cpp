@@ -4,7 +4,7 @@
 #include "common/win/icons.h"
 #include "common/win/shell_windows.h"
 #include "common/win/window_geometry.h"
-#include "rules/window_list_captions.h"
+#include "input/window_list_captions.h"
 
 namespace velmado::input {
 
@@ -26,9 +26,8 @@ void Key(BYTE key, bool up) {
 
 } // namespace
 
-WindowListMenu::WindowListMenu(std::vector<HWND>& handles, Actions actions)
-    : handles_(handles), actions_(std::move(actions)) {
-    for (int i = 0; i < rules::kWindowListMaxEntries; ++i) {
+WindowListMenu::WindowListMenu(Actions actions) : actions_(std::move(actions)) {
+    for (int i = 0; i < kWindowListMaxEntries; ++i) {
         ui::MenuItem& item = menu_.Add(L"MPPMenuWinList" + std::to_wstring(i), L"");
         item.tag = i;
         item.visible = false;
@@ -49,18 +48,20 @@ void WindowListMenu::Reset(int iconSize) {
     menu_.SetImageSize(iconSize);
 }
 
-void WindowListMenu::AddWindow(int index, HWND window, const std::wstring& program,
-                               const std::wstring& itemCaption) {
-    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) {
+void WindowListMenu::AddWindow(HWND window, const std::wstring& caption, HWND iconWindow,
+                               const std::wstring& program) {
+    const auto index = static_cast<int>(handles_.size());
+    if (index >= static_cast<int>(items_.size())) {
         return;
     }
     ui::MenuItem& item = *items_[static_cast<std::size_t>(index)];
-    item.caption = itemCaption;
+    item.caption = WindowListCaption(index, caption);
     item.visible = true;
     if (iconSize_ > 0) {
-        menu_.SetImage(index, win::WindowProgramIcon(window, program, nullptr));
+        menu_.SetImage(index, win::WindowProgramIcon(iconWindow, program, nullptr));
         item.imageIndex = index;
     }
+    handles_.push_back(window);
 }
 
 void WindowListMenu::AddSpecials(std::vector<Special> specials) {

@@ -3,7 +3,7 @@
 // stacking order), then the task view and the Start menu where the system has them. Choosing a
 // window activates it and puts the cursor on it, or opens the window menu for it.
 //
-//   input::WindowListMenu list(pass.ListBoxWinList, actions);
+//   input::WindowListMenu list(actions);
 //   list.Reset(16);        // before the pass collects the windows through AddWindow
 //   list.AddSpecials(...); // after it
 //   list.Menu().Popup(x, y);
@@ -33,9 +33,7 @@ public:
         std::function<void()> chosen;
     };
 
-    // `handles` is the list the window pass fills in step with the entries: the window behind
-    // each entry, or for a special entry the shell window that stands for it.
-    WindowListMenu(std::vector<HWND>& handles, Actions actions);
+    explicit WindowListMenu(Actions actions);
     WindowListMenu(const WindowListMenu&) = delete;
     WindowListMenu& operator=(const WindowListMenu&) = delete;
 
@@ -44,9 +42,10 @@ public:
     // Hides every entry and forgets the handles and icons; the icons are shown at `iconSize`
     // pixels, none when it is 0.
     void Reset(int iconSize);
-    // The window pass's step: entry `index` for a window.
-    void AddWindow(int index, HWND window, const std::wstring& program,
-                   const std::wstring& itemCaption);
+    // The window pass's step: the next entry, for `window` with its caption; the icon is that of
+    // `program`, the program of `iconWindow` (a shade bar shows its shaded window's).
+    void AddWindow(HWND window, const std::wstring& caption, HWND iconWindow,
+                   const std::wstring& program);
     // Appends the special entries with their shell windows and icons (a null icon: none).
     struct Special {
         SpecialEntry entry;
@@ -56,6 +55,7 @@ public:
     void AddSpecials(std::vector<Special> specials);
     // The visible entries.
     int Count() const { return static_cast<int>(handles_.size()); }
+    const std::vector<HWND>& Handles() const { return handles_; }
     WindowListMode Mode() const { return mode_; }
     void SetMode(WindowListMode mode) { mode_ = mode; }
 
@@ -66,7 +66,9 @@ private:
     void ShowTaskView() const;
     void ChooseWindow(HWND window) const;
 
-    std::vector<HWND>& handles_;
+    // ListBoxWinList: the window behind each entry, or for a special entry the shell window that
+    // stands for it.
+    std::vector<HWND> handles_;
     Actions actions_;
     ui::PopupMenu menu_;
     std::vector<ui::MenuItem*> items_; // MPPMenuWinList

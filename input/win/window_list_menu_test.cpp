@@ -24,20 +24,16 @@ std::vector<std::wstring> Shown(WindowListMenu& list) {
 
 class WindowListMenuTest : public ::testing::Test {
 protected:
-    // The window pass's part: each entry's handle goes to the list after the entry.
+    // The window pass's part.
     void Collect(std::initializer_list<std::pair<HWND, const wchar_t*>> windows) {
-        int index = 0;
         for (const auto& [window, caption] : windows) {
-            list.AddWindow(index++, window, L"C:\\Tools\\Probe.exe", caption);
-            handles.push_back(window);
+            list.AddWindow(window, caption, window, L"C:\\Tools\\Probe.exe");
         }
     }
 
-    std::vector<HWND> handles;
     std::vector<HWND> windowMenus;
     int chosen = 0;
-    WindowListMenu list{handles,
-                        {.windowMenu = [this](HWND window) { windowMenus.push_back(window); },
+    WindowListMenu list{{.windowMenu = [this](HWND window) { windowMenus.push_back(window); },
                          .placement = {},
                          .mainForm = {},
                          .chosen = [this] { ++chosen; }}};
@@ -48,7 +44,7 @@ TEST_F(WindowListMenuTest, TheWindowsComeFirstThenTheSpecialEntriesAndAResetEmpt
     const TestWindow second(L"二");
     const HWND host = reinterpret_cast<HWND>(static_cast<INT_PTR>(0x1234));
     list.Reset(16);
-    Collect({{first.get(), L"(&1)一"}, {second.get(), L"(&2)二"}});
+    Collect({{first.get(), L"一"}, {second.get(), L"二"}});
     std::vector<WindowListMenu::Special> specials;
     specials.push_back({SpecialEntry::TaskView, host, {}});
     specials.push_back({SpecialEntry::StartMenu, nullptr, {}});
@@ -56,15 +52,15 @@ TEST_F(WindowListMenuTest, TheWindowsComeFirstThenTheSpecialEntriesAndAResetEmpt
     EXPECT_EQ(Shown(list),
               (std::vector<std::wstring>{L"(&1)一", L"(&2)二", L"(&A)デスクトップとタスクの一覧",
                                          L"(&0)スタートメニュー"}));
-    EXPECT_EQ(handles, (std::vector<HWND>{first.get(), second.get(), host, nullptr}));
+    EXPECT_EQ(list.Handles(), (std::vector<HWND>{first.get(), second.get(), host, nullptr}));
     // The windows' own icons, none for a special entry that has none.
     EXPECT_NE(list.Menu().Image(0), nullptr);
     EXPECT_EQ(list.Menu().Items().At(2).imageIndex, -1);
 
     list.Reset(0);
     EXPECT_TRUE(Shown(list).empty());
-    EXPECT_TRUE(handles.empty());
-    Collect({{first.get(), L"(&1)一"}});
+    EXPECT_TRUE(list.Handles().empty());
+    Collect({{first.get(), L"一"}});
     EXPECT_EQ(list.Menu().Items().At(0).imageIndex, -1) << "no icons asked for";
 }
 
@@ -72,7 +68,7 @@ TEST_F(WindowListMenuTest, AChosenWindowIsActivatedOrGetsItsWindowMenu) {
     const TestWindow normal(L"普通", SW_SHOWNORMAL);
     const TestWindow minimised(L"最小化", SW_SHOWMINNOACTIVE);
     list.Reset(0);
-    Collect({{normal.get(), L"(&1)普通"}, {minimised.get(), L"(&2)最小化"}});
+    Collect({{normal.get(), L"普通"}, {minimised.get(), L"最小化"}});
 
     list.SetMode(WindowListMode::WindowMenu);
     list.Choose(0);

@@ -322,7 +322,7 @@ bool RuleEngine::Func_FixedPosSize(HWND window, std::wstring& kind) {
     return rule.enabled;
 }
 
-void RuleEngine::Proc_ResetFlag(bool onlyTarget, const TargetWindow& target) {
+void RuleEngine::Proc_ResetFlag(bool onlyTarget, const win::WindowRecord& target) {
     Func_FindItemWindow(target.program, target.caption, target.className, StyleOf(target.window));
     const std::size_t count = std::min(rules_.size(), kMaxRules);
     for (std::size_t i = 0; i < count; ++i) {
@@ -360,7 +360,7 @@ void RuleEngine::Proc_DeleteWindow() {
     });
 }
 
-bool RuleEngine::Proc_RestoreTarget(const TargetWindow& target,
+bool RuleEngine::Proc_RestoreTarget(const win::WindowRecord& target,
                                     const std::function<void()>& runPass) {
     const auto style = static_cast<std::uint32_t>(GetWindowLongPtrW(target.window, GWL_STYLE));
     Func_FindItemWindow(target.program, target.caption, target.className, WindowStyleText(style));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/geometry.h"
+#include "common/win/window_identity.h"
 #include "rules/rule.h"
 #include "rules/rule_matcher.h"
 #include "rules/win/window_state_lists.h"
@@ -47,17 +48,6 @@ struct HandledPair {
     bool operator==(const HandledPair&) const = default;
 };
 
-// The target window of the window commands (MTargetWin, MTargetExe, MTargetCap, MTargetClass,
-// MTargetRect). Program, caption and class may be known while the window is null: the candidate
-// was identified and then refused.
-struct TargetWindow {
-    HWND window = nullptr;
-    std::wstring program;
-    std::wstring caption;
-    std::wstring className;
-    common::XYWH rect; // left, top, width, height when it was chosen
-};
-
 // A dialog's message: the text of its last child when that is a static text, else empty.
 std::wstring DialogMessageText(HWND dialog);
 
@@ -90,11 +80,11 @@ public:
     bool Func_FixedPosSize(HWND window, std::wstring& kind);
     // Frees the target's "しない" rules and forgets what its governing rule did: for the target
     // only, or for every window.
-    void Proc_ResetFlag(bool onlyTarget, const TargetWindow& target);
+    void Proc_ResetFlag(bool onlyTarget, const win::WindowRecord& target);
     // Puts the target back where its governing rule wants it, even while that rule is switched
     // off: the rule acts afresh on the target in the pass that runPass runs. False without a
     // governing rule.
-    bool Proc_RestoreTarget(const TargetWindow& target, const std::function<void()>& runPass);
+    bool Proc_RestoreTarget(const win::WindowRecord& target, const std::function<void()>& runPass);
     // Drops the pairs of vanished windows and passes a "しない" rule on when its window closed.
     void Proc_DeleteWindow();
     // Forgets every pair except those of windows this program keeps hidden; called whenever a

@@ -167,7 +167,7 @@ TEST_F(RuleEngineE2E, RestoringATargetLeavesARuleFileLoadedDuringItsPassAsLoaded
     Place(ruleList[0], L"20", L"30", L"", L"");
     ruleList[0].enabled = false;
     const win::WindowIdentity id = win::GetWindowIdentity(w);
-    const rules::TargetWindow target{w, id.programPath, id.caption, id.className, {}};
+    const win::WindowRecord target{w, id.programPath, id.caption, id.className, {}};
 
     // The rule acts although it is switched off, and is switched off again afterwards.
     ASSERT_TRUE(engine->Proc_RestoreTarget(target, [&] { Pass(w); }));

@@ -44,7 +44,7 @@ struct WindowFormContext {
     std::wstring& ruleFilePath;
     const storage::DataFiles& files;
     std::wstring programFolder; // with its trailing "\": the default sounds are beside the program
-    TargetWindow& target;       // the window to register; the window list writes it
+    win::WindowRecord& target;  // the window to register; the window list writes it
     // The main form's load: ruleFilePath -> rules, recent list, desktop record, forgets the
     // handled windows.
     std::function<void()> loadRules;

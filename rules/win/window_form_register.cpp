@@ -40,7 +40,7 @@ void WindowForm::EnableRegistration(bool enabled) {
 }
 
 void WindowForm::FillRegistration() {
-    const TargetWindow& target = ctx_.target;
+    const win::WindowRecord& target = ctx_.target;
     const bool alive = target.window != nullptr && IsWindow(target.window);
     const auto style =
         alive ? static_cast<std::uint32_t>(GetWindowLongPtrW(target.window, GWL_STYLE)) : 0u;

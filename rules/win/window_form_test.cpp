@@ -157,7 +157,7 @@ protected:
     RuleEngine engine{rules, top, trans};
     std::unique_ptr<RuleStore> store;
     std::wstring ruleFilePath;
-    TargetWindow target;
+    win::WindowRecord target;
     struct Listed {
         HWND window;
         std::wstring program;

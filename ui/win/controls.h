@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/win/handles.h"
+#include "ui/shortcut_entry.h"
 
 namespace velmado::ui {
 
@@ -75,5 +76,12 @@ private:
     std::vector<HWND> buttons_;
     int firstId_ = 0;
 };
+
+// Sets the list box's horizontal scroll extent to twice the pixel width of its widest item text.
+void FitListBoxExtent(HWND listBox);
+
+// For a key-down in a hotkey entry field: shows ShortcutEntryText of the key with the held
+// modifiers, puts the caret at the end and consumes the key (sets it to 0).
+void ShowShortcutText(HWND edit, WORD& key, Modifiers modifiers);
 
 } // namespace velmado::ui

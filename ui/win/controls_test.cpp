@@ -19,9 +19,9 @@ namespace {
 
 class OwnWindow {
 public:
-    OwnWindow() {
-        window_ = CreateWindowExW(0, L"STATIC", L"modal", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
-                                  nullptr, nullptr, nullptr, nullptr);
+    explicit OwnWindow(const wchar_t* className = L"STATIC", DWORD style = WS_OVERLAPPEDWINDOW) {
+        window_ = CreateWindowExW(0, className, L"modal", style, 0, 0, 200, 100, nullptr, nullptr,
+                                  nullptr, nullptr);
     }
     OwnWindow(const OwnWindow&) = delete;
     OwnWindow& operator=(const OwnWindow&) = delete;
@@ -99,6 +99,49 @@ TEST(RadioGroupTest, ItemIndexFollowsTheCheckedButton) {
     const SIZE oneColumn = group.PreferredSize(1, 96);
     EXPECT_LT(twoColumns.cy, oneColumn.cy);
     EXPECT_EQ(ScaleForDpi(100, 144), 150);
+}
+
+TEST(Controls, ListBoxExtentIsTwiceTheWidestItem) {
+    const OwnWindow listBox(L"LISTBOX", WS_HSCROLL);
+    ASSERT_NE(listBox.get(), nullptr);
+    const std::wstring items[] = {L"short", L"C:\\a rather longer path\\file.ibk", L"mid length"};
+    for (const auto& item : items) {
+        SendMessageW(listBox.get(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+    FitListBoxExtent(listBox.get());
+    const HDC dc = GetDC(listBox.get());
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(listBox.get(), WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, items[1].c_str(), static_cast<int>(items[1].size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(listBox.get(), dc);
+    ASSERT_GT(size.cx, 0);
+    EXPECT_EQ(SendMessageW(listBox.get(), LB_GETHORIZONTALEXTENT, 0, 0), 2 * size.cx);
+}
+
+TEST(Controls, ShortcutTextInAnEditField) {
+    const OwnWindow edit(L"EDIT");
+    ASSERT_NE(edit.get(), nullptr);
+    const auto text = [&] {
+        wchar_t buffer[64] = {};
+        GetWindowTextW(edit.get(), buffer, 64);
+        return std::wstring(buffer);
+    };
+    WORD key = 0x70;
+    ShowShortcutText(edit.get(), key, {false, true, true});
+    EXPECT_EQ(text(), L"Ctrl+Alt+F1");
+    EXPECT_EQ(key, 0);
+    DWORD start = 0, end = 0;
+    SendMessageW(edit.get(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 11u);
+    EXPECT_EQ(end, 11u);
+
+    key = 0x11; // Ctrl alone
+    ShowShortcutText(edit.get(), key, {false, true, false});
+    EXPECT_EQ(text(), L"");
+    EXPECT_EQ(key, 0);
 }
 
 } // namespace

@@ -152,6 +152,7 @@ bool PopupMenu::Popup(int x, int y) {
     // elsewhere; the posted message lets the menu's loop end properly.
     SetForegroundWindow(owner);
     open_ = true;
+    unsettled_ = true;
     const UINT command = static_cast<UINT>(
         TrackPopupMenuEx(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN,
                          x, y, owner, nullptr));
@@ -159,6 +160,7 @@ bool PopupMenu::Popup(int x, int y) {
     PostMessageW(owner, WM_NULL, 0, 0);
     menu.reset();
     if (command > 0 && command <= commands.size()) {
+        unsettled_ = false;
         Guarded([&] { commands[command - 1]->Click(); });
     }
     return true;

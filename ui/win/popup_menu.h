@@ -44,6 +44,10 @@ public:
     // Pops up below a control, at its left edge: the drop-down of a button.
     bool PopupBelow(HWND control);
     bool IsOpen() const { return open_; }
+    // Shown and not yet settled by a chosen command or by Settle(): a menu left with Esc or a
+    // click elsewhere still counts until the program settles it.
+    bool Unsettled() const { return unsettled_; }
+    void Settle() { unsettled_ = false; }
     // Closes the menu if it is open.
     void Close();
     // The window that owns the menu while it is open; created on first use.
@@ -67,6 +71,7 @@ private:
     int imageSize_ = 0;
     Window owner_;
     bool open_ = false;
+    bool unsettled_ = false;
 };
 
 } // namespace velmado::ui

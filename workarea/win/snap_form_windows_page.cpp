@@ -4,7 +4,7 @@
 #include <commctrl.h>
 
 #include "common/entry_list.h"
-#include "common/win/controls.h"
+#include "ui/win/controls.h"
 #include "common/win/files.h"
 #include "ui/file_filter.h"
 #include "workarea/window_entries.h"
@@ -48,7 +48,7 @@ void SnapForm::CreateWindowsPage(HFONT font) {
 
 void SnapForm::FillList(HWND list, const std::vector<std::wstring>& entries) {
     ui::SetListItems(list, entries);
-    win::FitListBoxExtent(list);
+    ui::FitListBoxExtent(list);
 }
 
 // The watch moved another window: the list shows it, and it can be cleared.

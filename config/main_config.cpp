@@ -1,20 +1,17 @@
-#include "app/config/main_config.h"
+#include "config/main_config.h"
 
+#include "common/overloaded.h"
 #include "storage/data_files.h"
 
 #include <algorithm>
 #include <climits>
 #include <variant>
 
-namespace velmado::app {
+namespace velmado::config {
 
 namespace {
 
 using storage::IniDocument;
-
-template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
-// Clang 14 has no deduction from aggregate initialisation yet.
-template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // Switches that only steer the load; the save writes what the running program implies.
 struct ReadSystemSwitches {
@@ -48,7 +45,7 @@ struct SystemText {
 };
 
 struct HotkeyText {
-    MainConfig::Hotkey index;
+    std::size_t index; // HotkeyIndex of its id
 };
 
 struct ReadSystem {
@@ -66,8 +63,8 @@ struct Key {
     Value value;
 };
 
-constexpr Key Hotkey(MainConfig::Hotkey index) {
-    return {L"HotKey", kHotkeyKeys[index], HotkeyText{index}};
+constexpr Key Hotkey(HotkeyId id) {
+    return {L"HotKey", kHotkeys[HotkeyIndex(id)].key, HotkeyText{HotkeyIndex(id)}};
 }
 
 constexpr int kMaxColour = 0xFFFFFF;
@@ -128,26 +125,26 @@ constexpr Key kKeys[] = {
     {L"Snap", L"Enable", Flag{&C::PPSnapEnable, true}},
     {L"TaskBar", L"TransTaskBar", Number{&C::MTransTaskBar, 19, 1, 19}},
     {L"TaskBar", L"TransStartMenu", Flag{&C::PPTransStartMenu, false}},
-    Hotkey(C::MHTKMenu),
-    Hotkey(C::MHTKRMenu),
-    Hotkey(C::MHTKDualDeskTop),
-    Hotkey(C::MHTKAllHide),
-    Hotkey(C::MHTKAllShow),
-    Hotkey(C::MHTKWinList),
-    Hotkey(C::MHTKMonN),
-    Hotkey(C::MHTKMonP),
-    Hotkey(C::MHTKMonM),
-    Hotkey(C::MHTKDeskTopIcon),
-    Hotkey(C::MHTKHide),
-    Hotkey(C::MHTKHideWindow),
-    Hotkey(C::MHTKTray),
-    Hotkey(C::MHTKDualWindow),
-    Hotkey(C::MHTKSnapEnabled),
-    Hotkey(C::MHTKTaskBar),
-    Hotkey(C::MHTKWinListW),
-    Hotkey(C::MHTKDirect),
-    Hotkey(C::MHTKMonSwap),
-    Hotkey(C::MHTKDTPIconLoad),
+    Hotkey(HotkeyId::Menu),
+    Hotkey(HotkeyId::RightMenu),
+    Hotkey(HotkeyId::DualDeskTop),
+    Hotkey(HotkeyId::AllHide),
+    Hotkey(HotkeyId::AllShow),
+    Hotkey(HotkeyId::WindowList),
+    Hotkey(HotkeyId::MonitorNext),
+    Hotkey(HotkeyId::MonitorPrev),
+    Hotkey(HotkeyId::MonitorMain),
+    Hotkey(HotkeyId::DeskTopIcon),
+    Hotkey(HotkeyId::Hide),
+    Hotkey(HotkeyId::HideWindow),
+    Hotkey(HotkeyId::Tray),
+    Hotkey(HotkeyId::DualWindow),
+    Hotkey(HotkeyId::SnapEnabled),
+    Hotkey(HotkeyId::TaskBar),
+    Hotkey(HotkeyId::WindowListW),
+    Hotkey(HotkeyId::Direct),
+    Hotkey(HotkeyId::MonitorSwap),
+    Hotkey(HotkeyId::DeskTopIconLoad),
     {L"Dialog", L"Center", Flag{&C::PPDialogCenter, false}},
     {L"Dialog", L"Detail", Flag{&C::PPDialogDetail, false}},
     {L"Dialog", L"Save", Flag{&C::PPDialogSave, true}},
@@ -184,7 +181,7 @@ LoadedMainConfig ReadMainConfig(const IniDocument& ini, const SystemSnapshot& sy
     ReadSystemSwitches readSystem;
     for (const Key& key : kKeys) {
         std::visit(
-            Overloaded{
+            common::Overloaded{
                 [&](const Flag& flag) {
                     config.*flag.field = ini.ReadBool(key.section, key.key, flag.fallback);
                 },
@@ -231,7 +228,7 @@ void WriteMainConfig(const MainConfig& config, int argumentCount, const std::wst
                      IniDocument& ini) {
     for (const Key& key : kKeys) {
         std::visit(
-            Overloaded{
+            common::Overloaded{
                 [&](const Flag& flag) { ini.WriteBool(key.section, key.key, config.*flag.field); },
                 [&](const Number& number) {
                     ini.WriteInteger(key.section, key.key,
@@ -275,4 +272,4 @@ bool DeskTopColorEnabled(const MainConfig& config) {
     return config.PPDeskTopColorEnabled;
 }
 
-} // namespace velmado::app
+} // namespace velmado::config

@@ -1,8 +1,8 @@
-#include "common/shortcut_entry.h"
+#include "ui/shortcut_entry.h"
 
 #include <gtest/gtest.h>
 
-namespace velmado::common {
+namespace velmado::ui {
 namespace {
 
 TEST(ShortcutEntryText, OnlyCompleteCombinationsWithAModifierSurvive) {
@@ -32,4 +32,4 @@ TEST(ShortcutEntryText, OnlyCompleteCombinationsWithAModifierSurvive) {
 }
 
 } // namespace
-} // namespace velmado::common
+} // namespace velmado::ui

@@ -1,11 +1,11 @@
-#include "rules/window_list_captions.h"
+#include "input/window_list_captions.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace velmado::rules {
+namespace velmado::input {
 namespace {
 
 TEST(WindowListCaptionTest, AcceleratorsOfTheFirst35Entries) {
@@ -44,4 +44,4 @@ TEST(WindowListCaptionTest, AmpersandsOfTheWindowShowAsWritten) {
 }
 
 } // namespace
-} // namespace velmado::rules
+} // namespace velmado::input

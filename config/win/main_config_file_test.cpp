@@ -1,4 +1,4 @@
-#include "app/config/win/main_config_file.h"
+#include "config/win/main_config_file.h"
 
 #include "common/win/handles.h"
 #include "storage/latin1_code_page.h"
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmado::app {
+namespace velmado::config {
 namespace {
 
 using Names = std::vector<std::wstring>;
@@ -100,4 +100,4 @@ TEST_F(MainConfigFile, AFileHeldOpenByAnotherProgramIsNotReplaced) {
 }
 
 } // namespace
-} // namespace velmado::app
+} // namespace velmado::config

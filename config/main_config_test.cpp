@@ -1,4 +1,4 @@
-#include "app/config/main_config.h"
+#include "config/main_config.h"
 
 #include "storage/latin1_code_page.h"
 
@@ -6,7 +6,7 @@
 
 #include <set>
 
-namespace velmado::app {
+namespace velmado::config {
 namespace {
 
 using storage::IniDocument;
@@ -96,8 +96,8 @@ TEST(MainConfig, AnEmptyDocumentGivesTheDefaults) {
 
 TEST(MainConfig, AFreshFileGetsEveryKeyInOrderWithItsExactName) {
     MainConfig config = ExpectedDefaults();
-    config.hotkeys[MainConfig::MHTKMenu] = L"Ctrl+Alt+M";
-    config.hotkeys[MainConfig::MHTKDTPIconLoad] = L"Shift+F12";
+    config.hotkeys[HotkeyIndex(HotkeyId::Menu)] = L"Ctrl+Alt+M";
+    config.hotkeys[HotkeyIndex(HotkeyId::DeskTopIconLoad)] = L"Shift+F12";
     IniDocument ini;
     WriteMainConfig(config, 0, L"D:\\Rules\\Home.ibk", ini);
     EXPECT_EQ(ini.Serialize(), L"[ScreenSaver]\r\nReadSystem=0\r\nActive=1\r\n\r\n"
@@ -154,12 +154,12 @@ TEST(MainConfig, ARoundTripKeepsOtherFormsSectionsAndTheKeyOrderOfTheFile) {
     EXPECT_TRUE(loaded.config.PPHookEnabled);
     EXPECT_EQ(loaded.config.MScroll, 4);
     EXPECT_TRUE(loaded.config.PPDualDeskTop);
-    EXPECT_EQ(loaded.config.hotkeys[MainConfig::MHTKTray], L"Alt+T");
-    EXPECT_EQ(loaded.config.hotkeys[MainConfig::MHTKMenu], L"Ctrl+M");
+    EXPECT_EQ(loaded.config.hotkeys[HotkeyIndex(HotkeyId::Tray)], L"Alt+T");
+    EXPECT_EQ(loaded.config.hotkeys[HotkeyIndex(HotkeyId::Menu)], L"Ctrl+M");
 
     loaded.config.MScroll = 11;
     loaded.config.PPDualDeskTop = false;
-    loaded.config.hotkeys[MainConfig::MHTKDirect] = L"Ctrl+D";
+    loaded.config.hotkeys[HotkeyIndex(HotkeyId::Direct)] = L"Ctrl+D";
     WriteMainConfig(loaded.config, 0, loaded.ruleFile, ini);
 
     using Names = std::vector<std::wstring>;
@@ -465,9 +465,9 @@ TEST(MainConfig, AConfigSavedAsUtf8WithAMarkReadsCorrectly) {
     const MainConfig config = ReadMainConfig(ini, Snapshot(), files.Lookup()).config;
     EXPECT_EQ(config.MStartButtonC, 3);
     EXPECT_EQ(config.MStartButtonText, L"開始");
-    EXPECT_EQ(config.hotkeys[MainConfig::MHTKMenu], L"Ctrl+Alt+M");
+    EXPECT_EQ(config.hotkeys[HotkeyIndex(HotkeyId::Menu)], L"Ctrl+Alt+M");
     EXPECT_EQ(config.MDelay, 5);
 }
 
 } // namespace
-} // namespace velmado::app
+} // namespace velmado::config

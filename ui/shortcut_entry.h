@@ -2,7 +2,7 @@
 // The text a hotkey entry field shows for a key pressed in it.
 #include <string>
 
-namespace velmado::common {
+namespace velmado::ui {
 
 struct Modifiers {
     bool shift = false;
@@ -15,4 +15,4 @@ struct Modifiers {
 // modifiers and a key without a name all give empty text; "Ctrl+Num +" is complete.
 std::wstring ShortcutEntryText(int key, Modifiers modifiers);
 
-} // namespace velmado::common
+} // namespace velmado::ui

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace velmado::rules {
+namespace velmado::input {
 
 // The menu has this many entries; windows beyond them are not listed.
 inline constexpr int kWindowListMaxEntries = 100;
@@ -19,4 +19,4 @@ inline constexpr std::size_t kWindowListCaptionMax = 64;
 // doubled so that it shows as written instead of marking an accelerator.
 std::wstring WindowListCaption(int index, std::wstring_view caption);
 
-} // namespace velmado::rules
+} // namespace velmado::input

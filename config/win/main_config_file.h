@@ -1,11 +1,11 @@
 #pragma once
 // Config.ini on disk for the main configuration.
-#include "app/config/main_config.h"
+#include "config/main_config.h"
 #include "storage/win/file_io.h"
 
 #include <string>
 
-namespace velmado::app {
+namespace velmado::config {
 
 // The encoding comes from the byte-order mark (none: the system ANSI code page); a missing or
 // unreadable file gives the defaults.
@@ -17,4 +17,4 @@ LoadedMainConfig LoadMainConfig(const std::wstring& path, const SystemSnapshot& 
 storage::FileStatus SaveMainConfig(const std::wstring& path, const MainConfig& config,
                                    int argumentCount, const std::wstring& ruleFile);
 
-} // namespace velmado::app
+} // namespace velmado::config

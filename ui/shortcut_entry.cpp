@@ -1,8 +1,8 @@
-#include "common/shortcut_entry.h"
+#include "ui/shortcut_entry.h"
 
 #include "ui/shortcut_text.h"
 
-namespace velmado::common {
+namespace velmado::ui {
 
 namespace {
 
@@ -26,4 +26,4 @@ std::wstring ShortcutEntryText(int key, Modifiers modifiers) {
         ui::MakeShortCut(key, modifiers.shift, modifiers.ctrl, modifiers.alt));
 }
 
-} // namespace velmado::common
+} // namespace velmado::ui

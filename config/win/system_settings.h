@@ -1,9 +1,9 @@
 #pragma once
 // The system settings the main configuration starts from or follows: the screen saver, the
 // start button, the desktop icon text and the X-Mouse values.
-#include "app/config/main_config.h"
+#include "config/main_config.h"
 
-namespace velmado::app {
+namespace velmado::config {
 
 SystemSnapshot ReadSystemSnapshot();
 // The screen saver program named under HKCU\Control Panel\Desktop; empty when none.
@@ -13,4 +13,4 @@ XMouseSystem ReadXMouseSystem();
 // and broadcast: tracking, its delay, raising, the foreground lock time-out and flash count.
 void ApplyXMouse(const MainConfig& config);
 
-} // namespace velmado::app
+} // namespace velmado::config

@@ -3,6 +3,7 @@
 // indexes, hotkey texts, mouse and wheel options, X-Mouse settings and the last rule file.
 // Other forms keep their own sections in the same file; reading and writing here touch only the
 // sections and keys below, so theirs survive a save.
+#include "config/hotkey_table.h"
 #include "storage/ini_document.h"
 
 #include <array>
@@ -10,37 +11,12 @@
 #include <functional>
 #include <string>
 
-namespace velmado::app {
+namespace velmado::config {
 
 // Field names follow the main form's fields and menu items they stand for: "PP..." is the check
 // mark of that menu item, "F..." a flag, "M..." a number or text. Filled by ReadMainConfig; an
 // empty document gives the defaults.
 struct MainConfig {
-    // Indexes of the hotkey texts, in the order of Config.ini's [HotKey] section.
-    enum Hotkey : std::size_t {
-        MHTKMenu,
-        MHTKRMenu,
-        MHTKDualDeskTop,
-        MHTKAllHide,
-        MHTKAllShow,
-        MHTKWinList,
-        MHTKMonN,
-        MHTKMonP,
-        MHTKMonM,
-        MHTKDeskTopIcon,
-        MHTKHide,
-        MHTKHideWindow,
-        MHTKTray,
-        MHTKDualWindow,
-        MHTKSnapEnabled,
-        MHTKTaskBar,
-        MHTKWinListW,
-        MHTKDirect,
-        MHTKMonSwap,
-        MHTKDTPIconLoad,
-        kHotkeyCount
-    };
-
     bool PPSCREnabled{}; // screen saver on; only while the screen-saver program exists
 
     bool FXAllways{}; // X-Mouse settings stay in force after the program ends
@@ -95,7 +71,8 @@ struct MainConfig {
     int MTransTaskBar{}; // taskbar opacity index 1..19: 5 x index + 5 percent
     bool PPTransStartMenu{};
 
-    std::array<std::wstring, kHotkeyCount> hotkeys; // shortcut texts; empty = no hotkey
+    // Shortcut texts by HotkeyIndex; empty = no hotkey.
+    std::array<std::wstring, kHotkeyCount> hotkeys;
 
     bool PPDialogCenter{};
     bool PPDialogDetail{};
@@ -117,13 +94,6 @@ struct MainConfig {
 
     bool operator==(const MainConfig&) const = default;
 };
-
-// The "[HotKey]" key of each hotkey text, in the same order.
-inline constexpr std::array<const wchar_t*, MainConfig::kHotkeyCount> kHotkeyKeys = {
-    L"Menu",       L"RightMenu",   L"DualDeskTop", L"AllHide",     L"AllShow",
-    L"WindowList", L"MonitorNext", L"MonitorPrev", L"MonitorMain", L"DeskTopIcon",
-    L"Hide",       L"HideWindow",  L"Tray",        L"DualWindow",  L"SnapEnabled",
-    L"TaskBar",    L"WindowListW", L"Direct",      L"MonitorSwap", L"DeskTopIconLoad"};
 
 // The X-Mouse and focus values as the system reports them (SystemParametersInfo).
 struct XMouseSystem {
@@ -178,4 +148,4 @@ bool TransStartMenuEnabled(const MainConfig& config);
 // The colour command is offered exactly while the colour is applied.
 bool DeskTopColorEnabled(const MainConfig& config);
 
-} // namespace velmado::app
+} // namespace velmado::config

@@ -1,4 +1,4 @@
-#include "app/win/system_settings.h"
+#include "config/win/system_settings.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 #include "common/win/handles.h"
 #include "common/win/shell_windows.h"
 
-namespace velmado::app {
+namespace velmado::config {
 
 namespace {
 
@@ -76,4 +76,4 @@ SystemSnapshot ReadSystemSnapshot() {
     return snapshot;
 }
 
-} // namespace velmado::app
+} // namespace velmado::config

@@ -1,8 +1,8 @@
-#include "rules/window_list_captions.h"
+#include "input/window_list_captions.h"
 
 #include "common/text.h"
 
-namespace velmado::rules {
+namespace velmado::input {
 
 namespace {
 
@@ -32,4 +32,4 @@ std::wstring WindowListCaption(int index, std::wstring_view caption) {
     return prefix + common::DoubleAmpersands(CutTo(caption, kWindowListCaptionMax - prefix.size()));
 }
 
-} // namespace velmado::rules
+} // namespace velmado::input

@@ -1,9 +1,9 @@
-#include "app/config/win/main_config_file.h"
+#include "config/win/main_config_file.h"
 
 #include "storage/win/ansi_code_page.h"
 #include "storage/win/text_files.h"
 
-namespace velmado::app {
+namespace velmado::config {
 
 LoadedMainConfig LoadMainConfig(const std::wstring& path, const SystemSnapshot& system,
                                 const RuleFileLookup& ruleFile) {
@@ -23,4 +23,4 @@ storage::FileStatus SaveMainConfig(const std::wstring& path, const MainConfig& c
     return storage::SaveIniFile(ini, path, storage::Encoding::Utf16LE);
 }
 
-} // namespace velmado::app
+} // namespace velmado::config
