@@ -51,6 +51,28 @@ bool MaximisedNeedsRefit(const common::Rect& window, const common::Rect& area, i
            window.bottom > area.bottom + frame || window.right > area.right + frame;
 }
 
+common::Rect WidenOverTaskbar(const common::Rect& area, int appBarEdge,
+                              const common::Rect& taskbar) {
+    common::Rect r = area;
+    switch (appBarEdge) {
+    case common::kAppBarTop:
+        r.top -= taskbar.Height();
+        break;
+    case common::kAppBarBottom:
+        r.bottom += taskbar.Height();
+        break;
+    case common::kAppBarLeft:
+        r.left -= taskbar.Width();
+        break;
+    case common::kAppBarRight:
+        r.right += taskbar.Width();
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
 namespace {
 
 constexpr int kTolerance = 2;

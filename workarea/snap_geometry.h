@@ -31,6 +31,11 @@ std::vector<int> PlacementsIntoArea(const common::Rect& window, const common::Re
 // A maximised window is fitted to the area when it sticks out by more than `frame` on a side.
 bool MaximisedNeedsRefit(const common::Rect& window, const common::Rect& area, int frame);
 
+// The work area widened over the strip of a taskbar this program hides, on the taskbar's edge
+// (common::AppBarEdge) by the taskbar's height or width; another edge leaves it as it is.
+common::Rect WidenOverTaskbar(const common::Rect& area, int appBarEdge,
+                              const common::Rect& taskbar);
+
 // Snapping at the end of a move: the edge placement (2 top, 3 bottom, 4 left, 5 right) for a
 // window that was moved towards an edge and came to rest less than `range` pixels inside it.
 // Where several edges qualify, left and right win over top and bottom.

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "common/entry_list.h"
-#include "common/placement.h"
 #include "common/text.h"
 #include "common/win/screen.h"
 #include "common/win/shell_windows.h"
@@ -126,7 +125,7 @@ common::Rect SnapEngine::AreaOf(int monitor) const {
     if (hooks.taskbarHidden && hooks.taskbarHidden() && !win::IsTaskbarAutoHide() &&
         win::IsTaskbarAlwaysOnTop()) {
         const win::TaskbarPosition taskbar = win::GetTaskbarEdge();
-        return common::PrimaryScreenArea(area, taskbar.edge, taskbar.rect);
+        return WidenOverTaskbar(area, taskbar.edge, taskbar.rect);
     }
     return area;
 }
