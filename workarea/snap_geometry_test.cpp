@@ -192,6 +192,51 @@ TEST(SnapGeometryTest, AWindowSmallerThanTheLimitGetsTheLimitsWidthOrHeight) {
     EXPECT_EQ(MinimumSizePlacements({0, 0, 10, 10}, system, 0), std::vector<int>{}) << "no limit";
 }
 
+TEST(SnapGeometryTest, ADragEndsOnlyTheStartOfItsOwnWindowAndOnlyOnce) {
+    using namespace std::chrono_literals;
+    constexpr std::uintptr_t a = 0x1000;
+    constexpr std::uintptr_t b = 0x2000;
+    const Rect ra{10, 20, 110, 120};
+    const Rect rb{300, 20, 400, 120};
+    struct Step {
+        bool start;
+        std::uintptr_t window;
+        std::chrono::milliseconds at;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps; // the last one is an end
+        std::optional<FinishedDrag> drag;
+    };
+    const Case cases[] = {
+        {"its own start", {{true, a, 0ms}, {false, a, 180ms}}, FinishedDrag{ra, 180}},
+        {"no start at all", {{false, a, 180ms}}, std::nullopt},
+        {"another window's start", {{true, b, 0ms}, {false, a, 180ms}}, std::nullopt},
+        {"the start it had was ended",
+         {{true, a, 0ms}, {false, a, 100ms}, {false, a, 300ms}},
+         std::nullopt},
+        {"another window's end cleared it",
+         {{true, a, 0ms}, {false, b, 100ms}, {false, a, 300ms}},
+         std::nullopt},
+        {"the latest start counts",
+         {{true, a, 0ms}, {true, b, 50ms}, {false, b, 650ms}},
+         FinishedDrag{rb, 600}},
+    };
+    for (const Case& c : cases) {
+        DragPairing pairing;
+        std::optional<FinishedDrag> last;
+        for (const Step& step : c.steps) {
+            const auto at = DragPairing::Clock::time_point{} + step.at;
+            if (step.start) {
+                pairing.Started(step.window, step.window == a ? ra : rb, at);
+            } else {
+                last = pairing.Ended(step.window, at);
+            }
+        }
+        EXPECT_EQ(last, c.drag) << c.what;
+    }
+}
+
 TEST(SnapGeometryTest, AWindowThatRefusesItsPlaceSixTimesIsLeftAloneUntilAnotherOneTries) {
     RetryBudget budget;
     constexpr std::uintptr_t stubborn = 0x1234;
