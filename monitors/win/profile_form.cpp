@@ -106,8 +106,8 @@ void ProfileForm::FormCreate() {
                               IDOK, font);
     BtnCancel = ui::CreateControl(form, WC_BUTTONW, L"キャンセル",
                                   BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, IDCANCEL, font);
-    BtnApply = ui::CreateControl(form, WC_BUTTONW, L"適用(&A)",
-                                 BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kBtnApply, font);
+    BtnApply = ui::CreateControl(form, WC_BUTTONW, L"適用", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                                 kBtnApply, font);
     hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0,
                              0, 0, 0, form, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(hints_, TTM_SETMAXTIPWIDTH, 0, Scale(400));

@@ -62,6 +62,7 @@ TEST_F(ProfileFormTest, EachCountOffersTheRecentProfilesAndSelectsItsAssignmentW
     EXPECT_EQ(ui::ComboItemIndex(form.ComboBox(3)), 2);
     EXPECT_EQ(ui::ComboItemIndex(form.ComboBox(4)), 0);
 
+    EXPECT_EQ(ui::ControlText(GetDlgItem(form.Handle(), ProfileForm::kBtnApply)), L"適用");
     ui::SetComboItemIndex(form.ComboBox(4), 1);
     SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(ProfileForm::kBtnApply, BN_CLICKED), 0);
     EXPECT_TRUE(IsWindow(form.Handle())) << "適用 keeps the dialog open";
