@@ -18,6 +18,7 @@
 //   opacity HWND | caption HWND TEXT | raise EVENT HWND | create [window options]
 //   destroy HWND | show HWND SW_CMD | cmdline | foreground HWND | quit
 //   range HWND MAX (vertical scroll range 0..MAX) | hang MS (stops answering for MS ms)
+//   stall MS (from now on each WM_VSCROLL takes MS ms, as in a slow program; 0 ends it)
 //   opendialog CAPTION (a common open dialog, owned by no window; answered before it opens)
 //   messagebox X,Y CAPTION TEXT (a message box that puts itself at X,Y as it becomes active)
 #include <windows.h>
@@ -59,6 +60,7 @@ std::map<HWND, std::vector<std::wstring>> g_keys;     // key messages per window
 std::map<HWND, std::vector<std::wstring>> g_messages; // other notable messages per window
 int g_windows = 0;
 constexpr UINT kHangMessage = WM_APP + 7; // wParam: milliseconds to stop answering
+DWORD g_scrollStallMs = 0;                // how long each WM_VSCROLL takes
 
 std::vector<std::wstring> SplitArguments(const std::wstring& line) {
     int count = 0;
@@ -319,6 +321,9 @@ std::wstring HandleRequest(const std::wstring& request) {
     } else if (verb == L"range" && args.size() > 2) {
         SetScrollRange(window, SB_VERT, 0, _wtoi(args[2].c_str()), TRUE);
         out << L"ok";
+    } else if (verb == L"stall" && args.size() > 1) {
+        g_scrollStallMs = static_cast<DWORD>(_wtoi(args[1].c_str()));
+        out << L"ok";
     } else if (verb == L"hang" && args.size() > 1) {
         // The answer goes first; the window stops answering once it is back in its loop.
         PostThreadMessageW(GetCurrentThreadId(), kHangMessage,
@@ -371,6 +376,9 @@ void WindowGone() {
 
 LRESULT CALLBACK ProbeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Log(window, message, wParam, lParam);
+    if (message == WM_VSCROLL && g_scrollStallMs > 0) {
+        Sleep(g_scrollStallMs);
+    }
     if (message == WM_COPYDATA && HandleCopyData(wParam, lParam)) {
         return TRUE;
     }
