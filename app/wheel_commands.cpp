@@ -182,7 +182,9 @@ TrayForm::WheelResult TrayForm::Proc_Scroll(HWND window, int hitCode, bool forwa
     int ignored = 0;
     int verticalMax = 0;
     int horizontalMax = 0;
-    GetScrollRange(window, SB_VERT, &ignored, &verticalMax);
+    SetLastError(ERROR_SUCCESS);
+    const bool noScrollBars = GetScrollRange(window, SB_VERT, &ignored, &verticalMax) == FALSE &&
+                              GetLastError() == ERROR_NO_SCROLLBARS;
     GetScrollRange(window, SB_HORZ, &ignored, &horizontalMax);
     const std::wstring className = win::WindowClass(window);
     const input::ScrollShape shape =
@@ -197,25 +199,29 @@ TrayForm::WheelResult TrayForm::Proc_Scroll(HWND window, int hitCode, bool forwa
                                .x = cursor.x,
                                .y = cursor.y});
     bool forwarded = false;
-    SetLastError(ERROR_SUCCESS);
     for (const input::ScrollRequest& request :
          input::ScrollRequests(shape, forward, config_.MScroll)) {
+        bool answered = false;
         switch (request.step) {
         case input::ScrollStep::VScroll:
-            Send(window, WM_VSCROLL, static_cast<WPARAM>(request.code), 0);
+            answered = Send(window, WM_VSCROLL, static_cast<WPARAM>(request.code), 0);
             break;
         case input::ScrollStep::HScroll:
-            Send(window, WM_HSCROLL, static_cast<WPARAM>(request.code), 0);
+            answered = Send(window, WM_HSCROLL, static_cast<WPARAM>(request.code), 0);
             break;
         case input::ScrollStep::Wheel:
-            Send(window, WM_MOUSEWHEEL, MAKEWPARAM(0, request.code),
-                 MAKELPARAM(cursor.x, cursor.y));
+            answered = Send(window, WM_MOUSEWHEEL, MAKEWPARAM(0, request.code),
+                            MAKELPARAM(cursor.x, cursor.y));
             forwarded = true;
             break;
         }
+        if (!answered) {
+            break; // a window that let one request time out would make each of the rest wait too
+        }
     }
-    if (!forwarded && GetLastError() == ERROR_NO_SCROLLBARS) {
-        switch (input::FallbackKeys(shape.region, className == L"Internet Explorer_Server")) {
+    if (!forwarded) {
+        switch (
+            input::FallbackKeys(shape, noScrollBars, className == L"Internet Explorer_Server")) {
         case input::ScrollKeys::Page: {
             const WPARAM key = forward ? VK_PRIOR : VK_NEXT;
             PostKeys(window, {{WM_KEYDOWN, key}, {WM_KEYUP, key}});

@@ -168,7 +168,7 @@ void TrayForm::Proc_MonitorCaption() {
 void TrayForm::BindWindowEvents() {
     eventHook_.OnMoveSizeStart = [this](HWND window, const common::Rect& rect) {
         ++moveSizeStarts_;
-        snapForm_.Engine().MoveSizeStart(rect);
+        snapForm_.Engine().MoveSizeStart(window, rect);
         commands::RecordHistory(History(), window);
     };
     eventHook_.OnMoveSizeEnd = [this](HWND window) { snapForm_.Engine().MoveSizeEnd(window); };

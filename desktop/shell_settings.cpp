@@ -58,7 +58,7 @@ std::wstring StartButtonText(int mode, const ClockTime& now, const std::wstring&
 }
 
 std::wstring ScreenSaverStartCaption(const std::wstring& screenSaverPath) {
-    return L"起動(&S) " + screenSaverPath.substr(common::FolderPart(screenSaverPath).size());
+    return L"起動 " + screenSaverPath.substr(common::FolderPart(screenSaverPath).size());
 }
 
 DelayedSystemCommand ScreenSaverCommand() {

@@ -42,7 +42,7 @@ struct ClockTime {
 std::wstring StartButtonText(int mode, const ClockTime& now, const std::wstring& ownText);
 inline constexpr wchar_t kStartButtonCaption[] = L"スタート";
 
-// The tray item that starts the screen saver names its program.
+// The tray item that starts the screen saver names its program as the tray menu opens.
 std::wstring ScreenSaverStartCaption(const std::wstring& screenSaverPath);
 
 // A system command sent after a pause: to the desktop window, or to every top-level window.

@@ -61,8 +61,7 @@ TEST(ShellSettings, StartButtonTextsUseFixedSeparators) {
 }
 
 TEST(ShellSettings, ScreenSaverAndMonitorCommands) {
-    EXPECT_EQ(ScreenSaverStartCaption(L"C:\\Windows\\system32\\Mystify.scr"),
-              L"起動(&S) Mystify.scr");
+    EXPECT_EQ(ScreenSaverStartCaption(L"C:\\Windows\\system32\\Mystify.scr"), L"起動 Mystify.scr");
     EXPECT_EQ(ScreenSaverCommand(), (DelayedSystemCommand{2000, false, 0xF140, 0}));
     EXPECT_EQ(MonitorsOffCommand(), (DelayedSystemCommand{5000, true, 0xF170, 2}));
 }

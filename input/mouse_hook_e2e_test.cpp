@@ -208,6 +208,18 @@ TEST_F(MouseHookTest, TheWheelScrollsAnInactiveWindowGrowsOneByItsBorderAndFades
     }
     EXPECT_EQ(GetForegroundWindow(), front.Window()) << "the wheel activated the window";
 
+    // A window too slow for the page request is not sent the notch's end-scroll: each request
+    // would wait as long.
+    probe.Request(L"clear " + std::to_wstring(reinterpret_cast<INT_PTR>(probe.Window())));
+    probe.Request(L"stall 700");
+    XMouse(At(cases[0].at) + " sleep 0.6 click 5");
+    std::vector<std::wstring> seen;
+    ASSERT_TRUE(WaitUntil([&] { return !(seen = probe.Messages()).empty(); }));
+    ASSERT_TRUE(velmado_.WaitTicks(2)); // the notch's handler is done
+    seen = probe.Messages();
+    EXPECT_EQ(seen, std::vector<std::wstring>{L"VSCROLL 3"}) << Joined(seen);
+    probe.Request(L"stall 0");
+
     // Backward over the right border: 10 pixels wider, the cursor stays on the border.
     ClickAt(probe.Window(), HTRIGHT, {place.left + place.width, place.top + place.height / 2},
             "sleep 0.3 click 5");

@@ -91,8 +91,11 @@ std::vector<ScrollRequest> ScrollRequests(const ScrollShape& shape, bool forward
     return requests;
 }
 
-ScrollKeys FallbackKeys(ScrollRegion region, bool browserControl) {
-    switch (region) {
+ScrollKeys FallbackKeys(const ScrollShape& shape, bool noScrollBars, bool browserControl) {
+    if (!noScrollBars || !shape.vertical) {
+        return ScrollKeys::None;
+    }
+    switch (shape.region) {
     case ScrollRegion::Page:
         return browserControl ? ScrollKeys::Page : ScrollKeys::None;
     case ScrollRegion::Ends:

@@ -47,10 +47,11 @@ struct ScrollRequest {
 // cannot scroll in passes the notch on as a wheel message.
 std::vector<ScrollRequest> ScrollRequests(const ScrollShape& shape, bool forward, int scroll);
 
-// The fallback keys when the window has no scroll bars to take the requests: Page Up/Down in a
-// browser control for a page, Ctrl+Home/End for the ends.
+// The keys that follow the scroll requests when the window has no scroll bars to take them
+// (`noScrollBars`: reading its vertical scroll range failed for that reason): Page Up/Down in a
+// browser control for a page, Ctrl+Home/End for the ends. None for a notch passed on.
 enum class ScrollKeys { None, Page, CtrlEnds };
-ScrollKeys FallbackKeys(ScrollRegion region, bool browserControl);
+ScrollKeys FallbackKeys(const ScrollShape& shape, bool noScrollBars, bool browserControl);
 
 // The window after a notch on border `hitCode` (10..17): 10 pixels outward or inward, and where the
 // cursor goes to stay on the moved edge (`borderX`, `borderY`: SM_CXBORDER, SM_CYBORDER).

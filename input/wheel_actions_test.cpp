@@ -103,9 +103,34 @@ TEST(WheelActions, NotchesBecomeScrollRequestsOrPassOnAsWheel) {
     for (const Case& c : cases) {
         EXPECT_EQ(ScrollRequests(c.shape, c.forward, c.scroll), c.requests) << c.name;
     }
-    EXPECT_EQ(FallbackKeys(Region::Ends, false), ScrollKeys::CtrlEnds);
-    EXPECT_EQ(FallbackKeys(Region::Page, true), ScrollKeys::Page);
-    EXPECT_EQ(FallbackKeys(Region::Page, false), ScrollKeys::None);
+}
+
+// Scroll requests to a window without scroll bars go nowhere: keys take their place.
+TEST(WheelActions, AWindowWithoutScrollBarsGetsKeysForThePagesAndTheEnds) {
+    struct Case {
+        const char* name;
+        ScrollShape shape;
+        bool noScrollBars;
+        bool browser;
+        ScrollKeys keys;
+    } cases[] = {
+        {"ends without scroll bars",
+         {Region::Ends, true, false},
+         true,
+         false,
+         ScrollKeys::CtrlEnds},
+        {"ends of a browser", {Region::Ends, true, false}, true, true, ScrollKeys::CtrlEnds},
+        {"ends with scroll bars", {Region::Ends, true, false}, false, false, ScrollKeys::None},
+        {"page of a browser", {Region::Page, true, false}, true, true, ScrollKeys::Page},
+        {"page of another window", {Region::Page, true, false}, true, false, ScrollKeys::None},
+        {"page of a browser with bars", {Region::Page, true, false}, false, true, ScrollKeys::None},
+        {"ends passed on as wheel", {Region::Ends, false, false}, true, true, ScrollKeys::None},
+        {"plain", {Region::Plain, true, false}, true, true, ScrollKeys::None},
+        {"horizontal", {Region::Horizontal, true, true}, true, true, ScrollKeys::None},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FallbackKeys(c.shape, c.noScrollBars, c.browser), c.keys) << c.name;
+    }
 }
 
 TEST(WheelActions, BorderNotchesMoveTheEdgeAndTheCursorWithIt) {

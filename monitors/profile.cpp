@@ -48,18 +48,24 @@ void WriteAutoProfiles(storage::IniDocument& ini, const AutoProfiles& profiles) 
     }
 }
 
-int AutoProfileItem(const std::wstring& value, const std::vector<std::wstring>& recent,
-                    const std::function<bool(const std::wstring&)>& exists,
-                    const std::function<bool(const std::wstring&, const std::wstring&)>& samePath) {
-    if (value.empty() || !exists(value)) {
-        return 0;
+AutoProfileChoices
+AutoProfileRow(const std::wstring& value, const std::vector<std::wstring>& recent,
+               const std::function<bool(const std::wstring&)>& exists,
+               const std::function<bool(const std::wstring&, const std::wstring&)>& samePath) {
+    AutoProfileChoices row{{kNoProfile}, 0};
+    row.items.insert(row.items.end(), recent.begin(), recent.end());
+    if (value.empty() || value == kNoProfile || !exists(value)) {
+        return row;
     }
     for (std::size_t i = 0; i < recent.size(); ++i) {
         if (samePath(recent[i], value)) {
-            return static_cast<int>(i) + 1;
+            row.selected = static_cast<int>(i) + 1;
+            return row;
         }
     }
-    return -1;
+    row.items.push_back(value);
+    row.selected = static_cast<int>(row.items.size()) - 1;
+    return row;
 }
 
 } // namespace velmado::monitors

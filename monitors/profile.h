@@ -38,10 +38,18 @@ std::wstring AutoProfileFor(const storage::IniDocument& ini, int monitorCount);
 using AutoProfiles = std::array<std::wstring, kAutoProfileSlots>;
 void WriteAutoProfiles(storage::IniDocument& ini, const AutoProfiles& profiles);
 
-// The item a slot's list selects, among kNoProfile (item 0) followed by `recent`: the item equal
-// to `value` when its file exists (-1 when the list does not hold it), else item 0.
-int AutoProfileItem(const std::wstring& value, const std::vector<std::wstring>& recent,
-                    const std::function<bool(const std::wstring&)>& exists,
-                    const std::function<bool(const std::wstring&, const std::wstring&)>& samePath);
+// A slot's list: kNoProfile and the recent profiles, and the one it selects. The profile assigned
+// to the slot (`value`) is selected while its file exists; one that is no longer among the recent
+// ones is offered as an item of its own after them, so that saving keeps it; a missing file
+// selects kNoProfile (item 0).
+struct AutoProfileChoices {
+    std::vector<std::wstring> items;
+    int selected = 0;
+    bool operator==(const AutoProfileChoices&) const = default;
+};
+AutoProfileChoices
+AutoProfileRow(const std::wstring& value, const std::vector<std::wstring>& recent,
+               const std::function<bool(const std::wstring&)>& exists,
+               const std::function<bool(const std::wstring&, const std::wstring&)>& samePath);
 
 } // namespace velmado::monitors

@@ -76,13 +76,24 @@ TEST(ProfileTest, ASlotSelectsItsProfileOnlyWhileTheFileExists) {
         }
         return false;
     };
+    const std::vector<std::wstring> offered = {kNoProfile, L"C:\\a.pwm", L"C:\\B.pwm"};
+    std::vector<std::wstring> withOld = offered;
+    withOld.push_back(L"C:\\old.pwm");
     struct Case {
         const wchar_t* value;
-        int item;
+        AutoProfileChoices row;
     };
-    for (const Case& c : {Case{L"C:\\a.pwm", 1}, Case{L"c:\\b.PWM", 2}, Case{L"C:\\old.pwm", -1},
-                          Case{L"C:\\gone.pwm", 0}, Case{kNoProfile, 0}, Case{L"", 0}}) {
-        EXPECT_EQ(AutoProfileItem(c.value, recent, exists, common::EqualIgnoringAsciiCase), c.item)
+    const Case cases[] = {
+        {L"C:\\a.pwm", {offered, 1}},
+        {L"c:\\b.PWM", {offered, 2}},
+        // Fallen off the recent list but still there: kept as an item of its own.
+        {L"C:\\old.pwm", {withOld, 3}},
+        {L"C:\\gone.pwm", {offered, 0}},
+        {kNoProfile, {offered, 0}},
+        {L"", {offered, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AutoProfileRow(c.value, recent, exists, common::EqualIgnoringAsciiCase), c.row)
             << c.value;
     }
 }

@@ -1,5 +1,7 @@
 #include "rules/event_hook.h"
 
+#include <algorithm>
+
 #include "common/win/window_geometry.h"
 #include "ui/win/application.h"
 
@@ -12,26 +14,38 @@ EventHook::~EventHook() {
 }
 
 bool EventHook::Install() {
-    if (hook_) {
+    if (Installed()) {
         return true;
     }
     if (installed_ != nullptr) {
         return false;
     }
-    hook_.reset(SetWinEventHook(1, 0x7FFFFFFF, nullptr, WinEventProc, 0, 0,
-                                WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS));
-    if (hook_) {
-        installed_ = this;
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        hooks_[i].reset(SetWinEventHook(kHookedEvents[i].first, kHookedEvents[i].last, nullptr,
+                                        WinEventProc, 0, 0,
+                                        WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS));
+        if (!hooks_[i]) {
+            Uninstall();
+            return false;
+        }
     }
-    return Installed();
+    installed_ = this;
+    return true;
 }
 
 void EventHook::Uninstall() {
-    if (!hook_) {
+    if (!Installed()) {
         return;
     }
-    hook_.reset();
+    for (win::UniqueWinEventHook& hook : hooks_) {
+        hook.reset();
+    }
     installed_ = nullptr;
+}
+
+bool EventHook::Owns(HWINEVENTHOOK hook) const {
+    return std::any_of(hooks_.begin(), hooks_.end(),
+                       [hook](const win::UniqueWinEventHook& own) { return own.get() == hook; });
 }
 
 void EventHook::Dispatch(DWORD event, HWND window) {
@@ -86,7 +100,7 @@ void CALLBACK EventHook::WinEventProc(HWINEVENTHOOK hook, DWORD event, HWND wind
                                       DWORD, DWORD) {
     // An exception must not unwind through the system's frames.
     ui::Guarded([&] {
-        if (installed_ != nullptr && installed_->hook_.get() == hook) {
+        if (installed_ != nullptr && installed_->Owns(hook)) {
             installed_->Dispatch(event, window);
         }
     });

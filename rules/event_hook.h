@@ -4,12 +4,27 @@
 // move/size start and end, minimise start, creation and destruction to their handlers at once.
 #include <windows.h>
 
+#include <array>
 #include <functional>
 
 #include "common/geometry.h"
 #include "common/win/handles.h"
 
 namespace velmado::rules {
+
+// The events the hook registers for: those Dispatch acts on and no others, so that the system
+// does not call across processes for every focus, name or value change of every program.
+struct EventRange {
+    DWORD first;
+    DWORD last;
+};
+inline constexpr std::array<EventRange, 5> kHookedEvents = {{
+    {EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND},
+    {EVENT_SYSTEM_MOVESIZESTART, EVENT_SYSTEM_MOVESIZEEND},
+    {EVENT_SYSTEM_MINIMIZESTART, EVENT_SYSTEM_MINIMIZESTART},
+    {EVENT_OBJECT_CREATE, EVENT_OBJECT_DESTROY},
+    {EVENT_OBJECT_LOCATIONCHANGE, EVENT_OBJECT_LOCATIONCHANGE},
+}};
 
 class EventHook {
 public:
@@ -23,7 +38,7 @@ public:
     bool Install();
     // Removes the hook; does nothing when none is installed.
     void Uninstall();
-    bool Installed() const { return static_cast<bool>(hook_); }
+    bool Installed() const { return static_cast<bool>(hooks_.front()); }
 
     // Handles one event exactly as the hook callback does. Object and child ids do not matter:
     // events of any object of a window count.
@@ -49,7 +64,10 @@ private:
     static void CALLBACK WinEventProc(HWINEVENTHOOK hook, DWORD event, HWND window, LONG objectId,
                                       LONG childId, DWORD thread, DWORD time);
 
-    win::UniqueWinEventHook hook_;
+    bool Owns(HWINEVENTHOOK hook) const;
+
+    // One registration per range of kHookedEvents.
+    std::array<win::UniqueWinEventHook, kHookedEvents.size()> hooks_;
     // The out-of-context callback carries no context: it reaches the one installed instance.
     static EventHook* installed_;
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,29 @@ TEST(EventHookTest, EmptyHandlersAreSkipped) {
     }
     EXPECT_TRUE(hook.FEventForeground);
     EXPECT_TRUE(hook.FEventMoved);
+}
+
+// Every event the dispatcher acts on is registered, and no other: the rest would only cost calls
+// across processes.
+TEST(EventHookTest, TheHookRegistersExactlyTheEventsItActsOn) {
+    const test::TestWindow window(L"Event hook test", SW_SHOWNOACTIVATE);
+    const auto registered = [](DWORD event) {
+        return std::any_of(kHookedEvents.begin(), kHookedEvents.end(),
+                           [event](EventRange r) { return r.first <= event && event <= r.last; });
+    };
+    std::vector<DWORD> wrong;
+    for (DWORD event = EVENT_MIN; event <= 0x80FF; ++event) {
+        EventHook hook;
+        Recorder recorder;
+        recorder.Attach(hook);
+        hook.Dispatch(event, window.get());
+        const bool acted = !recorder.calls.empty() || hook.FEventMoved || hook.FEventForeground ||
+                           hook.MEventWindow != nullptr;
+        if (acted != registered(event)) {
+            wrong.push_back(event);
+        }
+    }
+    EXPECT_EQ(wrong, std::vector<DWORD>{}) << "registered without action, or acted on unregistered";
 }
 
 TEST(EventHookTest, InstallIsIdempotentAndHeldByOneInstance) {

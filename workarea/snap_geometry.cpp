@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "common/placement.h"
 
@@ -49,6 +50,28 @@ std::vector<int> PlacementsIntoArea(const common::Rect& window, const common::Re
 bool MaximisedNeedsRefit(const common::Rect& window, const common::Rect& area, int frame) {
     return window.top < area.top - frame || window.left < area.left - frame ||
            window.bottom > area.bottom + frame || window.right > area.right + frame;
+}
+
+common::Rect WidenOverTaskbar(const common::Rect& area, int appBarEdge,
+                              const common::Rect& taskbar) {
+    common::Rect r = area;
+    switch (appBarEdge) {
+    case common::kAppBarTop:
+        r.top -= taskbar.Height();
+        break;
+    case common::kAppBarBottom:
+        r.bottom += taskbar.Height();
+        break;
+    case common::kAppBarLeft:
+        r.left -= taskbar.Width();
+        break;
+    case common::kAppBarRight:
+        r.right += taskbar.Width();
+        break;
+    default:
+        break;
+    }
+    return r;
 }
 
 namespace {
@@ -166,6 +189,19 @@ std::vector<int> MinimumSizePlacements(const common::XYWH& window, const common:
         types.push_back(kMinimumHeightHalf + divisor - 1);
     }
     return types;
+}
+
+void DragPairing::Started(std::uintptr_t window, const common::Rect& rect, Clock::time_point at) {
+    start_ = Start{window, rect, at};
+}
+
+std::optional<FinishedDrag> DragPairing::Ended(std::uintptr_t window, Clock::time_point at) {
+    const std::optional<Start> start = std::exchange(start_, std::nullopt);
+    if (!start || start->window != window) {
+        return std::nullopt;
+    }
+    return FinishedDrag{
+        start->rect, std::chrono::duration_cast<std::chrono::milliseconds>(at - start->at).count()};
 }
 
 void RetryBudget::Failed(std::uintptr_t window) {

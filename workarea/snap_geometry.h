@@ -2,6 +2,7 @@
 // The geometry of the work-area watch and of the drag behaviours: where a window goes when it
 // sticks out of its work area, snaps to an edge, goes on after a quick drag or is held at a
 // minimum size, and the budget of attempts for a window that refuses its place.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -31,6 +32,11 @@ std::vector<int> PlacementsIntoArea(const common::Rect& window, const common::Re
 // A maximised window is fitted to the area when it sticks out by more than `frame` on a side.
 bool MaximisedNeedsRefit(const common::Rect& window, const common::Rect& area, int frame);
 
+// The work area widened over the strip of a taskbar this program hides, on the taskbar's edge
+// (common::AppBarEdge) by the taskbar's height or width; another edge leaves it as it is.
+common::Rect WidenOverTaskbar(const common::Rect& area, int appBarEdge,
+                              const common::Rect& taskbar);
+
 // Snapping at the end of a move: the edge placement (2 top, 3 bottom, 4 left, 5 right) for a
 // window that was moved towards an edge and came to rest less than `range` pixels inside it.
 // Where several edges qualify, left and right win over top and bottom.
@@ -55,6 +61,32 @@ common::Point KeepCornerInArea(common::Point corner, const common::Rect& area, i
 // (divisor 1 half, 2 third, 3 quarter): the width type first, then the height type.
 std::vector<int> MinimumSizePlacements(const common::XYWH& window, const common::Rect& systemArea,
                                        int divisor);
+
+// An interactive move or resize: the end belongs to the start only when the same window started
+// it, and each start is ended once. An end whose start went unseen (a minimised window, a
+// rectangle that could not be read, the hook off for a moment) is no drag.
+struct FinishedDrag {
+    common::Rect before; // the window's rectangle when the drag started
+    long long milliseconds = 0;
+    bool operator==(const FinishedDrag&) const = default;
+};
+
+class DragPairing {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void Started(std::uintptr_t window, const common::Rect& rect, Clock::time_point at);
+    // The drag `window` ended at `at`, or nothing when it has no start of its own.
+    std::optional<FinishedDrag> Ended(std::uintptr_t window, Clock::time_point at);
+
+private:
+    struct Start {
+        std::uintptr_t window;
+        common::Rect rect;
+        Clock::time_point at;
+    };
+    std::optional<Start> start_;
+};
 
 // Attempts left for the window whose last placement failed: a window that refuses its place six
 // times in a row is left alone until another window's attempt starts the count afresh.

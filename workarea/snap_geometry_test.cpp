@@ -55,6 +55,39 @@ TEST(SnapGeometryTest, AMaximisedWindowIsRefittedOnlyWhenItOverhangsMoreThanItsF
     EXPECT_TRUE(MaximisedNeedsRefit({-4, -4, 1924, 1044}, {0, 0, 1900, 1040}, 4));
 }
 
+// A hidden taskbar's strip is given to the area by the taskbar's own thickness, wherever the
+// monitor lies in the desktop.
+TEST(SnapGeometryTest, TheAreaWidensOverAHiddenTaskbarByItsThickness) {
+    struct Case {
+        int edge;
+        Rect area;
+        Rect taskbar;
+        Rect widened;
+    };
+    const Case cases[] = {
+        {common::kAppBarBottom, {0, 0, 1920, 1040}, {0, 1040, 1920, 1080}, {0, 0, 1920, 1080}},
+        {common::kAppBarTop, {0, 40, 1920, 1080}, {0, 0, 1920, 40}, {0, 0, 1920, 1080}},
+        {common::kAppBarLeft, {60, 0, 1920, 1080}, {0, 0, 60, 1080}, {0, 0, 1920, 1080}},
+        {common::kAppBarRight, {0, 0, 1860, 1080}, {1860, 0, 1920, 1080}, {0, 0, 1920, 1080}},
+        // A monitor above or left of the primary one: negative coordinates.
+        {common::kAppBarTop, {0, -1040, 1920, 0}, {0, -1080, 1920, -1040}, {0, -1080, 1920, 0}},
+        {common::kAppBarLeft, {-1860, 0, 0, 1080}, {-1920, 0, -1860, 1080}, {-1920, 0, 0, 1080}},
+        // A monitor right of or below the primary one.
+        {common::kAppBarTop, {1920, 40, 3200, 1024}, {1920, 0, 3200, 40}, {1920, 0, 3200, 1024}},
+        {common::kAppBarLeft, {1980, 0, 3200, 1024}, {1920, 0, 1980, 1024}, {1920, 0, 3200, 1024}},
+        {common::kAppBarBottom,
+         {0, 1080, 1280, 2064},
+         {0, 2064, 1280, 2104},
+         {0, 1080, 1280, 2104}},
+        {common::kAppBarRight, {-1280, 0, -60, 1024}, {-60, 0, 0, 1024}, {-1280, 0, 0, 1024}},
+        {common::kAppBarUnknown, {0, 0, 1920, 1040}, {0, 1040, 1920, 1080}, {0, 0, 1920, 1040}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WidenOverTaskbar(c.area, c.edge, c.taskbar), c.widened)
+            << "edge " << c.edge << " at " << c.taskbar.left << "," << c.taskbar.top;
+    }
+}
+
 TEST(SnapGeometryTest, AMoveSnapsToTheEdgeItWentTowardsWhenItEndsWithinTheRange) {
     const Rect area{0, 0, 1280, 1024};
     const int range = 30;
@@ -157,6 +190,51 @@ TEST(SnapGeometryTest, AWindowSmallerThanTheLimitGetsTheLimitsWidthOrHeight) {
     EXPECT_EQ(MinimumSizePlacements({0, 0, 400, 200}, system, 3),
               (std::vector<int>{kMinimumWidthQuarter, kMinimumHeightQuarter}));
     EXPECT_EQ(MinimumSizePlacements({0, 0, 10, 10}, system, 0), std::vector<int>{}) << "no limit";
+}
+
+TEST(SnapGeometryTest, ADragEndsOnlyTheStartOfItsOwnWindowAndOnlyOnce) {
+    using namespace std::chrono_literals;
+    constexpr std::uintptr_t a = 0x1000;
+    constexpr std::uintptr_t b = 0x2000;
+    const Rect ra{10, 20, 110, 120};
+    const Rect rb{300, 20, 400, 120};
+    struct Step {
+        bool start;
+        std::uintptr_t window;
+        std::chrono::milliseconds at;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps; // the last one is an end
+        std::optional<FinishedDrag> drag;
+    };
+    const Case cases[] = {
+        {"its own start", {{true, a, 0ms}, {false, a, 180ms}}, FinishedDrag{ra, 180}},
+        {"no start at all", {{false, a, 180ms}}, std::nullopt},
+        {"another window's start", {{true, b, 0ms}, {false, a, 180ms}}, std::nullopt},
+        {"the start it had was ended",
+         {{true, a, 0ms}, {false, a, 100ms}, {false, a, 300ms}},
+         std::nullopt},
+        {"another window's end cleared it",
+         {{true, a, 0ms}, {false, b, 100ms}, {false, a, 300ms}},
+         std::nullopt},
+        {"the latest start counts",
+         {{true, a, 0ms}, {true, b, 50ms}, {false, b, 650ms}},
+         FinishedDrag{rb, 600}},
+    };
+    for (const Case& c : cases) {
+        DragPairing pairing;
+        std::optional<FinishedDrag> last;
+        for (const Step& step : c.steps) {
+            const auto at = DragPairing::Clock::time_point{} + step.at;
+            if (step.start) {
+                pairing.Started(step.window, step.window == a ? ra : rb, at);
+            } else {
+                last = pairing.Ended(step.window, at);
+            }
+        }
+        EXPECT_EQ(last, c.drag) << c.what;
+    }
 }
 
 TEST(SnapGeometryTest, AWindowThatRefusesItsPlaceSixTimesIsLeftAloneUntilAnotherOneTries) {

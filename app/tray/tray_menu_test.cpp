@@ -466,7 +466,7 @@ TEST_F(TrayMenuTest, DesktopEntriesFollowTheSettingsAndTheFilesThatExist) {
     PrepareDesktopEntries(arrays, small, cases[0].facts);
     EXPECT_EQ(Named(L"PPDTPWinSave").caption, L"保存 [R&&D]");
     EXPECT_EQ(arrays.MPPDTPWinLoad[1]->caption, L"b(&1)");
-    EXPECT_EQ(Named(L"PPScrExe").caption, L"起動(&S) Bubbles.scr");
+    EXPECT_EQ(Named(L"PPScrExe").caption, L"起動 Bubbles.scr");
     PrepareDesktopEntries(arrays, plain, cases[1].facts);
     EXPECT_EQ(Named(L"PPDTPWinSave").caption, L"保存 [DeskTop]");
     EXPECT_EQ(Named(L"PPScrExe").caption, L"起動(&S)");

@@ -107,6 +107,9 @@ private:
     std::wstring configIni_;
     DualDeskTopSettings settings_;
     CursorEdgeSwitch cursorEdge_;
+    // The list the form was last shown with: its place is kept under that list's key, whatever
+    // list a desktop switch has made MHideC since.
+    int placeList_ = kHiddenList;
     // The font and the icons outlive the window and its controls that use them.
     win::UniqueGdiObject font_;
     std::vector<win::UniqueIcon> icons_; // one per line

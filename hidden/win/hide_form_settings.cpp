@@ -33,7 +33,8 @@ void HideForm::LoadSettings() {
 
 void HideForm::ReadPlace() {
     const storage::IniDocument ini = storage::LoadIniFile(configIni_);
-    const std::wstring prefix = PlacePrefix(windows_.MHideC);
+    placeList_ = windows_.MHideC;
+    const std::wstring prefix = PlacePrefix(placeList_);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const SIZE minimum = MinimumSize();
@@ -59,7 +60,7 @@ void HideForm::SavePlace(bool settingsToo) {
     const HWND form = Handle();
     if (form != nullptr && !IsIconic(form) && !IsZoomed(form)) {
         if (const auto place = win::GetWindowXYWH(form)) {
-            const std::wstring prefix = PlacePrefix(windows_.MHideC);
+            const std::wstring prefix = PlacePrefix(placeList_);
             ini.WriteInteger(kFormSection, prefix + L"Left", place->left);
             ini.WriteInteger(kFormSection, prefix + L"Top", place->top);
             ini.WriteInteger(kFormSection, prefix + L"Width", place->width);

@@ -112,6 +112,23 @@ TEST_F(HideFormTest, TheDesktopListsShowTheSwitchingSettingsAndTheFormKeepsThemA
     EXPECT_FALSE(saved.ValueExists(L"HideForm", L"HideLeft")) << "each use keeps its own place";
 }
 
+// The place belongs to the list the form was shown with, also when a desktop switch has since
+// changed the list a switch fills.
+TEST_F(HideFormTest, TheEndWritesThePlaceUnderTheListTheFormWasShownWith) {
+    HideForm form(*windows_, config_);
+    form.LoadSettings();
+    form.ShowList(kHiddenList);
+    SetWindowPos(form.Handle(), nullptr, 60, 50, 640, 420, SWP_NOZORDER);
+    form.Close();
+    windows_->MHideC = kDeskTop1List; // a switch hid desktop 1
+    form.CloseForGood();
+    const storage::IniDocument saved = storage::LoadIniFile(config_);
+    EXPECT_EQ(saved.ReadInteger(L"HideForm", L"HideLeft", -1), 60);
+    EXPECT_EQ(saved.ReadInteger(L"HideForm", L"HideWidth", -1), 640);
+    EXPECT_FALSE(saved.ValueExists(L"HideForm", L"DualLeft"))
+        << "the hidden-window list's place went to the desktops' key";
+}
+
 // At the smallest size, at 96 and at 144 DPI, every text fits its control and no two controls
 // overlap (a group box holds its buttons).
 TEST_F(HideFormTest, EveryTextFitsAndNothingOverlapsAt96And144Dpi) {

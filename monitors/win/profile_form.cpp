@@ -83,14 +83,12 @@ int ProfileForm::Scale(int value) const {
     return ui::ScaleForDpi(value, dpi_);
 }
 
-// The rows, the buttons and their hints; each list offers "指定無し" and the recent profiles.
+// The rows, the buttons and their hints; the lists get their items from the assignments.
 void ProfileForm::FormCreate() {
     const HWND form = Handle();
     dpi_ = ui::WindowDpi(form);
     font_ = ui::CreateMessageFont(dpi_);
     const auto font = static_cast<HFONT>(font_.get());
-    std::vector<std::wstring> items{kNoProfile};
-    items.insert(items.end(), recent_.begin(), recent_.end());
     for (int n = 1; n <= kAutoProfileSlots; ++n) {
         const auto slot = static_cast<std::size_t>(n - 1);
         MGroupBox[slot] =
@@ -99,15 +97,13 @@ void ProfileForm::FormCreate() {
         MComboBox[slot] = ui::CreateControl(form, WC_COMBOBOXW, L"",
                                             CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
                                             kComboBox1 + n - 1, font);
-        ui::SetComboItems(MComboBox[slot], items);
-        ui::SetComboItemIndex(MComboBox[slot], 0);
     }
     BtnOK = ui::CreateControl(form, WC_BUTTONW, L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
                               IDOK, font);
     BtnCancel = ui::CreateControl(form, WC_BUTTONW, L"キャンセル",
                                   BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, IDCANCEL, font);
-    BtnApply = ui::CreateControl(form, WC_BUTTONW, L"適用(&A)",
-                                 BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kBtnApply, font);
+    BtnApply = ui::CreateControl(form, WC_BUTTONW, L"適用", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                                 kBtnApply, font);
     hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0,
                              0, 0, 0, form, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(hints_, TTM_SETMAXTIPWIDTH, 0, Scale(400));
@@ -195,9 +191,10 @@ void ProfileForm::Proc_AutoProfileLoad() {
     const storage::IniDocument ini =
         storage::LoadIniFile(autoProfileIni_, storage::Encoding::Utf16LE);
     for (int n = 1; n <= kAutoProfileSlots; ++n) {
-        const int item = AutoProfileItem(AutoProfileFor(ini, n), recent_, win::SafeFileExists,
-                                         win::MruFiles().samePath);
-        ui::SetComboItemIndex(ComboBox(n), item);
+        const AutoProfileChoices row = AutoProfileRow(
+            AutoProfileFor(ini, n), recent_, win::SafeFileExists, win::MruFiles().samePath);
+        ui::SetComboItems(ComboBox(n), row.items);
+        ui::SetComboItemIndex(ComboBox(n), row.selected);
     }
 }
 

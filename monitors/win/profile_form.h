@@ -1,7 +1,8 @@
 #pragma once
 // The automatic-profile dialog ("Velmado - 自動プロファイル設定"): one drop-down list per monitor
-// count 1 to 9 offering "指定無し" and the recent profiles; OK and "適用" write the nine choices to
-// AutoProfile.ini. It exists only while it is shown.
+// count 1 to 9 offering "指定無し", the recent profiles and the count's own profile when it is no
+// longer among them; OK and "適用" write the nine choices to AutoProfile.ini. It exists only while
+// it is shown.
 //
 //   monitors::ProfileForm form(files.autoProfileIni, recentProfiles);
 //   form.ShowModal();

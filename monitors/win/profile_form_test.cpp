@@ -62,6 +62,7 @@ TEST_F(ProfileFormTest, EachCountOffersTheRecentProfilesAndSelectsItsAssignmentW
     EXPECT_EQ(ui::ComboItemIndex(form.ComboBox(3)), 2);
     EXPECT_EQ(ui::ComboItemIndex(form.ComboBox(4)), 0);
 
+    EXPECT_EQ(ui::ControlText(GetDlgItem(form.Handle(), ProfileForm::kBtnApply)), L"適用");
     ui::SetComboItemIndex(form.ComboBox(4), 1);
     SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(ProfileForm::kBtnApply, BN_CLICKED), 0);
     EXPECT_TRUE(IsWindow(form.Handle())) << "適用 keeps the dialog open";
@@ -71,6 +72,35 @@ TEST_F(ProfileFormTest, EachCountOffersTheRecentProfilesAndSelectsItsAssignmentW
     EXPECT_EQ(AutoProfileFor(applied, 4), office_);
     EXPECT_EQ(applied.ReadString(L"DesktopRect", L"0,0x1920,1080", L""), L"C:\\rules.ibk")
         << "the rule files per desktop stay";
+}
+
+// A profile that fell off the recent list stays assigned while its file exists: its row offers it
+// as an item of its own, and "適用" writes it back.
+TEST_F(ProfileFormTest, AnAssignmentThatFellOffTheRecentListIsKeptWhileItsFileExists) {
+    const std::wstring old = Make(L"old.pwm");
+    storage::IniDocument ini;
+    AutoProfiles assigned;
+    assigned.fill(kNoProfile);
+    assigned[1] = old;
+    WriteAutoProfiles(ini, assigned);
+    ASSERT_TRUE(storage::SaveIniFile(ini, ini_, storage::Encoding::Utf16LE));
+    const std::vector<std::wstring> recent{kNoProfile, office_, home_};
+    {
+        ProfileForm form(ini_, {office_, home_});
+        ASSERT_TRUE(form.Create());
+        std::vector<std::wstring> kept = recent;
+        kept.push_back(old);
+        EXPECT_EQ(Items(form.ComboBox(2)), kept);
+        EXPECT_EQ(ui::ComboItemIndex(form.ComboBox(2)), 3);
+        EXPECT_EQ(Items(form.ComboBox(3)), recent) << "the other rows offer the recent ones only";
+        SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(ProfileForm::kBtnApply, BN_CLICKED), 0);
+        EXPECT_EQ(AutoProfileFor(Saved(), 2), old);
+    }
+    ASSERT_TRUE(DeleteFileW(old.c_str()));
+    ProfileForm form(ini_, {office_, home_});
+    ASSERT_TRUE(form.Create());
+    EXPECT_EQ(Items(form.ComboBox(2)), recent);
+    EXPECT_EQ(ui::ComboItemIndex(form.ComboBox(2)), 0) << "a deleted profile shows as none";
 }
 
 TEST_F(ProfileFormTest, OkWritesAllNineCountsAndCancelNothing) {

@@ -48,6 +48,28 @@ HWND FirstChild(HWND parent, const wchar_t* className) {
     return parent != nullptr ? FindWindowExW(parent, nullptr, className, nullptr) : nullptr;
 }
 
+struct DescendantSearch {
+    const wchar_t* className;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK TakeIfOfClass(HWND child, LPARAM search) {
+    auto& wanted = *reinterpret_cast<DescendantSearch*>(search);
+    if (win::WindowClass(child) != wanted.className) {
+        return TRUE;
+    }
+    wanted.found = child;
+    return FALSE;
+}
+
+// The first window of the class anywhere below `parent`: the file dialogs of later systems hold
+// their shell view several levels down.
+HWND FirstDescendant(HWND parent, const wchar_t* className) {
+    DescendantSearch search{className};
+    EnumChildWindows(parent, TakeIfOfClass, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 bool Usable(HWND window) {
     return window != nullptr && IsWindowEnabled(window) && IsWindowVisible(window);
 }
@@ -98,7 +120,7 @@ void DialogPlacement::ApplyView(HWND dialog, const DialogOptions& options) {
     if (!options.enabled) {
         return;
     }
-    const HWND defView = FirstChild(dialog, kDefViewClass);
+    const HWND defView = FirstDescendant(dialog, kDefViewClass);
     if (options.detail && defView != nullptr && !Holds(ListBoxDialogDetail, dialog)) {
         const std::wstring folder = Func_GetAddressDlg(dialog);
         win::SendMessageWaiting(defView, WM_COMMAND, kDetailsViewCommand, 0);
@@ -191,7 +213,7 @@ std::wstring DialogPlacement::Func_GetAddressDlg(HWND dialog) {
 }
 
 bool DialogPlacement::Func_SetListViewStyle(HWND dialog, int mode) {
-    const HWND view = FirstChild(dialog, kDefViewClass);
+    const HWND view = FirstDescendant(dialog, kDefViewClass);
     const HWND list = FirstChild(view, WC_LISTVIEWW);
     if (!Usable(view) || !Usable(list)) {
         return false;

@@ -141,5 +141,36 @@ TEST_F(DialogPlacementTest, AnOpenDialogGetsItsViewAndComesBackWhereTheUserLeftI
     Close(dialog);
 }
 
+// The file dialogs of later systems hold the shell view several levels down: the view options
+// reach it there too.
+TEST_F(DialogPlacementTest, TheViewOptionsReachAShellViewNestedDeepInTheDialog) {
+    WriteUtf16File(DataFolder() + L"Config.ini",
+                   L"[Dialog]\r\nDetail=1\r\nGrid=1\r\nLowSelect=1\r\nEnabled=1\r\n");
+    Velmado velmado = Velmado::Start();
+    Probe probe =
+        Probe::Start(L"--dialog --caption \"入れ子の一覧\" --rect 200,150,500,400 --shellview");
+    const HWND dialog = WaitForWindow(L"#32770", L"入れ子の一覧");
+    ASSERT_NE(dialog, nullptr);
+    const HWND view = FindWindowExW(
+        FindWindowExW(FindWindowExW(FindWindowExW(dialog, nullptr, L"DUIViewWndClassName", nullptr),
+                                    nullptr, L"DirectUIHWND", nullptr),
+                      nullptr, L"CtrlNotifySink", nullptr),
+        nullptr, L"SHELLDLL_DefView", nullptr);
+    const HWND list = FindWindowExW(view, nullptr, WC_LISTVIEWW, nullptr);
+    ASSERT_NE(list, nullptr) << Describe(dialog);
+    EXPECT_EQ(FindWindowExW(dialog, nullptr, L"SHELLDLL_DefView", nullptr), nullptr)
+        << "the view is no direct child";
+    const auto details = [&] {
+        return (GetWindowLongPtrW(list, GWL_STYLE) & LVS_TYPEMASK) == LVS_REPORT;
+    };
+    const auto gridAndRows = [&] {
+        const auto exStyle = SendMessageW(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
+        return (exStyle & (LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT)) ==
+               (LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    };
+    EXPECT_TRUE(WaitUntil(details)) << "no details view";
+    EXPECT_TRUE(WaitUntil(gridAndRows)) << "no grid lines or full-row selection";
+}
+
 } // namespace
 } // namespace velmado::e2e

@@ -6,6 +6,9 @@
 //     --class NAME  --caption TEXT  --rect L,T,W,H  --style HEX  --exstyle HEX  --owner HWND
 //     --dialog (class "#32770")  --static TEXT  --button TEXT (children, in creation order)
 //     --maximized  --minimized  --hidden  --count N (N such windows, captions numbered)
+//     --shellview (a file list as the file dialogs of later systems hold it: a list view in a
+//       "SHELLDLL_DefView" under "DUIViewWndClassName" > "DirectUIHWND" > "CtrlNotifySink"; the
+//       view's details command turns the list to the report view)
 //   probe.exe --backdrop
 //     a window without caption over all monitors that never activates and stays at the bottom:
 //     under a plain X server it gives keys typed at the X level a Wine window to arrive at
@@ -15,9 +18,11 @@
 //   opacity HWND | caption HWND TEXT | raise EVENT HWND | create [window options]
 //   destroy HWND | show HWND SW_CMD | cmdline | foreground HWND | quit
 //   range HWND MAX (vertical scroll range 0..MAX) | hang MS (stops answering for MS ms)
+//   stall MS (from now on each WM_VSCROLL takes MS ms, as in a slow program; 0 ends it)
 //   opendialog CAPTION (a common open dialog, owned by no window; answered before it opens)
 //   messagebox X,Y CAPTION TEXT (a message box that puts itself at X,Y as it becomes active)
 #include <windows.h>
+#include <commctrl.h>
 #include <commdlg.h>
 #include <shellapi.h>
 
@@ -47,6 +52,7 @@ struct WindowSpec {
     bool dialog = false;
     int show = SW_SHOWNORMAL;
     int count = 1;
+    bool shellView = false;
     std::vector<std::pair<std::wstring, std::wstring>> children; // class, text
 };
 
@@ -54,6 +60,7 @@ std::map<HWND, std::vector<std::wstring>> g_keys;     // key messages per window
 std::map<HWND, std::vector<std::wstring>> g_messages; // other notable messages per window
 int g_windows = 0;
 constexpr UINT kHangMessage = WM_APP + 7; // wParam: milliseconds to stop answering
+DWORD g_scrollStallMs = 0;                // how long each WM_VSCROLL takes
 
 std::vector<std::wstring> SplitArguments(const std::wstring& line) {
     int count = 0;
@@ -113,6 +120,8 @@ WindowSpec ParseSpec(const std::vector<std::wstring>& args, size_t first) {
             shape.show = SW_HIDE;
         } else if (a == L"--count") {
             shape.count = std::max(1, _wtoi(next().c_str()));
+        } else if (a == L"--shellview") {
+            shape.shellView = true;
         }
     }
     return shape;
@@ -312,6 +321,9 @@ std::wstring HandleRequest(const std::wstring& request) {
     } else if (verb == L"range" && args.size() > 2) {
         SetScrollRange(window, SB_VERT, 0, _wtoi(args[2].c_str()), TRUE);
         out << L"ok";
+    } else if (verb == L"stall" && args.size() > 1) {
+        g_scrollStallMs = static_cast<DWORD>(_wtoi(args[1].c_str()));
+        out << L"ok";
     } else if (verb == L"hang" && args.size() > 1) {
         // The answer goes first; the window stops answering once it is back in its loop.
         PostThreadMessageW(GetCurrentThreadId(), kHangMessage,
@@ -364,6 +376,9 @@ void WindowGone() {
 
 LRESULT CALLBACK ProbeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Log(window, message, wParam, lParam);
+    if (message == WM_VSCROLL && g_scrollStallMs > 0) {
+        Sleep(g_scrollStallMs);
+    }
     if (message == WM_COPYDATA && HandleCopyData(wParam, lParam)) {
         return TRUE;
     }
@@ -399,7 +414,7 @@ INT_PTR CALLBACK ProbeDialogProc(HWND window, UINT message, WPARAM wParam, LPARA
     }
 }
 
-void EnsureClass(const std::wstring& name) {
+void EnsureClass(const std::wstring& name, WNDPROC procedure = ProbeWindowProc) {
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof(existing);
     if (GetClassInfoExW(GetModuleHandleW(nullptr), name.c_str(), &existing)) {
@@ -407,12 +422,43 @@ void EnsureClass(const std::wstring& name) {
     }
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = ProbeWindowProc;
+    windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = name.c_str();
     RegisterClassExW(&windowClass);
+}
+
+constexpr WPARAM kDetailsViewCommand = 0x702C; // the shell view's details command
+
+LRESULT CALLBACK ShellViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && LOWORD(wParam) == kDetailsViewCommand) {
+        const HWND list = FindWindowExW(view, nullptr, WC_LISTVIEWW, nullptr);
+        SetWindowLongPtrW(list, GWL_STYLE,
+                          (GetWindowLongPtrW(list, GWL_STYLE) & ~LVS_TYPEMASK) | LVS_REPORT);
+        return 0;
+    }
+    return DefWindowProcW(view, message, wParam, lParam);
+}
+
+HWND CreateChild(HWND parent, const wchar_t* className) {
+    RECT client{};
+    GetClientRect(parent, &client);
+    return CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE, 0, 0, client.right,
+                           client.bottom, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+void CreateShellView(HWND dialog) {
+    const INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&classes);
+    HWND parent = dialog;
+    for (const wchar_t* name : {L"DUIViewWndClassName", L"DirectUIHWND", L"CtrlNotifySink"}) {
+        EnsureClass(name, DefWindowProcW);
+        parent = CreateChild(parent, name);
+    }
+    EnsureClass(L"SHELLDLL_DefView", ShellViewProc);
+    CreateChild(CreateChild(parent, L"SHELLDLL_DefView"), WC_LISTVIEWW);
 }
 
 HWND CreateProbeWindow(const WindowSpec& shape) {
@@ -446,6 +492,9 @@ HWND CreateProbeWindow(const WindowSpec& shape) {
             button ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(buttonId++)) : nullptr,
             GetModuleHandleW(nullptr), nullptr);
         y += 30;
+    }
+    if (shape.shellView) {
+        CreateShellView(window);
     }
     ShowWindow(window, shape.show);
     return window;

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "common/entry_list.h"
-#include "common/placement.h"
 #include "common/text.h"
 #include "common/win/screen.h"
 #include "common/win/shell_windows.h"
@@ -126,7 +125,7 @@ common::Rect SnapEngine::AreaOf(int monitor) const {
     if (hooks.taskbarHidden && hooks.taskbarHidden() && !win::IsTaskbarAutoHide() &&
         win::IsTaskbarAlwaysOnTop()) {
         const win::TaskbarPosition taskbar = win::GetTaskbarEdge();
-        return common::PrimaryScreenArea(area, taskbar.edge, taskbar.rect);
+        return WidenOverTaskbar(area, taskbar.edge, taskbar.rect);
     }
     return area;
 }
@@ -192,36 +191,34 @@ void SnapEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
     }
 }
 
-void SnapEngine::MoveSizeStart(const common::Rect& rect) {
-    MSnapRectB = rect;
-    moveStart_ = clock();
-    moving_ = true;
+void SnapEngine::MoveSizeStart(HWND window, const common::Rect& rect) {
+    drag_.Started(reinterpret_cast<std::uintptr_t>(window), rect, clock());
 }
 
 void SnapEngine::MoveSizeEnd(HWND window) {
-    if (moving_) {
-        moving_ = false;
-        moveMilliseconds_ =
-            std::chrono::duration_cast<std::chrono::milliseconds>(clock() - moveStart_).count();
+    const std::optional<FinishedDrag> drag =
+        drag_.Ended(reinterpret_cast<std::uintptr_t>(window), clock());
+    if (!drag) {
+        return; // its start went unseen: another window's start would throw or snap it
     }
-    Proc_MoveWindowSpeed(window);
+    Proc_MoveWindowSpeed(window, *drag);
     Proc_Constraints(window);
-    Proc_Snap(window);
+    Proc_Snap(window, drag->before);
 }
 
-void SnapEngine::Proc_MoveWindowSpeed(HWND window) {
-    if (!settings_.inertia || !WatchOn() || !MSnapRectB) {
+void SnapEngine::Proc_MoveWindowSpeed(HWND window, const FinishedDrag& drag) {
+    if (!settings_.inertia || !WatchOn()) {
         return;
     }
     const std::optional<common::Rect> now = win::GetWindowRectChecked(window);
     if (!now || win::IsCoreOrEmptyFrame(window, win::WindowClass(window))) {
         return;
     }
-    const std::optional<int> factor = InertiaFactor(moveMilliseconds_);
+    const std::optional<int> factor = InertiaFactor(drag.milliseconds);
     if (!factor) {
         return;
     }
-    const common::Point target = InertiaTarget(*now, *MSnapRectB, *factor);
+    const common::Point target = InertiaTarget(*now, drag.before, *factor);
     const int monitor = win::Screen::Get().IndexOf(
         MonitorFromPoint({target.x, target.y}, MONITOR_DEFAULTTONEAREST));
     const common::Point corner = KeepCornerInArea(
@@ -255,15 +252,13 @@ void SnapEngine::Proc_Constraints(HWND window) {
     }
 }
 
-void SnapEngine::Proc_Snap(HWND window) {
+void SnapEngine::Proc_Snap(HWND window, const common::Rect& before) {
     const int range = settings_.snapRange;
     const std::optional<common::Rect> now = win::GetWindowRectChecked(window);
-    if (range <= 0 || !now || !MSnapRectB ||
-        win::IsCoreOrEmptyFrame(window, win::WindowClass(window))) {
+    if (range <= 0 || !now || win::IsCoreOrEmptyFrame(window, win::WindowClass(window))) {
         return;
     }
     const common::Rect area = AreaOf(win::MonitorIndexOfWindow(window));
-    const common::Rect& before = *MSnapRectB;
     bool snapped = false;
     if (now->Width() == before.Width() && now->Height() == before.Height()) {
         if (const std::optional<int> edge = SnapAfterMove(*now, before, area, range)) {

@@ -57,18 +57,19 @@ public:
     void Proc_MoveWindow(HWND window, const std::wstring& program, const std::wstring& caption,
                          const std::wstring& className, const common::Rect& rect);
 
-    // An interactive move or resize starts with the window at `rect`.
-    void MoveSizeStart(const common::Rect& rect);
-    // It ended: the inertial move, the minimum size and the snap, in this order.
+    // An interactive move or resize of the window starts with it at `rect`.
+    void MoveSizeStart(HWND window, const common::Rect& rect);
+    // It ended: the inertial move, the minimum size and the snap, in this order; nothing for an
+    // end without a start of the same window.
     void MoveSizeEnd(HWND window);
-
-    void Proc_MoveWindowSpeed(HWND window);
-    void Proc_Constraints(HWND window);
-    void Proc_Snap(HWND window);
 
     const RetryBudget& Budget() const { return budget_; }
 
 private:
+    void Proc_MoveWindowSpeed(HWND window, const FinishedDrag& drag);
+    void Proc_Constraints(HWND window);
+    void Proc_Snap(HWND window, const common::Rect& before);
+
     bool WatchOn() const { return hooks.watchOn && hooks.watchOn(); }
     bool Skipped(const std::wstring& program, const common::Rect& rect, LONG_PTR style) const;
     bool HeldByRule(HWND window, const std::wstring& program, const std::wstring& caption,
@@ -83,11 +84,8 @@ private:
     const std::vector<std::wstring>& disabled_;
     std::vector<std::wstring>& executed_;
     RetryBudget budget_;
-    // The window's rectangle when the move or resize started, and how long it took.
-    std::optional<common::Rect> MSnapRectB;
-    std::chrono::steady_clock::time_point moveStart_;
-    bool moving_ = false;
-    long long moveMilliseconds_ = 0;
+    // The move or resize under way: which window, its rectangle then (MSnapRectB) and when.
+    DragPairing drag_;
 };
 
 } // namespace velmado::workarea

@@ -92,7 +92,7 @@ protected:
     }
     // A drag as the system reports it: the start, the window moved to `to`, the end after `ms`.
     void Drag(HWND window, const XYWH& to, std::chrono::milliseconds ms) {
-        engine_.MoveSizeStart(win::GetWindowRectChecked(window).value_or(Rect{}));
+        engine_.MoveSizeStart(window, win::GetWindowRectChecked(window).value_or(Rect{}));
         MoveWindow(window, to.left, to.top, to.width, to.height, TRUE);
         clock_ += ms;
         engine_.MoveSizeEnd(window);
@@ -269,6 +269,37 @@ TEST_F(SnapEngineTest, AQuickDragGoesOnInItsDirectionAndASlowOneDoesNot) {
     MoveWindow(window.get(), 200, 300, 320, 240, TRUE);
     Drag(window.get(), {300, 300, 320, 240}, 100ms);
     EXPECT_EQ(Now(window.get()).left, 300) << "the inertial move needs the watch";
+}
+
+// The end of a drag whose start went unseen (a minimised window, the hook off for a moment) is
+// no drag: neither another window's start nor its time throw or snap the window.
+TEST_F(SnapEngineTest, AnEndWithoutItsOwnStartIsNoDrag) {
+    settings_.inertia = true;
+    const Rect area{0, 0, 1200, 800};
+    Configure(area);
+    rules::test::TestWindow dragged(L"動かした窓");
+    rules::test::TestWindow other(L"ほかの窓");
+    MoveWindow(dragged.get(), 300, 300, 320, 240, TRUE);
+    MoveWindow(other.get(), 600, 300, 320, 240, TRUE);
+
+    // Another window's quick drag starts far to the right; this one's end comes without a start.
+    engine_.MoveSizeStart(other.get(), win::GetWindowRectChecked(other.get()).value_or(Rect{}));
+    clock_ += 100ms;
+    MoveWindow(dragged.get(), 10, 300, 320, 240, TRUE);
+    engine_.MoveSizeEnd(dragged.get());
+    EXPECT_EQ(Now(dragged.get()), (XYWH{10, 300, 320, 240})) << "thrown or snapped";
+
+    // A drag that ended once does not end again.
+    Drag(other.get(), {600, 300, 320, 240}, 100ms);
+    MoveWindow(other.get(), 15, 300, 320, 240, TRUE);
+    engine_.MoveSizeEnd(other.get());
+    EXPECT_EQ(Now(other.get()), (XYWH{15, 300, 320, 240})) << "thrown or snapped";
+    EXPECT_EQ(snapped_, 0);
+
+    // Its own start and end: it snaps.
+    MoveWindow(dragged.get(), 300, 300, 320, 240, TRUE);
+    Drag(dragged.get(), {12, 300, 320, 240}, 1s);
+    EXPECT_EQ(Now(dragged.get()), (XYWH{0, 300, 320, 240}));
 }
 
 TEST_F(SnapEngineTest, TheMinimumSizeWidensNarrowResizableWindowsOnly) {
