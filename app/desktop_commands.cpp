@@ -43,10 +43,7 @@ std::optional<std::wstring> ChooseLayoutFile(HWND owner, const std::wstring& fol
 
 void TrayForm::BindDesktopCommands() {
     auto on = [this](TrayItem id, std::function<void()> action) {
-        Item(id).OnClick = [this, action = std::move(action)](ui::MenuItem&) {
-            FPopUpR = false;
-            action();
-        };
+        Item(id).OnClick = [action = std::move(action)](ui::MenuItem&) { action(); };
     };
     on(TrayItem::PPDTPIconLoad, [this] { PPDTPIconLoadClick(); });
     on(TrayItem::PPDTPIconSave, [this] { PPDTPIconSaveClick(); });
@@ -61,10 +58,7 @@ void TrayForm::BindDesktopCommands() {
                          std::function<void(int tag)> action) {
         for (ui::MenuItem* item : items) {
             if (item != nullptr) {
-                item->OnClick = [this, action](ui::MenuItem& sender) {
-                    FPopUpR = false;
-                    action(sender.tag);
-                };
+                item->OnClick = [action](ui::MenuItem& sender) { action(sender.tag); };
             }
         }
     };
@@ -74,7 +68,6 @@ void TrayForm::BindDesktopCommands() {
     on(TrayItem::PPHideTaskBar, [this] { PPHideTaskBarClick(); });
     onEach(menuArrays_.MPPTransTaskBar, [this](int tag) { PPTransTaskBarSubClick(tag); });
     Item(TrayItem::PPTransStartMenu).OnClick = [this](ui::MenuItem& sender) {
-        FPopUpR = false;
         config_.PPTransStartMenu = sender.Checked();
         Proc_TransTaskBar(config_.MTransTaskBar, true);
     };
@@ -82,8 +75,7 @@ void TrayForm::BindDesktopCommands() {
 
     // The desktop icon view: switches whose check the click has turned.
     auto onCheck = [this](TrayItem id, std::function<void(bool)> action) {
-        Item(id).OnClick = [this, action = std::move(action)](ui::MenuItem& sender) {
-            FPopUpR = false;
+        Item(id).OnClick = [action = std::move(action)](ui::MenuItem& sender) {
             action(sender.Checked());
         };
     };

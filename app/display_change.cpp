@@ -185,7 +185,6 @@ void TrayForm::ReStartActionStep() {
             program_.files.autoProfileIni, workarea::WorkAreas::Get().MonitorCount());
         if (!profile.empty() && win::SafeFileExists(profile)) {
             win::AddToMruList(ListBoxProfile, profile, monitors::kMaxRecentProfiles);
-            form_.tag = 0;
             PPProfileClick(0);
         }
         break;
@@ -226,7 +225,6 @@ void TrayForm::ApplicationEventsException(const std::wstring& message) {
 }
 
 void TrayForm::PPMonitorInitialClick() {
-    FPopUpR = false;
     win::Screen::Get().Refresh();
     Proc_InitialMain();
 }
@@ -234,7 +232,6 @@ void TrayForm::PPMonitorInitialClick() {
 // Starts the system's display switch with the entry's mode; the change then arrives as
 // WM_DISPLAYCHANGE.
 void TrayForm::PPDisplayChangeClick(int entry) {
-    FPopUpR = false;
     const std::optional<std::wstring> argument = monitors::DisplaySwitchArgument(entry);
     wchar_t system[MAX_PATH] = {};
     const UINT length = GetSystemDirectoryW(system, MAX_PATH);

@@ -23,21 +23,23 @@ bool ClassHasWindow(const std::wstring& className) {
 
 void TrayForm::BindHiddenCommands() {
     using enum commands::WindowMenuItem;
-    auto onWindowMenu = [this](commands::WindowMenuItem id, std::function<void()> action) {
+    auto onWindowMenu = [this](commands::WindowMenuItem id,
+                               void (TrayForm::*command)(const commands::TargetWindow&)) {
         OnWindowMenu(windowMenuArrays_.item[id],
-                     [action = std::move(action)](ui::MenuItem&) { action(); });
+                     [this, command](ui::MenuItem&, const commands::TargetWindow& target) {
+                         (this->*command)(target);
+                     });
     };
-    onWindowMenu(PPHide, [this] { PPHideClick(); });
-    onWindowMenu(PPTaskTray, [this] { PPTaskTrayClick(); });
-    onWindowMenu(PPShade, [this] { PPShadeClick(); });
+    onWindowMenu(PPHide, &TrayForm::PPHideClick);
+    onWindowMenu(PPTaskTray, &TrayForm::PPTaskTrayClick);
+    onWindowMenu(PPShade, &TrayForm::PPShadeClick);
     OnWindowMenu(windowMenuArrays_.item[PPMinTray],
-                 [this](ui::MenuItem& sender) { PPMinTrayClick(sender.Checked()); });
+                 [this](ui::MenuItem& sender, const commands::TargetWindow& target) {
+                     PPMinTrayClick(sender.Checked(), target);
+                 });
 
     auto onTray = [this](TrayItem id, std::function<void()> action) {
-        Item(id).OnClick = [this, action = std::move(action)](ui::MenuItem&) {
-            FPopUpR = false;
-            action();
-        };
+        Item(id).OnClick = [action = std::move(action)](ui::MenuItem&) { action(); };
     };
     onTray(TrayItem::PPShowHide, [this] { PPShowHideClick(); });
     onTray(TrayItem::PPAllHide, [this] { PPAllHideClick(); });
@@ -62,11 +64,7 @@ void TrayForm::BindHiddenHooks() {
     };
 
     windowShade_.hooks = {
-        .selectTarget = [this]() -> const commands::TargetWindow& {
-            Proc_SelectTarget();
-            return target_;
-        },
-        .giveBackRequest = [this](HWND bar) { ShadeBarGiveBack(bar); },
+        .giveBackRequest = [this](HWND bar) { ShadeOrUnshade(bar); },
         .options =
             [this] {
                 return commands::ShadeOptions{.offscreenCheck = config_.PPDisableDeskTop,
@@ -126,21 +124,23 @@ void TrayForm::PrepareHiddenItems(int otherWindows) {
     Item(TrayItem::PPDualDeskTop).SetChecked(config_.PPDualDeskTop);
 }
 
-// Shades the window in front or the one a hotkey or gesture aimed at.
-void TrayForm::PPShadeClick() {
-    windowShade_.Proc_Shade(MHookWin);
+void TrayForm::ShadeOrUnshade(HWND aimed) {
+    if (windowShade_.Proc_UnShade(aimed)) {
+        return;
+    }
+    if (const std::optional<commands::TargetWindow> target = Proc_SelectTarget(aimed)) {
+        PPShadeClick(*target);
+    }
 }
 
-// A bar asks for its window back: it is aimed at as a gesture would aim at it.
-void TrayForm::ShadeBarGiveBack(HWND bar) {
-    MHookWin = bar;
-    Proc_SelectTarget();
-    windowShade_.Proc_Shade(MHookWin);
-    MHookWin = nullptr;
+void TrayForm::PPShadeClick(const commands::TargetWindow& target) {
+    if (target.window != nullptr) {
+        windowShade_.Proc_Shade(target);
+    }
 }
 
-void TrayForm::PPTaskTrayClick() {
-    trayMinimize_.Proc_TrayMin(target_.window, target_.program, target_.caption);
+void TrayForm::PPTaskTrayClick(const commands::TargetWindow& target) {
+    trayMinimize_.Proc_TrayMin(target.window, target.program, target.caption);
 }
 
 // A window starts minimising: a marked program's window goes to the tray instead.
@@ -156,18 +156,19 @@ void TrayForm::Proc_MinTray(HWND window) {
     }
 }
 
-bool TrayForm::TargetMinTrayListed() const {
-    return ListViewMinTray.Func_MinTrayIndex(target_.program, target_.className, ClassHasWindow) >=
-           0;
+bool TrayForm::MinTrayListed(const commands::TargetWindow& target) const {
+    return ListViewMinTray.Func_MinTrayIndex(target.program, target.className, ClassHasWindow) >= 0;
 }
 
-void TrayForm::PPMinTrayClick(bool checked) {
-    ListViewMinTray.Toggle(checked, target_.program, target_.className, ClassHasWindow);
+void TrayForm::PPMinTrayClick(bool checked, const commands::TargetWindow& target) {
+    ListViewMinTray.Toggle(checked, target.program, target.className, ClassHasWindow);
 }
 
-void TrayForm::PPHideClick() {
-    hiddenWindows_.Proc_HideWindow(target_.window, target_.caption, target_.className,
-                                   target_.rect);
+void TrayForm::PPHideClick(const commands::TargetWindow& target) {
+    if (target.window == nullptr) {
+        return;
+    }
+    hiddenWindows_.Proc_HideWindow(target.window, target.caption, target.className, target.rect);
 }
 
 void TrayForm::PPShowHideClick() {

@@ -49,9 +49,8 @@ void TrayForm::Proc_UnregisterHotKeys() {
 
 // A hotkey while one of the program's menus is open only closes that menu.
 void TrayForm::HookHotKeyHotKey(int index) {
-    if (FPopUpL || FPopUpR || FPopUpM) {
-        Proc_CloseMenus();
-        FPopUpL = FPopUpR = FPopUpM = false;
+    if (menus_.AnyOpen()) {
+        menus_.CloseAll();
         return;
     }
     // As for a click on the tray icon, the program's windows come to the front, so that the
@@ -67,10 +66,10 @@ void TrayForm::HookHotKeyHotKey(int index) {
     using enum config::HotkeyId;
     switch (*id) {
     case Menu:
-        PopupAtTarget(PPLMenu, cursor, true);
+        PopupAtTarget(true, cursor);
         break;
     case RightMenu:
-        PopupAtTarget(PPRMenu, cursor, false);
+        PopupAtTarget(false, cursor);
         break;
     case SnapEnabled:
         ToggleOption(TrayItem::PPSnapEnable);
@@ -79,8 +78,8 @@ void TrayForm::HookHotKeyHotKey(int index) {
         PPHideTaskBarClick();
         break;
     case Hide:
-        if (LookUpTarget()) {
-            PPHideClick();
+        if (const auto target = Proc_SelectTarget(nullptr); target && target->window != nullptr) {
+            PPHideClick(*target);
         }
         break;
     case HideWindow:
@@ -104,8 +103,8 @@ void TrayForm::HookHotKeyHotKey(int index) {
         }
         break;
     case Tray:
-        if (LookUpTarget()) {
-            PPTaskTrayClick();
+        if (const auto target = Proc_SelectTarget(nullptr); target && target->window != nullptr) {
+            PPTaskTrayClick(*target);
         }
         break;
     case WindowList:
@@ -116,8 +115,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
         MonitorHotKey(*id == MonitorNext);
         break;
     case MonitorMain:
-        form_.tag = win::TaskbarMonitorIndex();
-        PPMonitorAllClick(form_.tag);
+        PPMonitorAllClick(win::TaskbarMonitorIndex());
         break;
     case DeskTopIcon:
         HotkeyDeskTopIcons();
@@ -142,40 +140,42 @@ void TrayForm::HookHotKeyHotKey(int index) {
     }
 }
 
-bool TrayForm::LookUpTarget() {
-    Proc_SelectTarget();
-    return target_.window != nullptr;
-}
-
-// The menu opens at the target's title bar, or where the cursor is when there is none.
-void TrayForm::PopupAtTarget(ui::PopupMenu& menu, POINT cursor, bool moveCursor) {
+void TrayForm::PopupAtTarget(bool windowMenu, POINT cursor) {
+    const std::optional<commands::TargetWindow> target = Proc_SelectTarget(nullptr);
+    if (!target) {
+        return;
+    }
     POINT at = cursor;
-    if (LookUpTarget()) {
-        at = {target_.rect.left + 16, target_.rect.top + GetSystemMetrics(SM_CYCAPTION)};
-        if (moveCursor) {
+    if (target->window != nullptr) {
+        at = {target->rect.left + 16, target->rect.top + GetSystemMetrics(SM_CYCAPTION)};
+        if (windowMenu) {
             SetCursorPos(at.x, at.y);
         }
     }
-    menu.Popup(at.x, at.y);
+    if (windowMenu) {
+        PopupWindowMenu(*target, false, at);
+    } else {
+        PPRMenu.Popup(at.x, at.y);
+    }
 }
 
 // The target moves to the farthest monitor after (or before) its own among those the window menu
 // offers.
 void TrayForm::MonitorHotKey(bool next) {
-    if (!LookUpTarget()) {
+    const std::optional<commands::TargetWindow> target = Proc_SelectTarget(nullptr);
+    if (!target || target->window == nullptr) {
         return;
     }
     std::vector<bool> offered;
     for (const ui::MenuItem* entry : windowMenuArrays_.MPPMon) {
         offered.push_back(entry->visible);
     }
-    const int current = win::MonitorIndexOfWindow(target_.window);
+    const int current = win::MonitorIndexOfWindow(target->window);
     const std::optional<int> monitor =
         next ? input::NextMonitor(current, offered, win::Screen::Get().MonitorCount())
              : input::PreviousMonitor(current, offered);
     if (monitor) {
-        form_.tag = *monitor;
-        PPMonClick(*monitor);
+        PPMonClick(*monitor, *target);
     }
 }
 

@@ -129,7 +129,7 @@ void TrayForm::WindowCreated(HWND window) {
 
 // What every tick decides: whether anything changed, and then the clean-ups and the pass.
 void TrayForm::ProcessingStep() {
-    if (FPopUpL || FPopUpR || FPopUpM) {
+    if (menus_.AnyOpen()) {
         // No pass under an open menu; the next tick after it sees a changed foreground.
         MNowHandleB = nullptr;
         MActWinB = nullptr;
@@ -150,7 +150,7 @@ void TrayForm::ProcessingStep() {
     }
     Proc_XMouseUpkeep();
     if (eventHook_.FEventForeground) {
-        Proc_SelectTarget();
+        Proc_SelectTarget(nullptr);
     }
 
     FProcEdge = std::exchange(FNewWindowShown, false);
@@ -217,9 +217,8 @@ bool TrayForm::TaskbarVanished() {
     }
     TrayIcon.SetVisible(false);
     TrayIconDeskTop.SetVisible(false);
-    if (FPopUpL || FPopUpR || FPopUpM) {
-        Proc_CloseMenus();
-        FPopUpL = FPopUpR = FPopUpM = false;
+    if (menus_.AnyOpen()) {
+        menus_.CloseAll();
     }
     form_.Close();
     return true;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "commands/win/window_state_commands.h"
 #include "common/entry_list.h"
 #include "common/paths.h"
 #include "common/text.h"
@@ -207,13 +208,13 @@ std::optional<LRESULT> TrayForm::HookRequestMessage(UINT message, WPARAM wParam,
     case R::CaptionMiddle:
         if (config_.FMBtnShade) {
             // Also on one of the program's own shade bars, which gives its window back.
-            HookLookup(
-                window, [this] { PPShadeClick(); }, false);
+            ShadeOrUnshade(window);
         }
         break;
     case R::SysMenuRight:
         if (config_.FRBtnUpSys) {
-            HookLookup(window, [this] { PPTaskTrayClick(); });
+            HookLookup(window,
+                       [this](const commands::TargetWindow& target) { PPTaskTrayClick(target); });
         }
         break;
     case R::BorderRight:
@@ -251,29 +252,26 @@ std::optional<LRESULT> TrayForm::HookRequestMessage(UINT message, WPARAM wParam,
     return 0;
 }
 
-// Aims at the window as a gesture does and runs the action when a target was found (or, for
-// `needsTarget` false, whatever the lookup found).
-void TrayForm::HookLookup(HWND window, const std::function<void()>& action, bool needsTarget) {
-    MHookWin = window;
-    Proc_SelectTarget();
-    if (!needsTarget || target_.window != nullptr) {
-        action();
+void TrayForm::HookLookup(HWND window,
+                          const std::function<void(const commands::TargetWindow&)>& action) {
+    if (const auto target = Proc_SelectTarget(window); target && target->window != nullptr) {
+        action(*target);
     }
-    MHookWin = nullptr;
 }
 
 // The action chosen for a click on the close button or the system-menu icon.
 void TrayForm::HookChosenAction(int choice, HWND window) {
-    using commands::WindowMenuItem;
     switch (choice) {
     case 1:
         HookWindowMenu(window);
         break;
     case 2:
-        HookLookup(window, [this] { RunItem(windowMenuArrays_.item[WindowMenuItem::PPHide]); });
+        HookLookup(window, [this](const commands::TargetWindow& target) { PPHideClick(target); });
         break;
     case 3:
-        HookLookup(window, [this] { RunItem(windowMenuArrays_.item[WindowMenuItem::PPTop]); });
+        HookLookup(window, [this](const commands::TargetWindow& target) {
+            commands::ToggleTopmost(target.window, ListBoxTop);
+        });
         break;
     default:
         break;
@@ -281,9 +279,8 @@ void TrayForm::HookChosenAction(int choice, HWND window) {
 }
 
 void TrayForm::HookWindowMenu(HWND window) {
-    if (FPopUpL || FPopUpR || FPopUpM) {
-        Proc_CloseMenus();
-        FPopUpL = FPopUpR = FPopUpM = false;
+    if (menus_.AnyOpen()) {
+        menus_.CloseAll();
         return;
     }
     if (!TrayIcon.Enabled()) {
@@ -299,8 +296,8 @@ void TrayForm::HookBorderMiddle(HWND window, int hitCode) {
         return;
     }
     win::ForceForeground(window);
-    HookLookup(window, [this, tag] {
-        PPWinMenuClick(*windowMenuArrays_.MPPWin[static_cast<std::size_t>(*tag)]);
+    HookLookup(window, [this, tag](const commands::TargetWindow& target) {
+        PPWinMenuClick(*windowMenuArrays_.MPPWin[static_cast<std::size_t>(*tag)], target, true);
     });
 }
 

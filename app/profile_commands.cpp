@@ -42,7 +42,6 @@ void TrayForm::BindProfileCommands() {
 // Applies the recent profile `index`: its rule file becomes current and the monitors that may be
 // switched take its work-area switches.
 void TrayForm::PPProfileClick(int index) {
-    FPopUpR = false;
     if (index < 0 || index >= static_cast<int>(ListBoxProfile.size())) {
         return;
     }
@@ -77,14 +76,12 @@ void TrayForm::PPProfileClick(int index) {
 }
 
 void TrayForm::PPProfileLoadClick() {
-    FPopUpR = false;
     const std::optional<std::wstring> chosen =
         ui::OpenFileDialog(ui::Application::Instance().Handle(),
                            ProfileDialog(program_.files.folder, L"Velmado - プロファイルを開く"));
     if (chosen && IsProfilePath(*chosen)) {
         win::AddToMruList(ListBoxProfile, *chosen, monitors::kMaxRecentProfiles);
         if (!ListBoxProfile.empty()) {
-            form_.tag = 0;
             PPProfileClick(0);
         }
     }
@@ -92,7 +89,6 @@ void TrayForm::PPProfileLoadClick() {
 }
 
 void TrayForm::PPProfileSaveClick() {
-    FPopUpR = false;
     const std::optional<std::wstring> chosen =
         ui::SaveFileDialog(ui::Application::Instance().Handle(),
                            ProfileDialog(program_.files.folder, L"Velmado - プロファイルを保存"));
@@ -120,7 +116,6 @@ void TrayForm::PPProfileSaveClick() {
 }
 
 void TrayForm::PPAutoProfileClick() {
-    FPopUpR = false;
     ModalSettingsDialog([this] {
         monitors::ProfileForm form(program_.files.autoProfileIni, ListBoxProfile);
         form.errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); };
@@ -133,7 +128,6 @@ void TrayForm::OpenProfile(const std::wstring& path) {
     const int index =
         FindOrAddRecent(ListBoxProfile, win::LongPathName(path), monitors::kMaxRecentProfiles);
     if (index >= 0) {
-        form_.tag = index;
         PPProfileClick(index);
     }
 }

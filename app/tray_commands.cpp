@@ -143,12 +143,8 @@ void TrayForm::ToggleOption(TrayItem id) {
 }
 
 void TrayForm::BindTrayCommands() {
-    // Every command first settles the tray menu's open flag.
     auto on = [this](TrayItem id, std::function<void(ui::MenuItem&)> action) {
-        Item(id).OnClick = [this, action](ui::MenuItem& sender) {
-            FPopUpR = false;
-            action(sender);
-        };
+        Item(id).OnClick = std::move(action);
     };
     for (const OptionBinding& option : kOptions) {
         on(option.item, [this, option](ui::MenuItem& sender) {
@@ -172,19 +168,15 @@ void TrayForm::BindTrayCommands() {
             }
         });
     }
-    auto onEach = [&](const std::vector<ui::MenuItem*>& items,
-                      std::function<void(ui::MenuItem&)> action) {
+    auto onEach = [](const std::vector<ui::MenuItem*>& items,
+                     const std::function<void(ui::MenuItem&)>& action) {
         for (ui::MenuItem* item : items) {
             if (item != nullptr) {
-                item->OnClick = [this, action](ui::MenuItem& sender) {
-                    FPopUpR = false;
-                    action(sender);
-                };
+                item->OnClick = action;
             }
         }
     };
     onEach(menuArrays_.MPPWindowFile, [this](ui::MenuItem& sender) {
-        form_.tag = sender.tag;
         windowForm_.Proc_WindowFileChange(static_cast<std::size_t>(sender.tag));
     });
     onEach(menuArrays_.MPPDelay, [this](ui::MenuItem& sender) {
@@ -243,21 +235,24 @@ void TrayForm::BindTrayCommands() {
 
 void TrayForm::BindWindowMenuCommands() {
     using enum commands::WindowMenuItem;
-    // Every command first settles the window menu's open flag.
-    auto on = [this](commands::WindowMenuItem id, std::function<void()> action) {
+    auto on = [this](commands::WindowMenuItem id,
+                     std::function<void(const commands::TargetWindow&)> action) {
         OnWindowMenu(windowMenuArrays_.item[id],
-                     [action = std::move(action)](ui::MenuItem&) { action(); });
+                     [action = std::move(action)](
+                         ui::MenuItem&, const commands::TargetWindow& target) { action(target); });
     };
-    on(PPName, [this] { commands::PPNameClick(target_, form_.Handle(), CursorPlacement()); });
+    on(PPName, [this](const commands::TargetWindow& target) {
+        commands::PPNameClick(target, form_.Handle(), CursorPlacement());
+    });
     // After the editor the desktop takes the foreground, as after any registration.
     auto registration = [this](int page) {
         ShowRuleEditor(page);
         win::ForceForeground(win::Shell().desktopHost);
     };
-    on(PPWindowSave, [registration] { registration(1); });
-    on(PPWindowList, [registration] { registration(2); });
-    on(PPWindowCheck, [this] { PPWindowCheckClick(); });
-    on(PPWindowLoad, [this] { PPWindowLoadClick(); });
+    on(PPWindowSave, [registration](const commands::TargetWindow&) { registration(1); });
+    on(PPWindowList, [registration](const commands::TargetWindow&) { registration(2); });
+    on(PPWindowCheck, [this](const commands::TargetWindow& target) { PPWindowCheckClick(target); });
+    on(PPWindowLoad, [this](const commands::TargetWindow& target) { PPWindowLoadClick(target); });
     BindWindowCommands();
 }
 
@@ -268,10 +263,10 @@ commands::CursorPlacement TrayForm::CursorPlacement() const {
 }
 
 // Switches the target's first rule on or off and keeps the change in the rule file at once.
-void TrayForm::PPWindowCheckClick() {
-    const HWND window = target_.window;
+void TrayForm::PPWindowCheckClick(const commands::TargetWindow& target) {
+    const HWND window = target.window;
     const int rule = ruleEngine_.Func_FindItemWindow(
-        target_.program, target_.caption, target_.className,
+        target.program, target.caption, target.className,
         rules::WindowStyleText(static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_STYLE))));
     if (rule < 0) {
         return;
@@ -283,24 +278,20 @@ void TrayForm::PPWindowCheckClick() {
 }
 
 // Puts the target back where its rule wants it, even while the rule is switched off.
-void TrayForm::PPWindowLoadClick() {
-    ruleEngine_.Proc_RestoreTarget(target_, [this] { RunPass(); });
+void TrayForm::PPWindowLoadClick(const commands::TargetWindow& target) {
+    ruleEngine_.Proc_RestoreTarget(target, [this] { RunPass(); });
 }
 
 // The window menu names the window that was in front, or the one a hotkey or mouse action aimed
 // at, and offers what can be done to it.
 void TrayForm::PPLMenuPopup() {
-    if (FPopUpL) {
-        return;
-    }
-    FPopUpL = true;
-    FPopUpR = FPopUpM = false;
-    Proc_SelectTarget();
+    menus_.Opening(PPLMenu);
+    const WindowMenuSession& session = windowMenu_.value();
     commands::PrepareWindowMenu(PPLMenu, windowMenuArrays_,
-                                {.target = target_,
-                                 .openedByHook = MHookWin != nullptr,
+                                {.target = session.target,
+                                 .openedByHook = session.aimed,
                                  .shadeOption = config_.FMBtnShade,
-                                 .minimizedToTrayListed = TargetMinTrayListed(),
+                                 .minimizedToTrayListed = MinTrayListed(session.target),
                                  .rulesEnabled = config_.PPWindowEnable,
                                  .engine = ruleEngine_,
                                  .rules = ruleList_,
@@ -314,22 +305,31 @@ void TrayForm::PPLMenuPopup() {
     DisableUnhandled(PPLMenu.Items());
 }
 
-void TrayForm::Proc_SelectTarget() {
-    if ((FPopUpL || FPopUpR || FPopUpM) && GetForegroundWindow() != form_.Handle()) {
-        Proc_CloseMenus();
-        FPopUpL = FPopUpR = FPopUpM = false;
-        return;
+void TrayForm::PopupWindowMenu(const commands::TargetWindow& target, bool aimed, POINT at) {
+    struct Session {
+        std::optional<WindowMenuSession>& open;
+        ~Session() { open.reset(); }
+    } session{windowMenu_};
+    windowMenu_ = WindowMenuSession{target, aimed};
+    PPLMenu.Popup(at.x, at.y);
+}
+
+std::optional<commands::TargetWindow> TrayForm::Proc_SelectTarget(HWND aimed) {
+    if (menus_.AnyOpen() && GetForegroundWindow() != form_.Handle()) {
+        menus_.CloseAll();
+        return std::nullopt;
     }
     if (!TrayIcon.Enabled()) {
-        return; // a modal dialog of the program is open
+        return std::nullopt; // a modal dialog of the program is open
     }
-    if (MHookWin != nullptr) {
+    if (aimed != nullptr) {
         ArmTimerHook();
     }
-    target_ = commands::SelectTarget({.hookWindow = MHookWin,
+    target_ = commands::SelectTarget({.hookWindow = aimed,
                                       .applicationWindow = ui::Application::Instance().Handle(),
                                       .offscreenCheck = config_.PPDisableDeskTop,
                                       .ownProgram = win::ModulePath()});
+    return target_;
 }
 
 // The frame of every modal settings dialog: no hotkey fires and the tray icon takes no clicks
@@ -396,21 +396,10 @@ void TrayForm::UpdateTrayHint() {
     TrayIcon.SetHint(TrayHint(program_.ruleFilePath, workAreas, mouseHook_.Installed()));
 }
 
-// Dismisses the program's open menus.
-void TrayForm::Proc_CloseMenus() {
-    win::ForceForeground(ui::Application::Instance().Handle());
-    for (ui::PopupMenu* menu : {&PPLMenu, &PPRMenu, &PPMenuWinList.Menu()}) {
-        if (menu->IsOpen()) {
-            PostMessageW(menu->OwnerWindow(), WM_LBUTTONDOWN, 0, 0);
-        }
-    }
-    win::ForceForeground(win::WindowAtCursor());
-}
-
 void TrayForm::TrayIconMouseDown(ui::MouseButton button) {
-    if (FPopUpL || FPopUpR || FPopUpM) {
+    if (menus_.AnyOpen()) {
         TimerWClick.SetEnabled(false);
-        Proc_CloseMenus();
+        menus_.CloseOpen();
         return;
     }
     if (button == ui::MouseButton::Left) {
@@ -423,11 +412,10 @@ void TrayForm::TrayIconMouseDown(ui::MouseButton button) {
 }
 
 void TrayForm::TrayIconMouseUp(ui::MouseButton button, int x, int y) {
-    if (FPopUpL || FPopUpR || FPopUpM) {
+    if (menus_.AnyOpen()) {
         // This click only closed a menu; it must not count as half of a double click.
         TimerWClick.SetEnabled(false);
-        Proc_CloseMenus();
-        FPopUpL = FPopUpR = FPopUpM = false;
+        menus_.CloseAll();
         TrayIcon.OnDblClick = nullptr;
         return;
     }
@@ -449,36 +437,34 @@ void TrayForm::TrayIconMouseUp(ui::MouseButton button, int x, int y) {
 // No second click came: the single click opens the window menu where the cursor is.
 void TrayForm::TimerWClickTimer() {
     TimerWClick.SetEnabled(false);
-    if (!TimerMain.Enabled() || FPopUpL || FPopUpR || FPopUpM) {
+    if (!TimerMain.Enabled() || menus_.AnyOpen()) {
         return;
     }
     if (config_.PPTrayLClick) {
         Proc_WindowListPopup(win::Shell().desktopHost, input::WindowListMode::WindowMenu);
         return;
     }
+    // The program's windows come to the front first: the lookup finds the one below them.
     win::ForceForeground(ui::Application::Instance().Handle());
     win::ForceForeground(form_.Handle());
     POINT cursor{};
     GetCursorPos(&cursor);
-    PPLMenu.Popup(cursor.x, cursor.y);
+    if (const std::optional<commands::TargetWindow> target = Proc_SelectTarget(nullptr)) {
+        PopupWindowMenu(*target, false, cursor);
+    }
 }
 
 void TrayForm::TrayIconDblClick() {
     TimerWClick.SetEnabled(false);
-    if (FPopUpL || FPopUpR || FPopUpM) {
-        Proc_CloseMenus();
-        FPopUpL = FPopUpR = FPopUpM = false;
+    if (menus_.AnyOpen()) {
+        menus_.CloseAll();
     }
     ToggleOption(TrayItem::PPSnapEnable);
 }
 
 // Fills the tray menu as it opens; the pass it runs also counts the other programs' windows.
 void TrayForm::PPRMenuPopup() {
-    if (FPopUpR) {
-        return;
-    }
-    FPopUpR = true;
-    FPopUpL = FPopUpM = false;
+    menus_.Opening(PPRMenu);
     const int windows = RunPass(rules::pass::Normal{.countWindows = true}).windowCount;
 
     for (const OptionBinding& option : kOptions) {

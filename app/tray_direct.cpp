@@ -21,16 +21,15 @@ void TrayForm::PPDirectClick() {
 }
 
 void TrayForm::Proc_DirectPopUp(HWND window) {
-    MHookWin = window;
-    Proc_SelectTarget();
-    if (target_.window != nullptr) {
-        win::ForceForeground(ui::Application::Instance().Handle());
-        win::ForceForeground(form_.Handle());
-        POINT cursor{};
-        GetCursorPos(&cursor);
-        PPLMenu.Popup(cursor.x, cursor.y);
+    const std::optional<commands::TargetWindow> target = Proc_SelectTarget(window);
+    if (!target || target->window == nullptr) {
+        return;
     }
-    MHookWin = nullptr;
+    win::ForceForeground(ui::Application::Instance().Handle());
+    win::ForceForeground(form_.Handle());
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    PopupWindowMenu(*target, true, cursor);
 }
 
 } // namespace velmado::app

@@ -65,7 +65,7 @@ TrayForm::TrayForm(Program& program)
       PPMenuWinList({.windowMenu = [this](HWND window) { Proc_DirectPopUp(window); },
                      .placement = [this] { return CursorPlacement(); },
                      .mainForm = [this] { return form_.Handle(); },
-                     .chosen = [this] { FPopUpM = false; }}),
+                     .chosen = [this] { PPMenuWinList.Menu().Settle(); }}),
       newWindowOptions_({.placedByRule =
                              [this](HWND window, const win::WindowIdentity& identity) {
                                  return RulePlacesNewWindow(window, identity);
@@ -154,9 +154,8 @@ bool TrayForm::Create() {
         FActMe = false;
         // Another program took the foreground: the program's open menus go, or else the shade
         // bars that stay on top go back on top.
-        if (FPopUpL || FPopUpR || FPopUpM) {
-            Proc_CloseMenus();
-            FPopUpL = FPopUpR = FPopUpM = false;
+        if (menus_.AnyOpen()) {
+            menus_.CloseAll();
         } else if (GetForegroundWindow() != form_.Handle()) {
             windowShade_.PutBarsOnTop();
         }
@@ -166,7 +165,7 @@ bool TrayForm::Create() {
 
 void TrayForm::Proc_ErrorLog(const std::wstring& text) {
     SetPriorityClass(GetCurrentProcess(), NORMAL_PRIORITY_CLASS);
-    FPopUpL = FPopUpR = FPopUpM = false;
+    menus_.Forget();
     errorLog_.Report(text);
 }
 
@@ -375,10 +374,8 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
         // Another window of the program took over (a menu's own owner window does not count):
         // a menu left without a command is settled.
         if (LOWORD(wParam) == WA_INACTIVE) {
-            const auto activated = reinterpret_cast<HWND>(lParam);
-            if (activated != PPLMenu.OwnerWindow() && activated != PPRMenu.OwnerWindow() &&
-                activated != PPMenuWinList.Menu().OwnerWindow()) {
-                FPopUpL = FPopUpR = FPopUpM = false;
+            if (!menus_.IsOwner(reinterpret_cast<HWND>(lParam))) {
+                menus_.Forget();
             }
         }
         return std::nullopt;
@@ -426,7 +423,6 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
         const int index = FindOrAddRecent(ruleStore_.Recent(), win::LongPathName(*text),
                                           rules::kMaxRecentRuleFiles);
         if (index >= 0) {
-            form_.tag = index;
             windowForm_.Proc_WindowFileChange(static_cast<std::size_t>(index));
         }
         break;

@@ -48,6 +48,7 @@
 #include "rules/win/window_state_lists.h"
 #include "rules/window_pass.h"
 #include "ui/win/form.h"
+#include "ui/win/menu_state.h"
 #include "ui/win/popup_menu.h"
 #include "ui/win/timer.h"
 #include "ui/win/tray_icon.h"
@@ -99,17 +100,23 @@ private:
     void ToggleOption(TrayItem id);
     void Proc_TrayIconState();
     void Proc_ActionTrayIcon(int image);
-    void Proc_CloseMenus();
     void PPRMenuPopup();
     std::vector<MonitorEntry> MonitorEntries() const;
     void PPLMenuPopup();
+    // The window menu for `target`, which its commands act on; `aimed`: a hotkey, gesture or list
+    // aimed at the window.
+    void PopupWindowMenu(const commands::TargetWindow& target, bool aimed, POINT at);
     void BindWindowMenuCommands();
     commands::CursorPlacement CursorPlacement() const;
-    // Every window-menu command first settles the menu's open flag.
-    void OnWindowMenu(ui::MenuItem& item, std::function<void(ui::MenuItem&)> action);
-    void PPWindowCheckClick();
-    void PPWindowLoadClick();
-    void Proc_SelectTarget();
+    // A window-menu command acts on the target the open menu was shown for.
+    using TargetCommand = std::function<void(ui::MenuItem&, const commands::TargetWindow&)>;
+    void OnWindowMenu(ui::MenuItem& item, TargetCommand action);
+    void PPWindowCheckClick(const commands::TargetWindow& target);
+    void PPWindowLoadClick(const commands::TargetWindow& target);
+    // The target for `aimed` (a hotkey's or gesture's window; null: the window in front), which
+    // the main timer also follows. Nothing when the lookup cannot run: a menu of the program is
+    // open elsewhere, or a modal dialog of it is.
+    std::optional<commands::TargetWindow> Proc_SelectTarget(HWND aimed);
     void TrayIconMouseDown(ui::MouseButton button);
     void TrayIconMouseUp(ui::MouseButton button, int x, int y);
     void TrayIconDblClick();
@@ -143,10 +150,14 @@ private:
     // The window commands on the target, the monitor commands and the history.
     void BindWindowCommands();
     void BindWindowEvents();
-    void PPWinMenuClick(const ui::MenuItem& sender);
-    void PPMonClick(int monitor);
-    void PPMon10Click();
-    void MoveTargetToMonitor(int source, int destination);
+    // A placement command; `aimed`: the target's own monitor is the one to place it on.
+    void PPWinMenuClick(const ui::MenuItem& sender, const commands::TargetWindow& target,
+                        bool aimed);
+    void PPMonClick(int monitor, const commands::TargetWindow& target);
+    void PPMon10Click(const commands::TargetWindow& target);
+    // No enabled rule holds the target's position.
+    bool PositionFree(const commands::TargetWindow& target);
+    void MoveTargetToMonitor(const commands::TargetWindow& target, int source, int destination);
     void PPMonitorAllClick(int monitor);
     void PPMonitorSwapClick();
     void Proc_MonitorCaption();
@@ -159,8 +170,8 @@ private:
     void Proc_RegisterHotKeys();
     void Proc_UnregisterHotKeys();
     void HookHotKeyHotKey(int index);
-    bool LookUpTarget();
-    void PopupAtTarget(ui::PopupMenu& menu, POINT cursor, bool moveCursor);
+    // The menu opens at the target's title bar, or where the cursor is when there is none.
+    void PopupAtTarget(bool windowMenu, POINT cursor);
     void MonitorHotKey(bool next);
     void PPConfigHotkeyClick();
     void Proc_ApplyXMouse();
@@ -182,7 +193,8 @@ private:
     void Proc_HookWatch();
     void Proc_HookGates();
     std::optional<LRESULT> HookRequestMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void HookLookup(HWND window, const std::function<void()>& action, bool needsTarget = true);
+    // Aims at the window as a gesture does and runs the action for the target found.
+    void HookLookup(HWND window, const std::function<void(const commands::TargetWindow&)>& action);
     void HookChosenAction(int choice, HWND window);
     void HookWindowMenu(HWND window);
     void HookBorderMiddle(HWND window, int hitCode);
@@ -208,13 +220,14 @@ private:
     void StartHiddenWindows();
     void ShowDualDeskTopIcon(bool on);
     void PrepareHiddenItems(int otherWindows);
-    void PPShadeClick();
-    void ShadeBarGiveBack(HWND bar);
-    void PPTaskTrayClick();
+    // A bar aimed at gives its window back; any other window is shaded.
+    void ShadeOrUnshade(HWND aimed);
+    void PPShadeClick(const commands::TargetWindow& target);
+    void PPTaskTrayClick(const commands::TargetWindow& target);
     void Proc_MinTray(HWND window);
-    void PPMinTrayClick(bool checked);
-    bool TargetMinTrayListed() const;
-    void PPHideClick();
+    void PPMinTrayClick(bool checked, const commands::TargetWindow& target);
+    bool MinTrayListed(const commands::TargetWindow& target) const;
+    void PPHideClick(const commands::TargetWindow& target);
     void PPShowHideClick();
     void PPAllHideClick();
     void PPDualDeskTopClick();
@@ -338,7 +351,15 @@ private:
     TrayMenuArrays menuArrays_;
     ui::PopupMenu PPLMenu; // the window menu
     commands::WindowMenuArrays windowMenuArrays_;
+    // The target of the window menu while it is open.
+    struct WindowMenuSession {
+        commands::TargetWindow target;
+        bool aimed = false;
+    };
+    std::optional<WindowMenuSession> windowMenu_;
     input::WindowListMenu PPMenuWinList;
+    // The three menus: open, or left without a command.
+    ui::MenuState menus_{&PPLMenu, &PPRMenu, &PPMenuWinList.Menu()};
     input::HookHotKey HookHotKey;
     ui::Timer TimerWClick;
     ui::Timer TimerActionTrayIcon;
@@ -350,11 +371,6 @@ private:
 
     int monitorCount_ = 1;
     bool closed_ = false;
-
-    // The popup menus of the program that are open (window menu, tray menu, window list).
-    bool FPopUpL = false;
-    bool FPopUpR = false;
-    bool FPopUpM = false;
 
     bool FTabletMode = false;
     bool FProcEdge = false;
@@ -372,7 +388,7 @@ private:
     HWND MActWinB = nullptr;
     common::Rect MActRectB;
     std::wstring MActCap;
-    commands::TargetWindow target_; // the window commands' target (MTargetWin ...)
+    commands::TargetWindow target_; // the last lookup's target, which the main timer follows
     commands::UndoList ListViewUndo;
     commands::PositionHistory ListViewHis; // read through History()
     bool historyLoaded_ = false;
@@ -382,7 +398,6 @@ private:
     commands::WindowShade windowShade_;
     commands::TrayMinimize trayMinimize_;
     commands::MinTrayList ListViewMinTray;
-    HWND MHookWin = nullptr; // the window a hotkey or mouse action aimed at
     input::MouseHook mouseHook_;
     ui::Timer TimerHook; // one second after it is armed, the hook is set again
     int MHookResetTimerC = 300000;

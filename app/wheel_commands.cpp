@@ -4,6 +4,8 @@
 // notches during the flash are dropped.
 #include "app/tray_form.h"
 
+#include "commands/win/window_state_commands.h"
+
 #include "app/tray/tray_text.h"
 #include "common/text.h"
 #include "common/win/files.h"
@@ -140,12 +142,8 @@ TrayForm::WheelResult TrayForm::WheelFrameAction(HWND window, int hitCode, bool 
         common::IsXPOrLater(win::SystemVersion())) {
         win::ForceForeground(ancestor);
         const int item = input::OpacityItemAfterNotch(rules::GetWindowOpacity(ancestor), forward);
-        HookLookup(ancestor, [this, item] {
-            form_.tag = item;
-            ui::MenuItem& entry = *windowMenuArrays_.MPPTransWin[static_cast<std::size_t>(item)];
-            if (entry.OnClick) {
-                entry.OnClick(entry);
-            }
+        HookLookup(ancestor, [this, item](const commands::TargetWindow& target) {
+            commands::SetTransparency(target.window, item, ListBoxTrans);
         });
         return WheelResult::Acted;
     }

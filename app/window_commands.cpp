@@ -9,8 +9,11 @@
 #include "commands/win/history_commands.h"
 #include "commands/win/monitor_areas.h"
 #include "commands/win/placement_command.h"
+#include "commands/win/window_menu_popup.h"
 #include "commands/win/window_state_commands.h"
 #include "commands/window_menu_state.h"
+#include "common/win/launch.h"
+#include "common/win/os_version.h"
 #include "common/win/screen.h"
 #include "rules/rule_matcher.h"
 #include "rules/win/monitor_move.h"
@@ -32,10 +35,11 @@ int CheckedMonitor(const commands::WindowMenuArrays& arrays) {
 
 } // namespace
 
-void TrayForm::OnWindowMenu(ui::MenuItem& item, std::function<void(ui::MenuItem&)> action) {
+void TrayForm::OnWindowMenu(ui::MenuItem& item, TargetCommand action) {
     item.OnClick = [this, action = std::move(action)](ui::MenuItem& sender) {
-        FPopUpL = false;
-        action(sender);
+        if (windowMenu_) {
+            action(sender, windowMenu_->target);
+        }
     };
 }
 
@@ -43,55 +47,68 @@ void TrayForm::BindWindowCommands() {
     using enum commands::WindowMenuItem;
     using commands::SystemKeys;
     const commands::WindowMenuArrays& arrays = windowMenuArrays_;
-    auto onEach = [this](const std::vector<ui::MenuItem*>& items,
-                         const std::function<void(ui::MenuItem&)>& action) {
+    using Target = commands::TargetWindow;
+    auto onEach = [this](const std::vector<ui::MenuItem*>& items, const TargetCommand& action) {
         for (ui::MenuItem* item : items) {
             if (item != nullptr) {
                 OnWindowMenu(*item, action);
             }
         }
     };
-    auto on = [this](commands::WindowMenuItem id, std::function<void()> action) {
-        OnWindowMenu(windowMenuArrays_.item[id],
-                     [action = std::move(action)](ui::MenuItem&) { action(); });
+    auto on = [this](commands::WindowMenuItem id, std::function<void(const Target&)> action) {
+        OnWindowMenu(
+            windowMenuArrays_.item[id],
+            [action = std::move(action)](ui::MenuItem&, const Target& target) { action(target); });
     };
-    onEach(arrays.MPPWin, [this](ui::MenuItem& sender) { PPWinMenuClick(sender); });
-    onEach(arrays.MPPMon, [this](ui::MenuItem& sender) { PPMonClick(sender.tag); });
-    on(PPMon10, [this] { PPMon10Click(); });
-    on(PPUndo,
-       [this] { commands::UndoPlacement(ListViewUndo, target_.window, config_.PPDisableDeskTop); });
-    onEach(arrays.MPPHis, [this](ui::MenuItem& sender) {
-        commands::RestoreHistory(History(), target_, static_cast<std::size_t>(sender.tag));
+    onEach(arrays.MPPWin, [this](ui::MenuItem& sender, const Target& target) {
+        PPWinMenuClick(sender, target, windowMenu_->aimed);
     });
-    on(PPBottom, [this] { commands::SendSystemKeys(target_, SystemKeys::SendToBottom); });
-    on(PPWindowMenu, [this] { commands::SendSystemKeys(target_, SystemKeys::WindowMenu); });
-    on(PPMoving, [this] { commands::SendSystemKeys(target_, SystemKeys::Move); });
-    on(PPSizing, [this] { commands::SendSystemKeys(target_, SystemKeys::Size); });
-    on(PPTop, [this] { commands::ToggleTopmost(target_.window, ListBoxTop); });
-    onEach(arrays.MPPTransWin, [this](ui::MenuItem& sender) {
-        commands::SetTransparency(target_.window, sender.tag, ListBoxTrans);
+    onEach(arrays.MPPMon,
+           [this](ui::MenuItem& sender, const Target& target) { PPMonClick(sender.tag, target); });
+    on(PPMon10, [this](const Target& target) { PPMon10Click(target); });
+    on(PPUndo, [this](const Target& target) {
+        commands::UndoPlacement(ListViewUndo, target.window, config_.PPDisableDeskTop);
     });
-    onEach(arrays.MPPPriority, [this](ui::MenuItem& sender) {
+    onEach(arrays.MPPHis, [this](ui::MenuItem& sender, const Target& target) {
+        commands::RestoreHistory(History(), target, static_cast<std::size_t>(sender.tag));
+    });
+    on(PPBottom,
+       [](const Target& target) { commands::SendSystemKeys(target, SystemKeys::SendToBottom); });
+    on(PPWindowMenu,
+       [](const Target& target) { commands::SendSystemKeys(target, SystemKeys::WindowMenu); });
+    on(PPMoving, [](const Target& target) { commands::SendSystemKeys(target, SystemKeys::Move); });
+    on(PPSizing, [](const Target& target) { commands::SendSystemKeys(target, SystemKeys::Size); });
+    on(PPTop, [this](const Target& target) { commands::ToggleTopmost(target.window, ListBoxTop); });
+    onEach(arrays.MPPTransWin, [this](ui::MenuItem& sender, const Target& target) {
+        commands::SetTransparency(target.window, sender.tag, ListBoxTrans);
+    });
+    onEach(arrays.MPPPriority, [](ui::MenuItem& sender, const Target& target) {
         sender.SetChecked(true);
-        commands::SetPriority(target_.window, sender.tag);
+        commands::SetPriority(target.window, sender.tag);
     });
-    on(PPFolder, [this] { commands::OpenProgramFolder(form_.Handle(), target_.program); });
-    on(PPExecute, [this] { commands::StartAgain(form_.Handle(), target_); });
-    on(PPExecuteAdmin, [this] { commands::StartAgainElevated(form_.Handle(), target_); });
-    on(PPReExecuteAdmin, [this] { commands::CloseAndStartElevated(form_.Handle(), target_); });
+    on(PPFolder, [this](const Target& target) {
+        commands::OpenProgramFolder(form_.Handle(), target.program);
+    });
+    on(PPExecute, [this](const Target& target) { commands::StartAgain(form_.Handle(), target); });
+    on(PPExecuteAdmin,
+       [this](const Target& target) { commands::StartAgainElevated(form_.Handle(), target); });
+    on(PPReExecuteAdmin,
+       [this](const Target& target) { commands::CloseAndStartElevated(form_.Handle(), target); });
 }
 
-// A placement command, from the window menu or (with the aimed window set) a hotkey or gesture.
-void TrayForm::PPWinMenuClick(const ui::MenuItem& sender) {
-    if (MHookWin != nullptr) {
-        const auto monitor = static_cast<std::size_t>(win::MonitorIndexOfWindow(MHookWin));
+// A placement command, from the window menu or (aimed) a hotkey or gesture.
+void TrayForm::PPWinMenuClick(const ui::MenuItem& sender, const commands::TargetWindow& target,
+                              bool aimed) {
+    if (aimed) {
+        const auto monitor = static_cast<std::size_t>(win::MonitorIndexOfWindow(target.window));
         if (monitor < windowMenuArrays_.MPPMon.size()) {
             windowMenuArrays_.MPPMon[monitor]->SetChecked(true);
         }
     }
     const int monitor = CheckedMonitor(windowMenuArrays_);
+    commands::TargetWindow placed = target;
     commands::RunPlacementCommand(
-        target_, sender.tag, sender.caption, monitor,
+        placed, sender.tag, sender.caption, monitor,
         commands::PlacementArea(monitor, FTaskBar, config_.PPSnapEnable),
         [this](HWND window, int type, const common::Rect& area) {
             return snapForm_.Engine().Func_SetPosWindow(window, type, area);
@@ -100,8 +117,8 @@ void TrayForm::PPWinMenuClick(const ui::MenuItem& sender) {
 }
 
 // Moves the target to monitor `monitor`, keeping its relative place and size.
-void TrayForm::PPMonClick(int monitor) {
-    const int source = win::MonitorIndexOfWindow(target_.window);
+void TrayForm::PPMonClick(int monitor, const commands::TargetWindow& target) {
+    const int source = win::MonitorIndexOfWindow(target.window);
     if (source == monitor || monitor < 0 ||
         static_cast<std::size_t>(monitor) >= windowMenuArrays_.MPPMon.size()) {
         return;
@@ -109,28 +126,46 @@ void TrayForm::PPMonClick(int monitor) {
     ui::MenuItem& entry = *windowMenuArrays_.MPPMon[static_cast<std::size_t>(monitor)];
     entry.SetChecked(true);
     windowMenuArrays_.item[commands::WindowMenuItem::PPMon].caption = L"モニタ " + entry.caption;
-    if (windowMenuArrays_.item[commands::WindowMenuItem::PPPos].enabled) {
-        MoveTargetToMonitor(source, monitor);
+    if (PositionFree(target)) {
+        MoveTargetToMonitor(target, source, monitor);
     }
 }
 
 // Moves the target to the monitor under the mouse cursor.
-void TrayForm::PPMon10Click() {
-    if (!windowMenuArrays_.item[commands::WindowMenuItem::PPPos].enabled) {
+void TrayForm::PPMon10Click(const commands::TargetWindow& target) {
+    if (!PositionFree(target)) {
         return;
     }
     POINT cursor{};
     GetCursorPos(&cursor);
     const int monitor = win::MonitorIndexAtPoint(cursor);
-    const int source = win::MonitorIndexOfWindow(target_.window);
+    const int source = win::MonitorIndexOfWindow(target.window);
     if (monitor != -1 && monitor != source) {
-        MoveTargetToMonitor(source, monitor);
+        MoveTargetToMonitor(target, source, monitor);
     }
 }
 
-void TrayForm::MoveTargetToMonitor(int source, int destination) {
+// Decided for the target itself, as its window menu would show it.
+bool TrayForm::PositionFree(const commands::TargetWindow& target) {
+    return commands::PositionChangeable({.target = target,
+                                         .openedByHook = false,
+                                         .shadeOption = false,
+                                         .minimizedToTrayListed = false,
+                                         .rulesEnabled = config_.PPWindowEnable,
+                                         .engine = ruleEngine_,
+                                         .rules = ruleList_,
+                                         .topList = ListBoxTop,
+                                         .undo = ListViewUndo,
+                                         .history = History(),
+                                         .version = win::SystemVersion(),
+                                         .uacEnabled = win::UacEnabled(),
+                                         .fallbackIcon = nullptr});
+}
+
+void TrayForm::MoveTargetToMonitor(const commands::TargetWindow& target, int source,
+                                   int destination) {
     const win::Screen& screen = win::Screen::Get();
-    rules::MoveBetweenAreas(target_.window, screen.WorkArea(source), screen.WorkArea(destination));
+    rules::MoveBetweenAreas(target.window, screen.WorkArea(source), screen.WorkArea(destination));
 }
 
 // Every window to one monitor, through the pass.

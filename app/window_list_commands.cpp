@@ -47,9 +47,9 @@ win::UniqueIcon ExplorerIcon(UINT index) {
 // A second request while the list is open in the activation mode switches to the window that was
 // second in the stacking order.
 void TrayForm::Proc_WindowListPopup(HWND anchor, input::WindowListMode mode) {
-    if (FPopUpM) {
+    if (PPMenuWinList.Menu().Unsettled()) {
         if (mode == input::WindowListMode::Activation && PPMenuWinList.Count() > 1) {
-            Proc_CloseMenus();
+            menus_.CloseOpen();
             PPMenuWinList.SetMode(mode);
             PPMenuWinList.Choose(1);
         }
@@ -111,12 +111,7 @@ TrayForm::WindowListSpecials(input::WindowListMode mode) {
 
 // Opening the list settles any other menu of the program that still counts as open.
 void TrayForm::PPMenuWinListPopup() {
-    if (FPopUpL || FPopUpR || FPopUpM) {
-        Proc_CloseMenus();
-        FPopUpL = FPopUpR = FPopUpM = false;
-    } else {
-        FPopUpM = true;
-    }
+    menus_.Opening(PPMenuWinList.Menu());
 }
 
 } // namespace velmado::app

@@ -71,6 +71,12 @@ void ApplyVisibility(const WindowMenuArrays& arrays, const WindowMenuFacts& f) {
     arrays.item[PPWindowList].visible = !target;
 }
 
+// What the target's rule fixes while it holds: only while the rules and the rule are switched on.
+std::wstring FixedKindInForce(const WindowMenuFacts& f) {
+    const bool ruleApplies = f.matchingRule >= 0 && f.rulesEnabled;
+    return ruleApplies && f.matchingRuleEnabled ? f.fixedKind : L"";
+}
+
 void EnableGeometry(const WindowMenuArrays& arrays, const std::wstring& kind) {
     if (kind == kFixedBoth) {
         return;
@@ -148,9 +154,6 @@ void ApplyTargetState(const WindowMenuArrays& arrays, const WindowMenuFacts& f) 
     }
 
     arrays.item[PPWindowSave].enabled = f.ruleCount < kRegisterRuleLimit;
-    if (!f.rulesEnabled) {
-        EnableGeometry(arrays, L"");
-    }
 
     MenuItem& check = arrays.item[PPWindowCheck];
     check.SetChecked(false);
@@ -159,14 +162,10 @@ void ApplyTargetState(const WindowMenuArrays& arrays, const WindowMenuFacts& f) 
         check.enabled = true;
         check.SetChecked(f.matchingRuleEnabled);
     }
-    std::wstring kind = f.fixedKind;
-    if (ruleApplies && kind.empty()) {
+    if (ruleApplies && f.fixedKind.empty()) {
         arrays.item[PPWindowLoad].enabled = true;
     }
-    if (!check.Checked()) {
-        kind.clear();
-    }
-    EnableGeometry(arrays, kind);
+    EnableGeometry(arrays, FixedKindInForce(f));
 
     arrays.item[PPMinTray].SetChecked(f.minimizedToTrayListed);
 
@@ -214,6 +213,11 @@ void ApplyWindowMenuFacts(ui::MenuItem& root, const WindowMenuArrays& arrays,
     }
     HideSurplusSeparators(root);
     HideSurplusSeparators(arrays.item[PPMon]);
+}
+
+bool PositionChangeable(const WindowMenuFacts& facts) {
+    const std::wstring kind = FixedKindInForce(facts);
+    return facts.hasTarget && kind != kFixedBoth && kind != kFixedPosition;
 }
 
 } // namespace velmado::commands
