@@ -19,9 +19,9 @@ TEST_F(X86RunTest, TheOneShotRunPlacesTheWindowByItsRuleAndEnds) {
         WriteRuleFile(L"一回.ibk", {{BinFolder() + L"probe.exe", L"一回の窓", L"全部", L"", L"通常",
                                      L"300", L"200", L"420", L"300"}});
     Process velmado = Process::Start(BinFolder() + L"Velmado.exe", L"/Q \"" + rules + L"\"");
-    EXPECT_TRUE(WindowRectIs(probe.Window(), {300, 200, 420, 300}, kEmulated));
     ASSERT_TRUE(velmado.WaitExit(kEmulated)) << "the one-shot run did not end";
     EXPECT_EQ(velmado.ExitCode(), 0u);
+    EXPECT_TRUE(WindowRectIs(probe.Window(), {300, 200, 420, 300}));
 }
 
 TEST_F(X86RunTest, TheHideHotkeyHidesTheWindowInFrontUntilTheNormalEnd) {
