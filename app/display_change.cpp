@@ -156,7 +156,7 @@ void TrayForm::Proc_InitialMain() {
     ui::Application::Instance().ShowApplicationWindow(SW_HIDE);
     snapForm_.Proc_MonitorInitial();
     monitorCount_ = win::Screen::Get().MonitorCount();
-    Proc_MonitorCaption();
+    windowCommands_.Proc_MonitorCaption();
     ReStartActionStep();
     snapForm_.Func_CheckDesktop(false);
     RestoreIconsForDesktopSize();

@@ -25,18 +25,18 @@ void TrayForm::BindHiddenCommands() {
     using enum commands::WindowMenuItem;
     auto onWindowMenu = [this](commands::WindowMenuItem id,
                                void (TrayForm::*command)(const commands::TargetWindow&)) {
-        OnWindowMenu(windowMenuArrays_.item[id],
-                     [this, command](ui::MenuItem&, const commands::TargetWindow& target) {
-                         (this->*command)(target);
-                     });
+        windowCommands_.Bind(id,
+                             [this, command](ui::MenuItem&, const commands::TargetWindow& target) {
+                                 (this->*command)(target);
+                             });
     };
     onWindowMenu(PPHide, &TrayForm::PPHideClick);
     onWindowMenu(PPTaskTray, &TrayForm::PPTaskTrayClick);
     onWindowMenu(PPShade, &TrayForm::PPShadeClick);
-    OnWindowMenu(windowMenuArrays_.item[PPMinTray],
-                 [this](ui::MenuItem& sender, const commands::TargetWindow& target) {
-                     PPMinTrayClick(sender.Checked(), target);
-                 });
+    windowCommands_.Bind(PPMinTray,
+                         [this](ui::MenuItem& sender, const commands::TargetWindow& target) {
+                             PPMinTrayClick(sender.Checked(), target);
+                         });
 
     auto onTray = [this](TrayItem id, std::function<void()> action) {
         Item(id).OnClick = [action = std::move(action)](ui::MenuItem&) { action(); };
@@ -128,7 +128,8 @@ void TrayForm::ShadeOrUnshade(HWND aimed) {
     if (windowShade_.Proc_UnShade(aimed)) {
         return;
     }
-    if (const std::optional<commands::TargetWindow> target = Proc_SelectTarget(aimed)) {
+    if (const std::optional<commands::TargetWindow> target =
+            windowCommands_.Proc_SelectTarget(aimed)) {
         PPShadeClick(*target);
     }
 }

@@ -10,7 +10,6 @@
 #include "common/win/os_version.h"
 #include "common/win/screen.h"
 #include "common/win/shell_windows.h"
-#include "input/hotkeys.h"
 #include "input/win/hotkey_form.h"
 #include "storage/win/text_files.h"
 #include "ui/win/application.h"
@@ -66,10 +65,12 @@ void TrayForm::HookHotKeyHotKey(int index) {
     using enum config::HotkeyId;
     switch (*id) {
     case Menu:
-        PopupAtTarget(true, cursor);
+        windowCommands_.PopupAtTarget(cursor);
         break;
     case RightMenu:
-        PopupAtTarget(false, cursor);
+        if (const std::optional<POINT> at = windowCommands_.HotkeyMenuPoint(cursor)) {
+            PPRMenu.Popup(at->x, at->y);
+        }
         break;
     case SnapEnabled:
         ToggleOption(TrayItem::PPSnapEnable);
@@ -78,9 +79,8 @@ void TrayForm::HookHotKeyHotKey(int index) {
         PPHideTaskBarClick();
         break;
     case Hide:
-        if (const auto target = Proc_SelectTarget(nullptr); target && target->window != nullptr) {
-            PPHideClick(*target);
-        }
+        windowCommands_.ActOnTarget(
+            nullptr, [this](const commands::TargetWindow& target) { PPHideClick(target); });
         break;
     case HideWindow:
         PPShowHideClick();
@@ -103,26 +103,26 @@ void TrayForm::HookHotKeyHotKey(int index) {
         }
         break;
     case Tray:
-        if (const auto target = Proc_SelectTarget(nullptr); target && target->window != nullptr) {
-            PPTaskTrayClick(*target);
-        }
+        windowCommands_.ActOnTarget(
+            nullptr, [this](const commands::TargetWindow& target) { PPTaskTrayClick(target); });
         break;
     case WindowList:
         Proc_WindowListPopup(form_.Handle(), input::WindowListMode::Activation);
         break;
     case MonitorNext:
     case MonitorPrev:
-        MonitorHotKey(*id == MonitorNext);
+        windowCommands_.MonitorHotKey(*id == MonitorNext);
         break;
     case MonitorMain:
-        PPMonitorAllClick(win::TaskbarMonitorIndex());
+        windowCommands_.PPMonitorAllClick(win::TaskbarMonitorIndex());
         break;
     case DeskTopIcon:
         HotkeyDeskTopIcons();
         break;
     case WindowListW:
         // The target the last lookup found (the main timer keeps it up to date).
-        Proc_WindowListPopup(target_.window, input::WindowListMode::WindowMenu);
+        Proc_WindowListPopup(windowCommands_.TargetRecord().window,
+                             input::WindowListMode::WindowMenu);
         break;
     case Direct:
         PPDirectClick();
@@ -131,51 +131,12 @@ void TrayForm::HookHotKeyHotKey(int index) {
         // As the tray menu offers it: with exactly two monitors.
         Item(TrayItem::PPMonitorSwap).visible = win::Screen::Get().MonitorCount() == 2;
         if (Item(TrayItem::PPMonitorSwap).visible) {
-            PPMonitorSwapClick();
+            windowCommands_.PPMonitorSwapClick();
         }
         break;
     case DeskTopIconLoad:
         HotkeyDTPIconLoad();
         break;
-    }
-}
-
-void TrayForm::PopupAtTarget(bool windowMenu, POINT cursor) {
-    const std::optional<commands::TargetWindow> target = Proc_SelectTarget(nullptr);
-    if (!target) {
-        return;
-    }
-    POINT at = cursor;
-    if (target->window != nullptr) {
-        at = {target->rect.left + 16, target->rect.top + GetSystemMetrics(SM_CYCAPTION)};
-        if (windowMenu) {
-            SetCursorPos(at.x, at.y);
-        }
-    }
-    if (windowMenu) {
-        PopupWindowMenu(*target, false, at);
-    } else {
-        PPRMenu.Popup(at.x, at.y);
-    }
-}
-
-// The target moves to the farthest monitor after (or before) its own among those the window menu
-// offers.
-void TrayForm::MonitorHotKey(bool next) {
-    const std::optional<commands::TargetWindow> target = Proc_SelectTarget(nullptr);
-    if (!target || target->window == nullptr) {
-        return;
-    }
-    std::vector<bool> offered;
-    for (const ui::MenuItem* entry : windowMenuArrays_.MPPMon) {
-        offered.push_back(entry->visible);
-    }
-    const int current = win::MonitorIndexOfWindow(target->window);
-    const std::optional<int> monitor =
-        next ? input::NextMonitor(current, offered, win::Screen::Get().MonitorCount())
-             : input::PreviousMonitor(current, offered);
-    if (monitor) {
-        PPMonClick(*monitor, *target);
     }
 }
 

@@ -96,7 +96,7 @@ void TrayForm::TimerMainTimer() {
     }
     if (TimerMain.Interval() > kTickMs) {
         TimerMain.SetInterval(kTickMs);
-        History(); // read now that the start-up is over, before anyone needs it
+        windowCommands_.Proc_HisLoad(); // now that the start-up is over, before anyone needs it
         return;
     }
     // The system's work area may have changed: the question comes first, then the taskbars are
@@ -150,7 +150,7 @@ void TrayForm::ProcessingStep() {
     }
     Proc_XMouseUpkeep();
     if (eventHook_.FEventForeground) {
-        Proc_SelectTarget(nullptr);
+        windowCommands_.Proc_SelectTarget(nullptr);
     }
 
     FProcEdge = std::exchange(FNewWindowShown, false);
@@ -161,8 +161,8 @@ void TrayForm::ProcessingStep() {
         win::FindDesktopHost();
     }
     TrackForeground();
-    if (target_.window != MNowHandleB) {
-        MNowHandleB = target_.window;
+    if (windowCommands_.TargetRecord().window != MNowHandleB) {
+        MNowHandleB = windowCommands_.TargetRecord().window;
         FProcEdge = true;
     }
     if (FTaskBar != FTaskBarB) {
@@ -326,9 +326,8 @@ void TrayForm::Proc_XMouseUpkeep() {
 // a window topmost for the user, so the rules' topmost windows are released at the next edge.
 void TrayForm::Proc_DeleteState() {
     // While the target is hidden by the program, its undo entry waits for it.
-    if (hiddenWindows_.Func_FindItemHide(target_.window) == -1) {
-        ListViewUndo.RemoveIf(
-            [](std::intptr_t window) { return !IsWindow(reinterpret_cast<HWND>(window)); });
+    if (hiddenWindows_.Func_FindItemHide(windowCommands_.TargetRecord().window) == -1) {
+        windowCommands_.DropVanishedUndo();
     }
     std::erase_if(ListBoxEvent, [](HWND window) { return !IsWindow(window); });
     const std::vector<HWND> topmost = ListBoxTop.Windows();

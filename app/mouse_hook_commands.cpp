@@ -254,9 +254,7 @@ std::optional<LRESULT> TrayForm::HookRequestMessage(UINT message, WPARAM wParam,
 
 void TrayForm::HookLookup(HWND window,
                           const std::function<void(const commands::TargetWindow&)>& action) {
-    if (const auto target = Proc_SelectTarget(window); target && target->window != nullptr) {
-        action(*target);
-    }
+    windowCommands_.ActOnTarget(window, action);
 }
 
 // The action chosen for a click on the close button or the system-menu icon.
@@ -287,7 +285,7 @@ void TrayForm::HookWindowMenu(HWND window) {
         return; // a modal dialog of the program is open
     }
     win::ForceForeground(window);
-    Proc_DirectPopUp(window);
+    windowCommands_.Proc_DirectPopUp(window);
 }
 
 void TrayForm::HookBorderMiddle(HWND window, int hitCode) {
@@ -297,7 +295,7 @@ void TrayForm::HookBorderMiddle(HWND window, int hitCode) {
     }
     win::ForceForeground(window);
     HookLookup(window, [this, tag](const commands::TargetWindow& target) {
-        PPWinMenuClick(*windowMenuArrays_.MPPWin[static_cast<std::size_t>(*tag)], target, true);
+        windowCommands_.PPWinMenuClick(*tag, target, true);
     });
 }
 

@@ -70,7 +70,7 @@ void TrayForm::PPProfileClick(int index) {
             Proc_ErrorLog(saved.error);
         }
     }
-    Proc_MonitorCaption();
+    windowCommands_.Proc_MonitorCaption();
     win::ForceForeground(win::Shell().desktopHost != nullptr ? win::Shell().desktopHost
                                                              : GetDesktopWindow());
 }

@@ -7,10 +7,6 @@
 
 #include "app/tray/tray_text.h"
 #include "app/win/about_box.h"
-#include "commands/win/target_lookup.h"
-#include "commands/win/window_menu.h"
-#include "commands/win/window_menu_popup.h"
-#include "rules/rule_matcher.h"
 #include "common/win/files.h"
 #include "common/win/foreground.h"
 #include "common/win/launch.h"
@@ -57,18 +53,6 @@ constexpr OptionBinding kOptions[] = {
     {TrayItem::PPHookEnabled, &config::MainConfig::PPHookEnabled, false},
 };
 
-// Greys out every command nobody answers yet (their features come later).
-void DisableUnhandled(ui::MenuItem& item) {
-    for (std::size_t i = 0; i < item.Count(); ++i) {
-        ui::MenuItem& child = item.At(i);
-        if (child.Count() > 0) {
-            DisableUnhandled(child);
-        } else if (!child.IsSeparator() && !child.OnClick) {
-            child.enabled = false;
-        }
-    }
-}
-
 // The recent files that still exist, with their accelerators; the other slots stay hidden.
 void FillRecentFiles(const std::vector<ui::MenuItem*>& items, std::vector<std::wstring>& recent) {
     std::erase_if(recent, [](const std::wstring& path) { return !win::SafeFileExists(path); });
@@ -108,9 +92,8 @@ void TrayForm::SetupTray() {
         win::PlaySoundFile(MSound);
     };
     menuArrays_ = BuildTrayMenu(PPRMenu);
-    windowMenuArrays_ = commands::BuildWindowMenu(PPLMenu);
     for (const std::vector<std::wstring>* missing :
-         {&menuArrays_.item.Missing(), &windowMenuArrays_.item.Missing()}) {
+         {&menuArrays_.item.Missing(), &windowCommands_.MissingItems()}) {
         for (const std::wstring& name : *missing) {
             Proc_ErrorLog(L"メニュー項目 " + name + L" がありません");
         }
@@ -119,11 +102,7 @@ void TrayForm::SetupTray() {
                         IsUserAnAdmin() != FALSE);
     PPRMenu.OnPopup = [this] { PPRMenuPopup(); };
     BindTrayCommands();
-    DisableUnhandled(PPRMenu.Items());
-    commands::ApplyWindowsVersionToWindowMenu(PPLMenu, windowMenuArrays_, win::SystemVersion(),
-                                              win::UacEnabled());
-    PPLMenu.OnPopup = [this] { PPLMenuPopup(); };
-    BindWindowMenuCommands();
+    ui::DisableUnhandled(PPRMenu.Items()); // commands whose features come later
     PPMenuWinList.Menu().OnPopup = [this] { PPMenuWinListPopup(); };
     TimerWClick.OnTimer = [this] { TimerWClickTimer(); };
     ruleEngine_.hooks.actionFlash = [this] { Proc_ActionTrayIcon(kTrayImageRuleApplied); };
@@ -155,10 +134,10 @@ void TrayForm::BindTrayCommands() {
             }
             // Switching a new-window option lets it handle the open windows afresh.
             if (option.field == &config::MainConfig::PPMonCur) {
-                newWindowOptions_.ClearMonCur();
+                windowCommands_.PPMonCurClick();
             }
             if (option.field == &config::MainConfig::PPMonMAX) {
-                newWindowOptions_.ClearMonMax();
+                windowCommands_.PPMonMAXClick();
             }
             if (option.field == &config::MainConfig::PPHookEnabled) {
                 PPHookEnabledClick();
@@ -197,10 +176,10 @@ void TrayForm::BindTrayCommands() {
                               SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
     });
     onEach(menuArrays_.MPPMonitorAll,
-           [this](ui::MenuItem& sender) { PPMonitorAllClick(sender.tag); });
+           [this](ui::MenuItem& sender) { windowCommands_.PPMonitorAllClick(sender.tag); });
     onEach(menuArrays_.MPPMonEnabled, [this](ui::MenuItem& sender) { PPMonEnabledClick(sender); });
     on(TrayItem::PPConfigSnap, [this](ui::MenuItem&) { PPConfigSnapClick(); });
-    on(TrayItem::PPMonitorSwap, [this](ui::MenuItem&) { PPMonitorSwapClick(); });
+    on(TrayItem::PPMonitorSwap, [this](ui::MenuItem&) { windowCommands_.PPMonitorSwapClick(); });
     on(TrayItem::PPAllWindowLoad, [this](ui::MenuItem&) { ruleEngine_.Proc_AllDeleteWindow(); });
     on(TrayItem::PPConfigWindow, [this](ui::MenuItem&) { ShowRuleEditor(0); });
     on(TrayItem::PPShowDeskTop, [](ui::MenuItem&) {
@@ -231,105 +210,6 @@ void TrayForm::BindTrayCommands() {
     BindDesktopCommands();
     BindProfileCommands();
     BindDisplayChange();
-}
-
-void TrayForm::BindWindowMenuCommands() {
-    using enum commands::WindowMenuItem;
-    auto on = [this](commands::WindowMenuItem id,
-                     std::function<void(const commands::TargetWindow&)> action) {
-        OnWindowMenu(windowMenuArrays_.item[id],
-                     [action = std::move(action)](
-                         ui::MenuItem&, const commands::TargetWindow& target) { action(target); });
-    };
-    on(PPName, [this](const commands::TargetWindow& target) {
-        commands::PPNameClick(target, form_.Handle(), CursorPlacement());
-    });
-    // After the editor the desktop takes the foreground, as after any registration.
-    auto registration = [this](int page) {
-        ShowRuleEditor(page);
-        win::ForceForeground(win::Shell().desktopHost);
-    };
-    on(PPWindowSave, [registration](const commands::TargetWindow&) { registration(1); });
-    on(PPWindowList, [registration](const commands::TargetWindow&) { registration(2); });
-    on(PPWindowCheck, [this](const commands::TargetWindow& target) { PPWindowCheckClick(target); });
-    on(PPWindowLoad, [this](const commands::TargetWindow& target) { PPWindowLoadClick(target); });
-    BindWindowCommands();
-}
-
-// Where the cursor goes on a window that the program brings to the user.
-commands::CursorPlacement TrayForm::CursorPlacement() const {
-    return {.spot = commands::TitleBarSpotFromSetting(config_.MCapCursorPos),
-            .preferCaret = config_.FCapCursorPos};
-}
-
-// Switches the target's first rule on or off and keeps the change in the rule file at once.
-void TrayForm::PPWindowCheckClick(const commands::TargetWindow& target) {
-    const HWND window = target.window;
-    const int rule = ruleEngine_.Func_FindItemWindow(
-        target.program, target.caption, target.className,
-        rules::WindowStyleText(static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_STYLE))));
-    if (rule < 0) {
-        return;
-    }
-    rules::Rule& chosen = ruleList_[static_cast<std::size_t>(rule)];
-    chosen.enabled = !chosen.enabled;
-    windowForm_.Proc_DatSave();
-    RunPass();
-}
-
-// Puts the target back where its rule wants it, even while the rule is switched off.
-void TrayForm::PPWindowLoadClick(const commands::TargetWindow& target) {
-    ruleEngine_.Proc_RestoreTarget(target, [this] { RunPass(); });
-}
-
-// The window menu names the window that was in front, or the one a hotkey or mouse action aimed
-// at, and offers what can be done to it.
-void TrayForm::PPLMenuPopup() {
-    menus_.Opening(PPLMenu);
-    const WindowMenuSession& session = windowMenu_.value();
-    commands::PrepareWindowMenu(PPLMenu, windowMenuArrays_,
-                                {.target = session.target,
-                                 .openedByHook = session.aimed,
-                                 .shadeOption = config_.FMBtnShade,
-                                 .minimizedToTrayListed = MinTrayListed(session.target),
-                                 .rulesEnabled = config_.PPWindowEnable,
-                                 .engine = ruleEngine_,
-                                 .rules = ruleList_,
-                                 .topList = ListBoxTop,
-                                 .undo = ListViewUndo,
-                                 .history = History(),
-                                 .version = win::SystemVersion(),
-                                 .uacEnabled = win::UacEnabled(),
-                                 .fallbackIcon = trayImages_[kTrayImageDualDeskTop]});
-    // Preparing enables items by the target; commands that do not exist yet stay grey.
-    DisableUnhandled(PPLMenu.Items());
-}
-
-void TrayForm::PopupWindowMenu(const commands::TargetWindow& target, bool aimed, POINT at) {
-    struct Session {
-        std::optional<WindowMenuSession>& open;
-        ~Session() { open.reset(); }
-    } session{windowMenu_};
-    windowMenu_ = WindowMenuSession{target, aimed};
-    PPLMenu.Popup(at.x, at.y);
-}
-
-std::optional<commands::TargetWindow> TrayForm::Proc_SelectTarget(HWND aimed) {
-    if (menus_.AnyOpen() && GetForegroundWindow() != form_.Handle()) {
-        menus_.CloseAll();
-        return std::nullopt;
-    }
-    if (!TrayIcon.Enabled()) {
-        return std::nullopt; // a modal dialog of the program is open
-    }
-    if (aimed != nullptr) {
-        ArmTimerHook();
-    }
-    target_ = commands::SelectTarget({.hookWindow = aimed,
-                                      .applicationWindow = ui::Application::Instance().Handle(),
-                                      .offscreenCheck = config_.PPDisableDeskTop,
-                                      .ownProgram = win::ModulePath()});
-    return target_;
 }
 
 // The frame of every modal settings dialog: no hotkey fires and the tray icon takes no clicks
@@ -449,9 +329,7 @@ void TrayForm::TimerWClickTimer() {
     win::ForceForeground(form_.Handle());
     POINT cursor{};
     GetCursorPos(&cursor);
-    if (const std::optional<commands::TargetWindow> target = Proc_SelectTarget(nullptr)) {
-        PopupWindowMenu(*target, false, cursor);
-    }
+    windowCommands_.PopupAtCursor(cursor);
 }
 
 void TrayForm::TrayIconDblClick() {

@@ -45,6 +45,7 @@ TrayForm::TrayForm(Program& program)
       form_(kMainFormClass, kMainFormCaption), ListBoxTop(program.files.topLog),
       ListBoxTrans(program.files.transLog), ruleStore_(program.files),
       ruleEngine_(ruleList_, ListBoxTop, ListBoxTrans), pass_(PassSettings(), PassTargets()),
+      windowCommands_(WindowCommandsContext()),
       windowForm_(
           {.rules = ruleList_,
            .listCheck = FListCheck,
@@ -53,7 +54,7 @@ TrayForm::TrayForm(Program& program)
            .ruleFilePath = program.ruleFilePath,
            .files = program.files,
            .programFolder = win::ProgramFolder(),
-           .target = target_,
+           .target = windowCommands_.TargetRecord(),
            .loadRules = [this] { Proc_DatLoad(); },
            .listWindows =
                [this](const rules::WindowStep& step) { pass_.Run(rules::pass::WindowList{step}); },
@@ -62,15 +63,11 @@ TrayForm::TrayForm(Program& program)
                  .programFolder = win::ProgramFolder(),
                  .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
       directForm_(DirectEditorContext()), newWindows_(kEarlyStepMs, kNewWindowPatienceMs),
-      PPMenuWinList({.windowMenu = [this](HWND window) { Proc_DirectPopUp(window); },
-                     .placement = [this] { return CursorPlacement(); },
-                     .mainForm = [this] { return form_.Handle(); },
-                     .chosen = [this] { PPMenuWinList.Menu().Settle(); }}),
-      newWindowOptions_({.placedByRule =
-                             [this](HWND window, const win::WindowIdentity& identity) {
-                                 return RulePlacesNewWindow(window, identity);
-                             },
-                         .fileDialogsPlaced = [this] { return config_.PPDialogSave; }}),
+      PPMenuWinList(
+          {.windowMenu = [this](HWND window) { windowCommands_.Proc_DirectPopUp(window); },
+           .placement = [this] { return windowCommands_.CursorPlacementSetting(); },
+           .mainForm = [this] { return form_.Handle(); },
+           .chosen = [this] { PPMenuWinList.Menu().Settle(); }}),
       hiddenWindows_(program.files.hideLog), hideForm_(hiddenWindows_, program.files.configIni),
       windowLayouts_(program.files.deskTopWin, program.files.desktopWinMruIni) {
     form_.style = WS_POPUP;
@@ -204,7 +201,7 @@ void TrayForm::FormCreate() {
     if (Resident() && !directForm_.Create()) {
         Proc_ErrorLog(L"直接操作の画面を作成できませんでした");
     }
-    Proc_MonitorCaption();
+    windowCommands_.Proc_MonitorCaption();
     if (!Resident()) {
         config_.PPWindowEnable = true;
         config_.PPSnapEnable = true;
@@ -306,7 +303,7 @@ void TrayForm::FormCloseQuery() {
     // Other programs' windows and the settings come first: the editor may ask about unsaved
     // rules, and the session can end while that question waits.
     Proc_MinTraySave();
-    Proc_HisWrite();
+    windowCommands_.Proc_HisWrite();
     Proc_ProfileMRUSave();
     UndoWindowStates();
     Proc_ConfigSave();

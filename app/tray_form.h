@@ -15,14 +15,10 @@
 #include "app/taskbar_grace.h"
 #include "app/tray/tray_menu.h"
 #include "app/win/error_log.h"
-#include "commands/position_history.h"
-#include "commands/undo_list.h"
 #include "commands/min_tray_list.h"
-#include "commands/win/activate_window.h"
-#include "commands/win/new_window_options.h"
 #include "commands/win/tray_minimize.h"
+#include "commands/win/window_commands.h"
 #include "commands/win/window_shade.h"
-#include "commands/window_menu_tree.h"
 #include "common/geometry.h"
 #include "common/win/com_ptr.h"
 #include "common/win/window_identity.h"
@@ -102,21 +98,6 @@ private:
     void Proc_ActionTrayIcon(int image);
     void PPRMenuPopup();
     std::vector<MonitorEntry> MonitorEntries() const;
-    void PPLMenuPopup();
-    // The window menu for `target`, which its commands act on; `aimed`: a hotkey, gesture or list
-    // aimed at the window.
-    void PopupWindowMenu(const commands::TargetWindow& target, bool aimed, POINT at);
-    void BindWindowMenuCommands();
-    commands::CursorPlacement CursorPlacement() const;
-    // A window-menu command acts on the target the open menu was shown for.
-    using TargetCommand = std::function<void(ui::MenuItem&, const commands::TargetWindow&)>;
-    void OnWindowMenu(ui::MenuItem& item, TargetCommand action);
-    void PPWindowCheckClick(const commands::TargetWindow& target);
-    void PPWindowLoadClick(const commands::TargetWindow& target);
-    // The target for `aimed` (a hotkey's or gesture's window; null: the window in front), which
-    // the main timer also follows. Nothing when the lookup cannot run: a menu of the program is
-    // open elsewhere, or a modal dialog of it is.
-    std::optional<commands::TargetWindow> Proc_SelectTarget(HWND aimed);
     void TrayIconMouseDown(ui::MouseButton button);
     void TrayIconMouseUp(ui::MouseButton button, int x, int y);
     void TrayIconDblClick();
@@ -144,35 +125,16 @@ private:
     // The direct editor (tray_direct.cpp).
     direct::DirectFormContext DirectEditorContext();
     void PPDirectClick();
-    // The window menu for a window at the cursor, as the direct editor asks for it.
-    void Proc_DirectPopUp(HWND window);
 
-    // The window commands on the target, the monitor commands and the history.
-    void BindWindowCommands();
+    // The window commands (window_commands.cpp).
+    commands::WindowCommandsContext WindowCommandsContext();
     void BindWindowEvents();
-    // A placement command; `aimed`: the target's own monitor is the one to place it on.
-    void PPWinMenuClick(const ui::MenuItem& sender, const commands::TargetWindow& target,
-                        bool aimed);
-    void PPMonClick(int monitor, const commands::TargetWindow& target);
-    void PPMon10Click(const commands::TargetWindow& target);
-    // No enabled rule holds the target's position.
-    bool PositionFree(const commands::TargetWindow& target);
-    void MoveTargetToMonitor(const commands::TargetWindow& target, int source, int destination);
-    void PPMonitorAllClick(int monitor);
-    void PPMonitorSwapClick();
-    void Proc_MonitorCaption();
-    bool RulePlacesNewWindow(HWND window, const win::WindowIdentity& identity);
-    commands::PositionHistory& History();
-    void Proc_HisWrite();
 
     // The hotkeys (hotkey_commands.cpp).
     void BindHotKeys();
     void Proc_RegisterHotKeys();
     void Proc_UnregisterHotKeys();
     void HookHotKeyHotKey(int index);
-    // The menu opens at the target's title bar, or where the cursor is when there is none.
-    void PopupAtTarget(bool windowMenu, POINT cursor);
-    void MonitorHotKey(bool next);
     void PPConfigHotkeyClick();
     void Proc_ApplyXMouse();
     void Proc_ProgramListsLoad();
@@ -336,8 +298,9 @@ private:
     std::vector<bool> FListCheck; // each rule's enabled flag as the editor last saw it
     rules::EventHook eventHook_;
     rules::WindowPass pass_;
-    rules::WindowForm windowForm_; // the rule editor
-    workarea::SnapForm snapForm_;  // the work areas, the watch and their settings dialog
+    commands::WindowCommands windowCommands_; // the window menu and the commands on the target
+    rules::WindowForm windowForm_;            // the rule editor
+    workarea::SnapForm snapForm_;             // the work areas, the watch and their settings dialog
     rules::DialogPlacement dialogPlacement_;
     direct::DirectForm directForm_;
     ui::Timer TimerMain;
@@ -349,17 +312,9 @@ private:
     bool FDeskTopDblClicked = false; // the next button-up ends a double click, not a click
     ui::PopupMenu PPRMenu;
     TrayMenuArrays menuArrays_;
-    ui::PopupMenu PPLMenu; // the window menu
-    commands::WindowMenuArrays windowMenuArrays_;
-    // The target of the window menu while it is open.
-    struct WindowMenuSession {
-        commands::TargetWindow target;
-        bool aimed = false;
-    };
-    std::optional<WindowMenuSession> windowMenu_;
     input::WindowListMenu PPMenuWinList;
     // The three menus: open, or left without a command.
-    ui::MenuState menus_{&PPLMenu, &PPRMenu, &PPMenuWinList.Menu()};
+    ui::MenuState menus_{&windowCommands_.Menu(), &PPRMenu, &PPMenuWinList.Menu()};
     input::HookHotKey HookHotKey;
     ui::Timer TimerWClick;
     ui::Timer TimerActionTrayIcon;
@@ -388,11 +343,6 @@ private:
     HWND MActWinB = nullptr;
     common::Rect MActRectB;
     std::wstring MActCap;
-    commands::TargetWindow target_; // the last lookup's target, which the main timer follows
-    commands::UndoList ListViewUndo;
-    commands::PositionHistory ListViewHis; // read through History()
-    bool historyLoaded_ = false;
-    commands::NewWindowOptions newWindowOptions_;
     hidden::HiddenWindows hiddenWindows_;
     hidden::HideForm hideForm_; // THideForm
     commands::WindowShade windowShade_;

@@ -58,7 +58,7 @@ void TrayForm::PPConfigSnapClick() {
         return;
     }
     ModalSettingsDialog([this] { config_.MSnapPage = snapForm_.ShowModal(config_.MSnapPage); });
-    Proc_MonitorCaption();
+    windowCommands_.Proc_MonitorCaption();
 }
 
 // A monitor's work area switched on or off from the tray menu; the primary monitor and the
@@ -69,7 +69,7 @@ void TrayForm::PPMonEnabledClick(const ui::MenuItem& sender) {
     if (!saved) {
         Proc_ErrorLog(saved.error);
     }
-    Proc_MonitorCaption();
+    windowCommands_.Proc_MonitorCaption();
     win::ForceForeground(win::Shell().desktopHost != nullptr ? win::Shell().desktopHost
                                                              : GetDesktopWindow());
 }
