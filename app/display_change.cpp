@@ -119,17 +119,17 @@ void TrayForm::SuspendProcessing() {
 
 // The hooks (the event hook and the mouse hook) and the hotkeys are taken away and put back here.
 void TrayForm::SuspendInput() {
-    Proc_UnregisterHotKeys();
-    Proc_HookUninstall();
+    hotkeys_.Proc_UnregisterHotKeys();
+    mouse_.Proc_HookUninstall();
     eventHook_.Uninstall();
 }
 
 // A re-initialization need not follow a suspension ("モニタ情報を再取得"): the hotkeys are
 // registered afresh rather than twice.
 void TrayForm::ResumeInput() {
-    Proc_UnregisterHotKeys();
-    Proc_RegisterHotKeys();
-    Proc_HookInstall();
+    hotkeys_.Proc_UnregisterHotKeys();
+    hotkeys_.Proc_RegisterHotKeys();
+    mouse_.Proc_HookInstall();
     if (!eventHook_.Installed()) {
         eventHook_.Install();
     }

@@ -1,50 +1,13 @@
-// The hotkeys: registered while the program runs resident and no dialog of it is open, each
-// running the command of its id on the window in front, as the menus would; their settings dialog
-// with the mouse hook's and the wheel's, and the system's X-Mouse behaviour.
+// The hotkeys' switchboard: each runs the command of its id on the window in front, as the menus
+// would.
 #include "app/tray_form.h"
 
-#include <tuple>
-
-#include "config/win/system_settings.h"
 #include "common/win/foreground.h"
-#include "common/win/os_version.h"
 #include "common/win/screen.h"
 #include "common/win/shell_windows.h"
-#include "input/win/hotkey_form.h"
-#include "storage/win/text_files.h"
 #include "ui/win/application.h"
 
 namespace velmado::app {
-
-void TrayForm::BindHotKeys() {
-    // The main form takes the foreground itself, after the open-menu check.
-    HookHotKey.activate = false;
-    HookHotKey.owner = form_.Handle();
-    HookHotKey.OnHotKey = [this](int index) { HookHotKeyHotKey(index); };
-}
-
-void TrayForm::Proc_RegisterHotKeys() {
-    if (!Resident()) {
-        return;
-    }
-    for (const config::HotkeyEntry& hotkey : config::kHotkeys) {
-        const std::wstring& text = config_.hotkeys[config::HotkeyIndex(hotkey.id)];
-        if (!text.empty()) {
-            HookHotKey.Add(static_cast<int>(hotkey.id), ui::TextToShortCut(text));
-        }
-    }
-}
-
-void TrayForm::Proc_UnregisterHotKeys() {
-    if (!Resident()) {
-        return;
-    }
-    for (const config::HotkeyEntry& hotkey : config::kHotkeys) {
-        if (!config_.hotkeys[config::HotkeyIndex(hotkey.id)].empty()) {
-            HookHotKey.Delete(static_cast<int>(hotkey.id));
-        }
-    }
-}
 
 // A hotkey while one of the program's menus is open only closes that menu.
 void TrayForm::HookHotKeyHotKey(int index) {
@@ -107,7 +70,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
             nullptr, [this](const commands::TargetWindow& target) { PPTaskTrayClick(target); });
         break;
     case WindowList:
-        Proc_WindowListPopup(form_.Handle(), input::WindowListMode::Activation);
+        windowList_.Proc_WindowListPopup(form_.Handle(), input::WindowListMode::Activation);
         break;
     case MonitorNext:
     case MonitorPrev:
@@ -121,7 +84,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
         break;
     case WindowListW:
         // The target the last lookup found (the main timer keeps it up to date).
-        Proc_WindowListPopup(windowCommands_.TargetRecord().window,
+        windowList_.Proc_WindowListPopup(windowCommands_.TargetRecord().window,
                              input::WindowListMode::WindowMenu);
         break;
     case Direct:
@@ -137,75 +100,6 @@ void TrayForm::HookHotKeyHotKey(int index) {
     case DeskTopIconLoad:
         HotkeyDTPIconLoad();
         break;
-    }
-}
-
-// "ホットキーとマウス設定": the dialog works on the settings as they are, the X-Mouse values
-// taken from the system unless the program keeps them; whatever it changed takes effect when it
-// closes, the hotkeys first.
-void TrayForm::PPConfigHotkeyClick() {
-    Proc_XMouseUpkeep();
-    if (!config_.FXAllways) {
-        config::TakeXMouseFromSystem(config_, config::ReadXMouseSystem());
-    }
-    const auto xMouse = [this] {
-        return std::tuple(config_.FXMouseAct, config_.FXMouseTop, config_.MXMouseSpeed,
-                          config_.FFocus);
-    };
-    const auto xMouseBefore = xMouse();
-    const bool shadeBefore = config_.FMBtnShade;
-    ModalSettingsDialog([this] {
-        input::HotkeyForm form(
-            {.config = config_,
-             .hookList = ListBoxHook,
-             .mouseList = ListBoxMouse,
-             .scrollList = ListBoxScroll,
-             .files = program_.files,
-             .hookEnabled = config_.PPHookEnabled,
-             .version = win::SystemVersion(),
-             .snapRange = snapForm_.Settings().snapRange,
-             .lastWheeled = lastWheeled_,
-             .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }});
-        if (!form.Create(config_.MHotkeyPage)) {
-            Proc_ErrorLog(L"ホットキーとマウス設定の画面を作成できませんでした");
-            return;
-        }
-        FHotkeyWindow = true;
-        hotkeyForm_ = &form;
-        struct Closed {
-            TrayForm& owner;
-            ~Closed() {
-                owner.FHotkeyWindow = false;
-                owner.hotkeyForm_ = nullptr;
-            }
-        } closed{*this};
-        config_.MHotkeyPage = form.ShowModal();
-    });
-    if (xMouse() != xMouseBefore) {
-        Proc_ApplyXMouse();
-    }
-    // The shade switched off gives back what it shaded.
-    if (shadeBefore && !config_.FMBtnShade) {
-        windowShade_.GiveBackAll();
-    }
-    Proc_ConfigSave();
-}
-
-void TrayForm::Proc_ApplyXMouse() {
-    config::ApplyXMouse(config_);
-}
-
-// The mouse hook's lists, from the files that exist.
-void TrayForm::Proc_ProgramListsLoad() {
-    const struct {
-        std::vector<std::wstring>& list;
-        const std::wstring& file;
-    } lists[] = {{ListBoxScroll, program_.files.scrollIni},
-                 {ListBoxMouse, program_.files.mouseIni},
-                 {ListBoxHook, program_.files.hookIni}};
-    for (const auto& [list, file] : lists) {
-        list = storage::LoadListFromFile(file);
-        std::erase_if(list, [](const std::wstring& entry) { return entry.empty(); });
     }
 }
 

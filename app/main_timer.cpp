@@ -1,7 +1,6 @@
 // The main timer: every 250 ms it watches tablet mode, the taskbar, the foreground window and the
 // recorded events, and runs the window pass when something changed.
 #include <algorithm>
-#include <cwctype>
 #include <utility>
 
 #include "app/tray_form.h"
@@ -22,45 +21,6 @@ std::wstring Caption(HWND window) {
     wchar_t text[261] = {};
     GetWindowTextW(window, text, 261);
     return text;
-}
-
-std::wstring LowerFileName(const std::wstring& path) {
-    std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
-    return name;
-}
-
-// The taskbar, the touch keyboard, the shell's flyouts and the start menu.
-bool IsShellSurface(HWND root) {
-    if (root == nullptr) {
-        return false;
-    }
-    if (root == win::Shell().taskbar ||
-        FindWindowExW(root, nullptr, L"Windows.UI.Core.CoreWindow",
-                      L"Microsoft Text Input Application") != nullptr) {
-        return true;
-    }
-    const std::wstring program = LowerFileName(win::GetWindowExePath(root));
-    return program == L"shellexperiencehost.exe" || program == L"startmenuexperiencehost.exe";
-}
-
-bool SystemFlag(UINT action) {
-    BOOL value = FALSE;
-    SystemParametersInfoW(action, 0, &value, 0);
-    return value != FALSE;
-}
-
-UINT SystemNumber(UINT action) {
-    DWORD value = 0;
-    SystemParametersInfoW(action, 0, &value, 0);
-    return value;
-}
-
-// Changes a setting for the running session only: broadcast, not stored in the user's profile.
-void SetForSession(UINT action, UINT value) {
-    SystemParametersInfoW(action, 0, reinterpret_cast<void*>(static_cast<UINT_PTR>(value)),
-                          SPIF_SENDCHANGE);
 }
 
 // Stops the main timer for the rest of a tick and starts it again whatever happens in it.
@@ -136,7 +96,7 @@ void TrayForm::ProcessingStep() {
         return;
     }
     TimerPause pause(TimerMain);
-    Proc_HookTick();
+    mouse_.Proc_HookTick();
     if (TaskbarVanished()) {
         pause.KeepStopped();
         return;
@@ -148,7 +108,7 @@ void TrayForm::ProcessingStep() {
     if (windowForm_.Visible()) {
         windowForm_.Proc_CheckDialog();
     }
-    Proc_XMouseUpkeep();
+    hotkeys_.Proc_XMouseUpkeep();
     if (eventHook_.FEventForeground) {
         windowCommands_.Proc_SelectTarget(nullptr);
     }
@@ -280,46 +240,6 @@ void TrayForm::TrackEventList() {
         ListBoxEvent.erase(ListBoxEvent.begin());
         FProcEdge = true;
     }
-}
-
-// Active window tracking is switched off while the cursor rests on the shell's own surfaces and
-// on again when it leaves them, without touching the user's stored setting.
-void TrayForm::Proc_XMouseUpkeep() {
-    if (FHotkeyWindow || !config_.FXMouseAct) {
-        return;
-    }
-    const bool overShell = IsShellSurface(win::RootParent(win::WindowAtCursor()));
-    if (overShell) {
-        MWheelActC = 0;
-        if (SystemFlag(SPI_GETACTIVEWINDOWTRACKING)) {
-            SetForSession(SPI_SETACTIVEWINDOWTRACKING, FALSE);
-            FXDisable = true;
-        }
-        return;
-    }
-    if (FXDisable) {
-        if (!SystemFlag(SPI_GETACTIVEWINDOWTRACKING)) {
-            SetForSession(SPI_SETACTIVEWINDOWTRACKING, TRUE);
-        }
-        FXDisable = false;
-    }
-    if (!config_.FXAllways) {
-        return;
-    }
-    auto keep = [](UINT get, UINT set, UINT wanted, bool flag) {
-        const UINT current = flag ? (SystemFlag(get) ? 1u : 0u) : SystemNumber(get);
-        if (current != wanted) {
-            SetForSession(set, wanted);
-        }
-    };
-    keep(SPI_GETACTIVEWINDOWTRACKING, SPI_SETACTIVEWINDOWTRACKING, config_.FXMouseAct, true);
-    keep(SPI_GETACTIVEWNDTRKZORDER, SPI_SETACTIVEWNDTRKZORDER, config_.FXMouseTop, true);
-    keep(SPI_GETACTIVEWNDTRKTIMEOUT, SPI_SETACTIVEWNDTRKTIMEOUT,
-         static_cast<UINT>(config_.MXMouseSpeed) * 100 + 100, false);
-    keep(SPI_GETFOREGROUNDLOCKTIMEOUT, SPI_SETFOREGROUNDLOCKTIMEOUT, config_.FFocus ? 200000u : 0u,
-         false);
-    keep(SPI_GETFOREGROUNDFLASHCOUNT, SPI_SETFOREGROUNDFLASHCOUNT,
-         config_.FFocus ? static_cast<UINT>(config_.MFocusC) : 1u, false);
 }
 
 // Drops what names windows that no longer exist. Without the mouse-button actions nothing keeps

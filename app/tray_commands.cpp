@@ -103,7 +103,6 @@ void TrayForm::SetupTray() {
     PPRMenu.OnPopup = [this] { PPRMenuPopup(); };
     BindTrayCommands();
     ui::DisableUnhandled(PPRMenu.Items()); // commands whose features come later
-    PPMenuWinList.Menu().OnPopup = [this] { PPMenuWinListPopup(); };
     TimerWClick.OnTimer = [this] { TimerWClickTimer(); };
     ruleEngine_.hooks.actionFlash = [this] { Proc_ActionTrayIcon(kTrayImageRuleApplied); };
 }
@@ -140,7 +139,8 @@ void TrayForm::BindTrayCommands() {
                 windowCommands_.PPMonMAXClick();
             }
             if (option.field == &config::MainConfig::PPHookEnabled) {
-                PPHookEnabledClick();
+                mouse_.PPHookEnabledClick();
+                UpdateTrayHint();
             }
             if (option.saveAtOnce) {
                 Proc_ConfigSave();
@@ -198,7 +198,7 @@ void TrayForm::BindTrayCommands() {
             win::RunElevated(ui::Application::Instance().Handle(), launcher, L"/Q");
         }
     });
-    on(TrayItem::PPConfigHotkey, [this](ui::MenuItem&) { PPConfigHotkeyClick(); });
+    on(TrayItem::PPConfigHotkey, [this](ui::MenuItem&) { hotkeys_.PPConfigHotkeyClick(); });
     on(TrayItem::PPDirect, [this](ui::MenuItem&) { PPDirectClick(); });
     on(TrayItem::PPVer, [this](ui::MenuItem&) {
         ModalSettingsDialog(
@@ -215,7 +215,7 @@ void TrayForm::BindTrayCommands() {
 // The frame of every modal settings dialog: no hotkey fires and the tray icon takes no clicks
 // while it is up, and the direct editor's taskbar button makes way for the dialog's.
 void TrayForm::ModalSettingsDialog(const std::function<void()>& dialog, bool directEditorAside) {
-    Proc_UnregisterHotKeys();
+    hotkeys_.Proc_UnregisterHotKeys();
     TrayIcon.SetEnabled(false);
     const bool aside = directEditorAside && directForm_.Visible();
     if (aside) {
@@ -229,7 +229,7 @@ void TrayForm::ModalSettingsDialog(const std::function<void()>& dialog, bool dir
             if (aside) {
                 form.directForm_.AddTaskbarButton();
             }
-            form.Proc_RegisterHotKeys();
+            form.hotkeys_.Proc_RegisterHotKeys();
         }
     } reenable{*this, aside};
     dialog();
@@ -273,7 +273,7 @@ void TrayForm::UpdateTrayHint() {
     for (int i = 0; i < areas.MonitorCount(); ++i) {
         workAreas.push_back(areas.Enabled(i));
     }
-    TrayIcon.SetHint(TrayHint(program_.ruleFilePath, workAreas, mouseHook_.Installed()));
+    TrayIcon.SetHint(TrayHint(program_.ruleFilePath, workAreas, mouse_.Installed()));
 }
 
 void TrayForm::TrayIconMouseDown(ui::MouseButton button) {
@@ -321,7 +321,8 @@ void TrayForm::TimerWClickTimer() {
         return;
     }
     if (config_.PPTrayLClick) {
-        Proc_WindowListPopup(win::Shell().desktopHost, input::WindowListMode::WindowMenu);
+        windowList_.Proc_WindowListPopup(win::Shell().desktopHost,
+                                         input::WindowListMode::WindowMenu);
         return;
     }
     // The program's windows come to the front first: the lookup finds the one below them.

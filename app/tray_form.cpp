@@ -63,12 +63,9 @@ TrayForm::TrayForm(Program& program)
                  .programFolder = win::ProgramFolder(),
                  .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
       directForm_(DirectEditorContext()), newWindows_(kEarlyStepMs, kNewWindowPatienceMs),
-      PPMenuWinList(
-          {.windowMenu = [this](HWND window) { windowCommands_.Proc_DirectPopUp(window); },
-           .placement = [this] { return windowCommands_.CursorPlacementSetting(); },
-           .mainForm = [this] { return form_.Handle(); },
-           .chosen = [this] { PPMenuWinList.Menu().Settle(); }}),
+      windowList_(WindowListContext()),
       hiddenWindows_(program.files.hideLog), hideForm_(hiddenWindows_, program.files.configIni),
+      mouse_(MouseContext()), hotkeys_(HotkeyContext()),
       windowLayouts_(program.files.deskTopWin, program.files.desktopWinMruIni) {
     form_.style = WS_POPUP;
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
@@ -98,7 +95,7 @@ TrayForm::TrayForm(Program& program)
     BindWindowEvents();
     BindWorkAreas();
     BindDialogPlacement();
-    BindMouseHook();
+    eventHook_.OnForeground = [this] { mouse_.ForegroundChanged(); };
 
     ruleEngine_.hooks.resident = Resident();
     ruleEngine_.hooks.taskbarHidden = [this] { return FTaskBar; };
@@ -180,7 +177,6 @@ void TrayForm::FormCreate() {
     // integrity level or above reach it, so none can make it load files it could not use itself.
     win::MakeToolWindow(form_.Handle());
     TimerMain.SetEnabled(false);
-    BindHotKeys();
 
     win::FindTaskbar();
     win::ScanTaskbars();
@@ -228,8 +224,8 @@ void TrayForm::FormCreate() {
 
 void TrayForm::FinishStartup() {
     if (Resident()) {
-        Proc_RegisterHotKeys();
-        Proc_ApplyXMouse();
+        hotkeys_.Proc_RegisterHotKeys();
+        hotkeys_.Proc_ApplyXMouse();
         Proc_ProfileMRULoad();
         StartHiddenWindows();
         MDeskTopC = 1;
@@ -240,8 +236,7 @@ void TrayForm::FinishStartup() {
             ShowDualDeskTopIcon(true);
         }
         StartDesktop();
-        MHookResetTimerC = 300000;
-        Proc_HookInstall();
+        mouse_.Proc_HookInstall();
         eventHook_.Install();
     }
     TimerMain.SetInterval(2000);
@@ -262,7 +257,7 @@ void TrayForm::Proc_ConfigLoad() {
         config::LoadMainConfig(program_.files.configIni, config::ReadSystemSnapshot(), lookup);
     config_ = std::move(loaded.config);
     program_.ruleFilePath = std::move(loaded.ruleFile);
-    Proc_ProgramListsLoad();
+    mouse_.Proc_ProgramListsLoad();
 }
 
 // Loads the rule file in use; every rule then acts afresh.
@@ -297,7 +292,7 @@ void TrayForm::FormCloseQuery() {
     }
     closed_ = true;
     TimerMain.SetEnabled(false);
-    TimerHook.SetEnabled(false);
+    mouse_.Close();
     startupDelay_.SetEnabled(false);
     CloseDesktop();
     // Other programs' windows and the settings come first: the editor may ask about unsaved
@@ -307,11 +302,7 @@ void TrayForm::FormCloseQuery() {
     Proc_ProfileMRUSave();
     UndoWindowStates();
     Proc_ConfigSave();
-    if (!config_.FXAllways) {
-        SystemParametersInfoW(SPI_SETFOREGROUNDFLASHCOUNT, 0,
-                              reinterpret_cast<void*>(static_cast<UINT_PTR>(config_.MFocusC)),
-                              SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
-    }
+    hotkeys_.RestoreFlashCount();
     hideForm_.CloseForGood();
     if (windowForm_.Handle() != nullptr) {
         windowForm_.Close(); // its settings, lists and the rule file's dialog rectangle
@@ -347,9 +338,9 @@ void TrayForm::UndoWindowStates() {
 void TrayForm::FormDestroy() {
     TimerMain.SetEnabled(false);
     TrayIcon.SetVisible(false);
-    Proc_UnregisterHotKeys();
+    hotkeys_.Proc_UnregisterHotKeys();
     win::ReleaseTaskbarList();
-    Proc_HookUninstall();
+    mouse_.Proc_HookUninstall();
     eventHook_.Uninstall();
 }
 
@@ -380,10 +371,7 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
         if (message == passJournalMessage_ && passJournalMessage_ != 0) {
             return PassJournal(wParam);
         }
-        if (message >= input::kFirstHookRequest && message <= input::kLastHookRequest) {
-            return HookRequestMessage(message, wParam, lParam);
-        }
-        return std::nullopt;
+        return mouse_.HookRequestMessage(message, wParam, lParam);
     }
 }
 
@@ -426,7 +414,7 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
     }
     case HandOffCommand::MouseHookDisable:
         config_.PPHookEnabled = false;
-        Proc_HookUninstall();
+        mouse_.Proc_HookUninstall();
         break;
     case HandOffCommand::TrayIconVisible:
         // Brings the icon back where the shell lost it: away now, back in a second.

@@ -27,12 +27,9 @@
 #include "direct/win/direct_form.h"
 #include "hidden/win/hidden_windows.h"
 #include "hidden/win/hide_form.h"
-#include "input/hook_watch.h"
-#include "input/mouse_gestures.h"
-#include "input/win/hook_hot_key.h"
-#include "input/win/hotkey_form.h"
-#include "input/win/mouse_hook.h"
-#include "input/win/window_list_menu.h"
+#include "input/win/hotkey_commands.h"
+#include "input/win/mouse_commands.h"
+#include "input/win/window_list_commands.h"
 #include "monitors/display_change.h"
 #include "rules/event_hook.h"
 #include "rules/rule.h"
@@ -130,51 +127,13 @@ private:
     commands::WindowCommandsContext WindowCommandsContext();
     void BindWindowEvents();
 
-    // The hotkeys (hotkey_commands.cpp).
-    void BindHotKeys();
-    void Proc_RegisterHotKeys();
-    void Proc_UnregisterHotKeys();
+    // The hotkeys' switchboard (hotkey_commands.cpp).
     void HookHotKeyHotKey(int index);
-    void PPConfigHotkeyClick();
-    void Proc_ApplyXMouse();
-    void Proc_ProgramListsLoad();
 
-    // The window list (window_list_commands.cpp).
-    void Proc_WindowListPopup(HWND anchor, input::WindowListMode mode);
-    void PPMenuWinListPopup();
-    std::vector<input::WindowListMenu::Special> WindowListSpecials(input::WindowListMode mode);
-
-    // The mouse hook and its button gestures (mouse_hook_commands.cpp).
-    void BindMouseHook();
-    void Proc_HookInstall();
-    void Proc_HookUninstall();
-    void ArmTimerHook();
-    void TimerHookTimer();
-    void PPHookEnabledClick();
-    void Proc_HookTick();
-    void Proc_HookWatch();
-    void Proc_HookGates();
-    std::optional<LRESULT> HookRequestMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    // Aims at the window as a gesture does and runs the action for the target found.
-    void HookLookup(HWND window, const std::function<void(const commands::TargetWindow&)>& action);
-    void HookChosenAction(int choice, HWND window);
-    void HookWindowMenu(HWND window);
-    void HookBorderMiddle(HWND window, int hitCode);
-    bool Func_CursorOnTaskBar() const;
-    void HookTaskbarMiddle(HWND window);
-    void TimerLongPressTimer();
-    void HookConfine(POINT moved);
-
-public:
-    enum class WheelResult { None, Acted, Forwarded };
-
-private:
-    // The wheel (wheel_commands.cpp).
-    void HookWheel(input::HookRequest request, HWND window, int hitCode);
-    bool WheelOffersToDialog(HWND window);
-    WheelResult WheelClientAction(HWND window, int hitCode, bool forward);
-    WheelResult WheelFrameAction(HWND window, int hitCode, bool forward);
-    WheelResult Proc_Scroll(HWND window, int hitCode, bool forward);
+    // The hotkeys, the mouse hook with the wheel, and the window list (input_commands.cpp).
+    input::MouseCommandsContext MouseContext();
+    input::WindowListCommandsContext WindowListContext();
+    input::HotkeyCommandsContext HotkeyContext();
 
     // Hidden windows, the dual desktop, the window shade and minimising to the tray.
     void BindHiddenCommands();
@@ -278,7 +237,6 @@ private:
     bool TaskbarVanished();
     void TrackForeground();
     void TrackEventList();
-    void Proc_XMouseUpkeep();
     void Proc_DeleteState();
     rules::PassResult RunPass(const rules::PassRequest& request = rules::pass::Normal{});
     rules::PassSettings PassSettings();
@@ -312,10 +270,9 @@ private:
     bool FDeskTopDblClicked = false; // the next button-up ends a double click, not a click
     ui::PopupMenu PPRMenu;
     TrayMenuArrays menuArrays_;
-    input::WindowListMenu PPMenuWinList;
+    input::WindowListCommands windowList_;
     // The three menus: open, or left without a command.
-    ui::MenuState menus_{&windowCommands_.Menu(), &PPRMenu, &PPMenuWinList.Menu()};
-    input::HookHotKey HookHotKey;
+    ui::MenuState menus_{&windowCommands_.Menu(), &PPRMenu, &windowList_.Menu()};
     ui::Timer TimerWClick;
     ui::Timer TimerActionTrayIcon;
     std::vector<HICON> trayImages_; // shared resource icons, not destroyed
@@ -332,13 +289,6 @@ private:
     bool FActMe = false;
     bool FTaskBar = false; // the program hides the taskbar
     bool FTaskBarB = false;
-    bool FXDisable = false;     // active window tracking was switched off here
-    bool FHotkeyWindow = false; // the hotkey-and-mouse settings dialog is open
-    // Programs the mouse hook leaves alone: wholly, for the button gestures, for the wheel.
-    std::vector<std::wstring> ListBoxHook;
-    std::vector<std::wstring> ListBoxMouse;
-    std::vector<std::wstring> ListBoxScroll;
-    int MWheelActC = 0;
     int MProcessC = 0;
     HWND MActWinB = nullptr;
     common::Rect MActRectB;
@@ -348,22 +298,8 @@ private:
     commands::WindowShade windowShade_;
     commands::TrayMinimize trayMinimize_;
     commands::MinTrayList ListViewMinTray;
-    input::MouseHook mouseHook_;
-    ui::Timer TimerHook; // one second after it is armed, the hook is set again
-    int MHookResetTimerC = 300000;
-    input::HookWatch hookWatch_;
-    DWORD watchInputTime_ = 0;
-    POINT watchCursor_{};
-    DWORD watchHeardTime_ = 0;
-    std::wstring MCursorClass;
-    HWND gateWindow_ = nullptr;               // the window under the cursor at the last tick
-    input::HotkeyForm* hotkeyForm_ = nullptr; // the settings dialog while it is open
-    input::WheeledWindow lastWheeled_;        // MLastScrollE, MLastScrollC, MLastScrollP
-    ui::Timer TimerLongPress;
-    HWND longPressWindow_ = nullptr;
-    bool longPressReleased_ = false; // the button was let go; it goes down again next
-    POINT MMousePosB{};
-    bool mousePosKnown_ = false;
+    input::MouseCommands mouse_;
+    input::HotkeyCommands hotkeys_; // after the mouse hook's lists, which its dialog edits
     HWND MNowHandleB = nullptr;
     // Windows that raised events and were not handled yet, newest first.
     std::vector<HWND> ListBoxEvent;

@@ -37,7 +37,7 @@ commands::WindowCommandsContext TrayForm::WindowCommandsContext() {
                 }
                 return TrayIcon.Enabled(); // disabled while a modal dialog of the program is open
             },
-        .aimedLookUp = [this] { ArmTimerHook(); },
+        .aimedLookUp = [this] { mouse_.ArmTimerHook(); },
         .windowMenuOpening = [this] { menus_.Opening(windowCommands_.Menu()); },
         .minTrayListed =
             [this](const commands::TargetWindow& target) { return MinTrayListed(target); },
