@@ -79,32 +79,32 @@ void TrayForm::HookHotKeyHotKey(int index) {
         break;
     case Hide:
         if (const auto target = Proc_SelectTarget(nullptr); target && target->window != nullptr) {
-            PPHideClick(*target);
+            hidden_.PPHideClick(*target);
         }
         break;
     case HideWindow:
-        PPShowHideClick();
+        hidden_.PPShowHideClick();
         break;
     case AllHide:
-        PPAllHideClick();
+        hidden_.PPAllHideClick();
         break;
     case AllShow:
-        hiddenWindows_.Proc_ShowAllHide();
+        hidden_.PPShowAllHideClick();
         break;
     case DualWindow:
         // The list of the set that does not show.
         if (config_.PPDualDeskTop) {
-            hideForm_.ShowList(hidden::OtherDeskTop(MDeskTopC));
+            hidden_.ShowOtherDeskTopList();
         }
         break;
     case DualDeskTop:
         if (config_.PPDualDeskTop) {
-            Proc_ChangeDeskTop();
+            hidden_.Proc_ChangeDeskTop();
         }
         break;
     case Tray:
         if (const auto target = Proc_SelectTarget(nullptr); target && target->window != nullptr) {
-            PPTaskTrayClick(*target);
+            hidden_.PPTaskTrayClick(*target);
         }
         break;
     case WindowList:
@@ -125,7 +125,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
         Proc_WindowListPopup(target_.window, input::WindowListMode::WindowMenu);
         break;
     case Direct:
-        PPDirectClick();
+        directForm_.PPDirectClick();
         break;
     case MonitorSwap:
         // As the tray menu offers it: with exactly two monitors.
@@ -225,7 +225,7 @@ void TrayForm::PPConfigHotkeyClick() {
     }
     // The shade switched off gives back what it shaded.
     if (shadeBefore && !config_.FMBtnShade) {
-        windowShade_.GiveBackAll();
+        hidden_.GiveBackShaded();
     }
     Proc_ConfigSave();
 }

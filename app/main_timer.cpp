@@ -7,7 +7,6 @@
 #include "app/tray_form.h"
 #include "common/windows_version.h"
 #include "common/win/os_version.h"
-#include "common/win/screen.h"
 #include "common/win/shell_windows.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
@@ -142,9 +141,7 @@ void TrayForm::ProcessingStep() {
         return;
     }
     DesktopUpkeep();
-    if (win::Screen::Get().MonitorCount() == 1 && TrayIconDeskTop.Visible()) {
-        hideForm_.Proc_ChangeByCusor();
-    }
+    hidden_.Proc_ChangeByCusor();
     if (windowForm_.Visible()) {
         windowForm_.Proc_CheckDialog();
     }
@@ -173,7 +170,7 @@ void TrayForm::ProcessingStep() {
     if (FProcEdge) {
         dialogPlacement_.Proc_DeleteDialog();
         ruleEngine_.Proc_DeleteWindow();
-        hiddenWindows_.Proc_DeleteHide();
+        hidden_.Proc_DeleteHide();
         directForm_.Proc_ChangeWindow();
         Proc_DeleteState();
         RunPass();
@@ -216,7 +213,7 @@ bool TrayForm::TaskbarVanished() {
         return false;
     }
     TrayIcon.SetVisible(false);
-    TrayIconDeskTop.SetVisible(false);
+    hidden_.RemoveDeskTopIcon();
     if (menus_.AnyOpen()) {
         menus_.CloseAll();
     }
@@ -326,7 +323,7 @@ void TrayForm::Proc_XMouseUpkeep() {
 // a window topmost for the user, so the rules' topmost windows are released at the next edge.
 void TrayForm::Proc_DeleteState() {
     // While the target is hidden by the program, its undo entry waits for it.
-    if (hiddenWindows_.Func_FindItemHide(target_.window) == -1) {
+    if (hidden_.Func_FindItemHide(target_.window) == -1) {
         ListViewUndo.RemoveIf(
             [](std::intptr_t window) { return !IsWindow(reinterpret_cast<HWND>(window)); });
     }
@@ -343,8 +340,7 @@ void TrayForm::Proc_DeleteState() {
         ListBoxTop.Remove(*it);
         ListBoxTop.Save();
     }
-    trayMinimize_.CleanUp();
-    windowShade_.CleanUp();
+    hidden_.CleanUp();
     const std::vector<HWND> translucent = ListBoxTrans.Windows();
     for (auto it = translucent.rbegin(); it != translucent.rend(); ++it) {
         if (!IsWindow(*it)) {

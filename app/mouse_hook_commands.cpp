@@ -208,13 +208,14 @@ std::optional<LRESULT> TrayForm::HookRequestMessage(UINT message, WPARAM wParam,
     case R::CaptionMiddle:
         if (config_.FMBtnShade) {
             // Also on one of the program's own shade bars, which gives its window back.
-            ShadeOrUnshade(window);
+            hidden_.ShadeOrUnshade(window);
         }
         break;
     case R::SysMenuRight:
         if (config_.FRBtnUpSys) {
-            HookLookup(window,
-                       [this](const commands::TargetWindow& target) { PPTaskTrayClick(target); });
+            HookLookup(window, [this](const commands::TargetWindow& target) {
+                hidden_.PPTaskTrayClick(target);
+            });
         }
         break;
     case R::BorderRight:
@@ -266,7 +267,8 @@ void TrayForm::HookChosenAction(int choice, HWND window) {
         HookWindowMenu(window);
         break;
     case 2:
-        HookLookup(window, [this](const commands::TargetWindow& target) { PPHideClick(target); });
+        HookLookup(window,
+                   [this](const commands::TargetWindow& target) { hidden_.PPHideClick(target); });
         break;
     case 3:
         HookLookup(window, [this](const commands::TargetWindow& target) {

@@ -220,7 +220,7 @@ void TrayForm::BindTrayCommands() {
         }
     });
     on(TrayItem::PPConfigHotkey, [this](ui::MenuItem&) { PPConfigHotkeyClick(); });
-    on(TrayItem::PPDirect, [this](ui::MenuItem&) { PPDirectClick(); });
+    on(TrayItem::PPDirect, [this](ui::MenuItem&) { directForm_.PPDirectClick(); });
     on(TrayItem::PPVer, [this](ui::MenuItem&) {
         ModalSettingsDialog(
             [this] { ShowAboutBox(ui::Application::Instance().Handle(), program_.files.folder); },
@@ -291,7 +291,7 @@ void TrayForm::PPLMenuPopup() {
                                 {.target = session.target,
                                  .openedByHook = session.aimed,
                                  .shadeOption = config_.FMBtnShade,
-                                 .minimizedToTrayListed = MinTrayListed(session.target),
+                                 .minimizedToTrayListed = hidden_.MinTrayListed(session.target),
                                  .rulesEnabled = config_.PPWindowEnable,
                                  .engine = ruleEngine_,
                                  .rules = ruleList_,
@@ -485,7 +485,10 @@ void TrayForm::PPRMenuPopup() {
     menuArrays_.MPPDispDialogTime[static_cast<std::size_t>(config_.MDispDialogTimeC)]->SetChecked(
         true);
     Item(TrayItem::PPAllWindowLoad).enabled = config_.PPWindowEnable && windows > 0;
-    PrepareHiddenItems(windows);
+    hidden_.PrepareHiddenItems(windows, {.allHide = Item(TrayItem::PPAllHide),
+                                         .showAllHide = Item(TrayItem::PPShowAllHide),
+                                         .showAllHideTW = Item(TrayItem::PPShowAllHideTW),
+                                         .dualDeskTop = Item(TrayItem::PPDualDeskTop)});
     PrepareDesktopItems();
     const int monitors = win::Screen::Get().MonitorCount();
     Item(TrayItem::PPMonitorAll).visible = monitors > 1;

@@ -16,10 +16,6 @@ direct::DirectFormContext TrayForm::DirectEditorContext() {
         .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }};
 }
 
-void TrayForm::PPDirectClick() {
-    directForm_.Show();
-}
-
 void TrayForm::Proc_DirectPopUp(HWND window) {
     const std::optional<commands::TargetWindow> target = Proc_SelectTarget(window);
     if (!target || target->window == nullptr) {

@@ -71,7 +71,7 @@ TrayForm::TrayForm(Program& program)
                                  return RulePlacesNewWindow(window, identity);
                              },
                          .fileDialogsPlaced = [this] { return config_.PPDialogSave; }}),
-      hiddenWindows_(program.files.hideLog), hideForm_(hiddenWindows_, program.files.configIni),
+      hidden_(HiddenContext()),
       windowLayouts_(program.files.deskTopWin, program.files.desktopWinMruIni) {
     form_.style = WS_POPUP;
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
@@ -157,7 +157,7 @@ bool TrayForm::Create() {
         if (menus_.AnyOpen()) {
             menus_.CloseAll();
         } else if (GetForegroundWindow() != form_.Handle()) {
-            windowShade_.PutBarsOnTop();
+            hidden_.PutBarsOnTop();
         }
     };
     return form_.Create();
@@ -234,13 +234,12 @@ void TrayForm::FinishStartup() {
         Proc_RegisterHotKeys();
         Proc_ApplyXMouse();
         Proc_ProfileMRULoad();
-        StartHiddenWindows();
-        MDeskTopC = 1;
+        hidden_.StartHiddenWindows();
         Proc_TrayIconState(); // the icon appears with its image, not blank first
         TrayIcon.SetVisible(true);
         TrayIcon.SetEnabled(true);
         if (config_.PPDualDeskTop) {
-            ShowDualDeskTopIcon(true);
+            hidden_.ShowDualDeskTopIcon(true);
         }
         StartDesktop();
         MHookResetTimerC = 300000;
@@ -305,7 +304,7 @@ void TrayForm::FormCloseQuery() {
     CloseDesktop();
     // Other programs' windows and the settings come first: the editor may ask about unsaved
     // rules, and the session can end while that question waits.
-    Proc_MinTraySave();
+    hidden_.Proc_MinTraySave();
     Proc_HisWrite();
     Proc_ProfileMRUSave();
     UndoWindowStates();
@@ -315,7 +314,7 @@ void TrayForm::FormCloseQuery() {
                               reinterpret_cast<void*>(static_cast<UINT_PTR>(config_.MFocusC)),
                               SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
     }
-    hideForm_.CloseForGood();
+    hidden_.CloseForGood();
     if (windowForm_.Handle() != nullptr) {
         windowForm_.Close(); // its settings, lists and the rule file's dialog rectangle
         Proc_DialogSave();
@@ -334,8 +333,6 @@ void TrayForm::UndoWindowStates() {
     }
     ListBoxTop.Clear();
     DeleteFileW(ListBoxTop.LogPath().c_str());
-    trayMinimize_.ShowAll();
-    windowShade_.GiveBackAll();
     for (auto it = ListBoxTrans.Windows().rbegin(); it != ListBoxTrans.Windows().rend(); ++it) {
         if (IsWindow(*it)) {
             rules::SetWindowOpacity(*it, 100);
@@ -343,7 +340,7 @@ void TrayForm::UndoWindowStates() {
     }
     ListBoxTrans.Clear();
     DeleteFileW(ListBoxTrans.LogPath().c_str());
-    hiddenWindows_.ShowEverythingAndForget();
+    hidden_.GiveBackAll();
     ruleStore_.SaveRecent();
 }
 

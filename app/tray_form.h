@@ -17,11 +17,8 @@
 #include "app/win/error_log.h"
 #include "commands/position_history.h"
 #include "commands/undo_list.h"
-#include "commands/min_tray_list.h"
 #include "commands/win/activate_window.h"
 #include "commands/win/new_window_options.h"
-#include "commands/win/tray_minimize.h"
-#include "commands/win/window_shade.h"
 #include "commands/window_menu_tree.h"
 #include "common/geometry.h"
 #include "common/win/com_ptr.h"
@@ -29,8 +26,7 @@
 #include "desktop/shell_settings.h"
 #include "desktop/win/window_layouts.h"
 #include "direct/win/direct_form.h"
-#include "hidden/win/hidden_windows.h"
-#include "hidden/win/hide_form.h"
+#include "hidden/win/hidden_commands.h"
 #include "input/hook_watch.h"
 #include "input/mouse_gestures.h"
 #include "input/win/hook_hot_key.h"
@@ -143,7 +139,6 @@ private:
 
     // The direct editor (tray_direct.cpp).
     direct::DirectFormContext DirectEditorContext();
-    void PPDirectClick();
     // The window menu for a window at the cursor, as the direct editor asks for it.
     void Proc_DirectPopUp(HWND window);
 
@@ -214,29 +209,10 @@ private:
     WheelResult WheelFrameAction(HWND window, int hitCode, bool forward);
     WheelResult Proc_Scroll(HWND window, int hitCode, bool forward);
 
-    // Hidden windows, the dual desktop, the window shade and minimising to the tray.
+    // Hidden windows, the dual desktop, the window shade and minimising to the tray
+    // (hidden_commands.cpp).
+    hidden::HiddenCommandsContext HiddenContext();
     void BindHiddenCommands();
-    void BindHiddenHooks();
-    void StartHiddenWindows();
-    void ShowDualDeskTopIcon(bool on);
-    void PrepareHiddenItems(int otherWindows);
-    // A bar aimed at gives its window back; any other window is shaded.
-    void ShadeOrUnshade(HWND aimed);
-    void PPShadeClick(const commands::TargetWindow& target);
-    void PPTaskTrayClick(const commands::TargetWindow& target);
-    void Proc_MinTray(HWND window);
-    void PPMinTrayClick(bool checked, const commands::TargetWindow& target);
-    bool MinTrayListed(const commands::TargetWindow& target) const;
-    void PPHideClick(const commands::TargetWindow& target);
-    void PPShowHideClick();
-    void PPAllHideClick();
-    void PPDualDeskTopClick();
-    void Proc_ChangeDeskTop();
-    void TrayIconDeskTopMouseUp(ui::MouseButton button);
-    void TrayIconDeskTopDblClick();
-    void Proc_TrayIconDualDeskTop();
-    void Proc_MinTrayLoad();
-    void Proc_MinTraySave();
 
     // Profiles.
     void BindProfileCommands();
@@ -344,9 +320,7 @@ private:
     // Windows created lately; the early step runs when they show.
     rules::ShownWatch newWindows_;
     bool FNewWindowShown = false;
-    ui::TrayIcon TrayIcon;           // made first: the main icon is the shell's icon 1
-    ui::TrayIcon TrayIconDeskTop;    // the dual desktop's, shown while it is on
-    bool FDeskTopDblClicked = false; // the next button-up ends a double click, not a click
+    ui::TrayIcon TrayIcon; // made first: the main icon is the shell's icon 1
     ui::PopupMenu PPRMenu;
     TrayMenuArrays menuArrays_;
     ui::PopupMenu PPLMenu; // the window menu
@@ -393,11 +367,9 @@ private:
     commands::PositionHistory ListViewHis; // read through History()
     bool historyLoaded_ = false;
     commands::NewWindowOptions newWindowOptions_;
-    hidden::HiddenWindows hiddenWindows_;
-    hidden::HideForm hideForm_; // THideForm
-    commands::WindowShade windowShade_;
-    commands::TrayMinimize trayMinimize_;
-    commands::MinTrayList ListViewMinTray;
+    // Hidden windows, the dual desktop, the window shade and the tray; its icon comes after the
+    // main one.
+    hidden::HiddenCommands hidden_;
     input::MouseHook mouseHook_;
     ui::Timer TimerHook; // one second after it is armed, the hook is set again
     int MHookResetTimerC = 300000;
@@ -437,7 +409,6 @@ private:
     int moveSizeStarts_ = 0;
     int reinitializations_ = 0;
     std::vector<HWND> lastPassWindows_;
-    int MDeskTopC = 1; // the dual desktop's set (1 or 2) in front
 };
 
 } // namespace velmado::app

@@ -66,7 +66,7 @@ void TrayForm::Proc_WindowListPopup(HWND anchor, input::WindowListMode mode) {
         .capacity = input::kWindowListMaxEntries - static_cast<int>(specials.size()),
         .add = [this](HWND window, const std::wstring& program, const std::wstring& caption) {
             // A shade bar shows the icon of the program whose window it stands for.
-            if (const HWND shaded = windowShade_.ShadedBy(window); shaded != nullptr) {
+            if (const HWND shaded = hidden_.ShadedBy(window); shaded != nullptr) {
                 PPMenuWinList.AddWindow(window, caption, shaded, win::GetWindowExePath(shaded));
             } else {
                 PPMenuWinList.AddWindow(window, caption, window, program);
