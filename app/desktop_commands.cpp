@@ -208,8 +208,7 @@ void TrayForm::PPHideTaskBarClick() {
 }
 
 void TrayForm::Proc_TaskBarShowHide() {
-    desktop::ShowTaskbar(!FTaskBar,
-                         [this](HWND hidden) { hiddenWindows_.Proc_AddHideLog(hidden); });
+    desktop::ShowTaskbar(!FTaskBar, [this](HWND hidden) { hidden_.Proc_AddHideLog(hidden); });
 }
 
 // The hidden taskbar comes back under a cursor that rests on its place.
@@ -264,7 +263,7 @@ void TrayForm::PPDeskTopHideClick(bool hide) {
     if (win::Shell().desktopHost != nullptr) {
         const HWND view = win::HideDesktopIcons(hide);
         if (hide && view != nullptr) {
-            hiddenWindows_.Proc_AddHideLog(view);
+            hidden_.Proc_AddHideLog(view);
         }
     }
     Proc_ConfigSave();
@@ -374,7 +373,7 @@ void TrayForm::StartDesktop() {
     }
     const HWND view = win::HideDesktopIcons(config_.PPDeskTopHide);
     if (config_.PPDeskTopHide && view != nullptr) {
-        hiddenWindows_.Proc_AddHideLog(view);
+        hidden_.Proc_AddHideLog(view);
     }
 }
 

@@ -43,31 +43,31 @@ void TrayForm::HookHotKeyHotKey(int index) {
         break;
     case Hide:
         windowCommands_.ActOnTarget(
-            nullptr, [this](const commands::TargetWindow& target) { PPHideClick(target); });
+            nullptr, [this](const commands::TargetWindow& target) { hidden_.PPHideClick(target); });
         break;
     case HideWindow:
-        PPShowHideClick();
+        hidden_.PPShowHideClick();
         break;
     case AllHide:
-        PPAllHideClick();
+        hidden_.PPAllHideClick();
         break;
     case AllShow:
-        hiddenWindows_.Proc_ShowAllHide();
+        hidden_.PPShowAllHideClick();
         break;
     case DualWindow:
         // The list of the set that does not show.
         if (config_.PPDualDeskTop) {
-            hideForm_.ShowList(hidden::OtherDeskTop(MDeskTopC));
+            hidden_.ShowOtherDeskTopList();
         }
         break;
     case DualDeskTop:
         if (config_.PPDualDeskTop) {
-            Proc_ChangeDeskTop();
+            hidden_.Proc_ChangeDeskTop();
         }
         break;
     case Tray:
         windowCommands_.ActOnTarget(
-            nullptr, [this](const commands::TargetWindow& target) { PPTaskTrayClick(target); });
+            nullptr, [this](const commands::TargetWindow& target) { hidden_.PPTaskTrayClick(target); });
         break;
     case WindowList:
         windowList_.Proc_WindowListPopup(form_.Handle(), input::WindowListMode::Activation);
@@ -88,7 +88,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
                              input::WindowListMode::WindowMenu);
         break;
     case Direct:
-        PPDirectClick();
+        directForm_.PPDirectClick();
         break;
     case MonitorSwap:
         // As the tray menu offers it: with exactly two monitors.

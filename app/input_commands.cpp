@@ -21,17 +21,17 @@ input::MouseCommandsContext TrayForm::MouseContext() {
                 [this](int tag, const TargetWindow& target) {
                     windowCommands_.PPWinMenuClick(tag, target, true);
                 },
-            .hide = [this](const TargetWindow& target) { PPHideClick(target); },
+            .hide = [this](const TargetWindow& target) { hidden_.PPHideClick(target); },
             .toggleTopmost =
                 [this](const TargetWindow& target) {
                     commands::ToggleTopmost(target.window, ListBoxTop);
                 },
-            .trayMinimize = [this](const TargetWindow& target) { PPTaskTrayClick(target); },
+            .trayMinimize = [this](const TargetWindow& target) { hidden_.PPTaskTrayClick(target); },
             .setTransparency =
                 [this](const TargetWindow& target, int item) {
                     commands::SetTransparency(target.window, item, ListBoxTrans);
                 },
-            .shadeOrUnshade = [this](HWND aimed) { ShadeOrUnshade(aimed); },
+            .shadeOrUnshade = [this](HWND aimed) { hidden_.ShadeOrUnshade(aimed); },
             .showDeskTop =
                 [this] {
                     if (ui::MenuItem& item = Item(TrayItem::PPShowDeskTop); item.OnClick) {
@@ -67,7 +67,7 @@ input::WindowListCommandsContext TrayForm::WindowListContext() {
             .menus = menus_,
             .mainTimer = TimerMain,
             .runPass = [this](const rules::PassRequest& request) { return RunPass(request); },
-            .shadedBy = [this](HWND window) { return windowShade_.ShadedBy(window); },
+            .shadedBy = [this](HWND window) { return hidden_.ShadedBy(window); },
             .windowMenu = [this](HWND window) { windowCommands_.Proc_DirectPopUp(window); },
             .placement = [this] { return windowCommands_.CursorPlacementSetting(); }};
 }
@@ -82,7 +82,7 @@ input::HotkeyCommandsContext TrayForm::HotkeyContext() {
         .snapRange = [this] { return snapForm_.Settings().snapRange; },
         .hotKey = [this](int id) { HookHotKeyHotKey(id); },
         .modalDialog = [this](const std::function<void()>& dialog) { ModalSettingsDialog(dialog); },
-        .shadeSwitchedOff = [this] { windowShade_.GiveBackAll(); },
+        .shadeSwitchedOff = [this] { hidden_.GiveBackShaded(); },
         .saveConfig = [this] { Proc_ConfigSave(); },
         .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }};
 }

@@ -6,7 +6,6 @@
 #include "app/tray_form.h"
 #include "common/windows_version.h"
 #include "common/win/os_version.h"
-#include "common/win/screen.h"
 #include "common/win/shell_windows.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
@@ -102,9 +101,7 @@ void TrayForm::ProcessingStep() {
         return;
     }
     DesktopUpkeep();
-    if (win::Screen::Get().MonitorCount() == 1 && TrayIconDeskTop.Visible()) {
-        hideForm_.Proc_ChangeByCusor();
-    }
+    hidden_.Proc_ChangeByCusor();
     if (windowForm_.Visible()) {
         windowForm_.Proc_CheckDialog();
     }
@@ -133,7 +130,7 @@ void TrayForm::ProcessingStep() {
     if (FProcEdge) {
         dialogPlacement_.Proc_DeleteDialog();
         ruleEngine_.Proc_DeleteWindow();
-        hiddenWindows_.Proc_DeleteHide();
+        hidden_.Proc_DeleteHide();
         directForm_.Proc_ChangeWindow();
         Proc_DeleteState();
         RunPass();
@@ -176,7 +173,7 @@ bool TrayForm::TaskbarVanished() {
         return false;
     }
     TrayIcon.SetVisible(false);
-    TrayIconDeskTop.SetVisible(false);
+    hidden_.RemoveDeskTopIcon();
     if (menus_.AnyOpen()) {
         menus_.CloseAll();
     }
@@ -246,7 +243,7 @@ void TrayForm::TrackEventList() {
 // a window topmost for the user, so the rules' topmost windows are released at the next edge.
 void TrayForm::Proc_DeleteState() {
     // While the target is hidden by the program, its undo entry waits for it.
-    if (hiddenWindows_.Func_FindItemHide(windowCommands_.TargetRecord().window) == -1) {
+    if (hidden_.Func_FindItemHide(windowCommands_.TargetRecord().window) == -1) {
         windowCommands_.DropVanishedUndo();
     }
     std::erase_if(ListBoxEvent, [](HWND window) { return !IsWindow(window); });
@@ -262,8 +259,7 @@ void TrayForm::Proc_DeleteState() {
         ListBoxTop.Remove(*it);
         ListBoxTop.Save();
     }
-    trayMinimize_.CleanUp();
-    windowShade_.CleanUp();
+    hidden_.CleanUp();
     const std::vector<HWND> translucent = ListBoxTrans.Windows();
     for (auto it = translucent.rbegin(); it != translucent.rend(); ++it) {
         if (!IsWindow(*it)) {

@@ -199,7 +199,7 @@ void TrayForm::BindTrayCommands() {
         }
     });
     on(TrayItem::PPConfigHotkey, [this](ui::MenuItem&) { hotkeys_.PPConfigHotkeyClick(); });
-    on(TrayItem::PPDirect, [this](ui::MenuItem&) { PPDirectClick(); });
+    on(TrayItem::PPDirect, [this](ui::MenuItem&) { directForm_.PPDirectClick(); });
     on(TrayItem::PPVer, [this](ui::MenuItem&) {
         ModalSettingsDialog(
             [this] { ShowAboutBox(ui::Application::Instance().Handle(), program_.files.folder); },
@@ -364,7 +364,10 @@ void TrayForm::PPRMenuPopup() {
     menuArrays_.MPPDispDialogTime[static_cast<std::size_t>(config_.MDispDialogTimeC)]->SetChecked(
         true);
     Item(TrayItem::PPAllWindowLoad).enabled = config_.PPWindowEnable && windows > 0;
-    PrepareHiddenItems(windows);
+    hidden_.PrepareHiddenItems(windows, {.allHide = Item(TrayItem::PPAllHide),
+                                         .showAllHide = Item(TrayItem::PPShowAllHide),
+                                         .showAllHideTW = Item(TrayItem::PPShowAllHideTW),
+                                         .dualDeskTop = Item(TrayItem::PPDualDeskTop)});
     PrepareDesktopItems();
     const int monitors = win::Screen::Get().MonitorCount();
     Item(TrayItem::PPMonitorAll).visible = monitors > 1;

@@ -14,8 +14,4 @@ direct::DirectFormContext TrayForm::DirectEditorContext() {
         .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }};
 }
 
-void TrayForm::PPDirectClick() {
-    directForm_.Show();
-}
-
 } // namespace velmado::app

@@ -63,9 +63,8 @@ TrayForm::TrayForm(Program& program)
                  .programFolder = win::ProgramFolder(),
                  .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
       directForm_(DirectEditorContext()), newWindows_(kEarlyStepMs, kNewWindowPatienceMs),
-      windowList_(WindowListContext()),
-      hiddenWindows_(program.files.hideLog), hideForm_(hiddenWindows_, program.files.configIni),
-      mouse_(MouseContext()), hotkeys_(HotkeyContext()),
+      windowList_(WindowListContext()), hidden_(HiddenContext()), mouse_(MouseContext()),
+      hotkeys_(HotkeyContext()),
       windowLayouts_(program.files.deskTopWin, program.files.desktopWinMruIni) {
     form_.style = WS_POPUP;
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
@@ -151,7 +150,7 @@ bool TrayForm::Create() {
         if (menus_.AnyOpen()) {
             menus_.CloseAll();
         } else if (GetForegroundWindow() != form_.Handle()) {
-            windowShade_.PutBarsOnTop();
+            hidden_.PutBarsOnTop();
         }
     };
     return form_.Create();
@@ -227,13 +226,12 @@ void TrayForm::FinishStartup() {
         hotkeys_.Proc_RegisterHotKeys();
         hotkeys_.Proc_ApplyXMouse();
         Proc_ProfileMRULoad();
-        StartHiddenWindows();
-        MDeskTopC = 1;
+        hidden_.StartHiddenWindows();
         Proc_TrayIconState(); // the icon appears with its image, not blank first
         TrayIcon.SetVisible(true);
         TrayIcon.SetEnabled(true);
         if (config_.PPDualDeskTop) {
-            ShowDualDeskTopIcon(true);
+            hidden_.ShowDualDeskTopIcon(true);
         }
         StartDesktop();
         mouse_.Proc_HookInstall();
@@ -297,13 +295,13 @@ void TrayForm::FormCloseQuery() {
     CloseDesktop();
     // Other programs' windows and the settings come first: the editor may ask about unsaved
     // rules, and the session can end while that question waits.
-    Proc_MinTraySave();
+    hidden_.Proc_MinTraySave();
     windowCommands_.Proc_HisWrite();
     Proc_ProfileMRUSave();
     UndoWindowStates();
     Proc_ConfigSave();
     hotkeys_.RestoreFlashCount();
-    hideForm_.CloseForGood();
+    hidden_.CloseForGood();
     if (windowForm_.Handle() != nullptr) {
         windowForm_.Close(); // its settings, lists and the rule file's dialog rectangle
         Proc_DialogSave();
@@ -322,8 +320,6 @@ void TrayForm::UndoWindowStates() {
     }
     ListBoxTop.Clear();
     DeleteFileW(ListBoxTop.LogPath().c_str());
-    trayMinimize_.ShowAll();
-    windowShade_.GiveBackAll();
     for (auto it = ListBoxTrans.Windows().rbegin(); it != ListBoxTrans.Windows().rend(); ++it) {
         if (IsWindow(*it)) {
             rules::SetWindowOpacity(*it, 100);
@@ -331,7 +327,7 @@ void TrayForm::UndoWindowStates() {
     }
     ListBoxTrans.Clear();
     DeleteFileW(ListBoxTrans.LogPath().c_str());
-    hiddenWindows_.ShowEverythingAndForget();
+    hidden_.GiveBackAll();
     ruleStore_.SaveRecent();
 }
 

@@ -15,18 +15,14 @@
 #include "app/taskbar_grace.h"
 #include "app/tray/tray_menu.h"
 #include "app/win/error_log.h"
-#include "commands/min_tray_list.h"
-#include "commands/win/tray_minimize.h"
 #include "commands/win/window_commands.h"
-#include "commands/win/window_shade.h"
 #include "common/geometry.h"
 #include "common/win/com_ptr.h"
 #include "common/win/window_identity.h"
 #include "desktop/shell_settings.h"
 #include "desktop/win/window_layouts.h"
 #include "direct/win/direct_form.h"
-#include "hidden/win/hidden_windows.h"
-#include "hidden/win/hide_form.h"
+#include "hidden/win/hidden_commands.h"
 #include "input/win/hotkey_commands.h"
 #include "input/win/mouse_commands.h"
 #include "input/win/window_list_commands.h"
@@ -121,7 +117,6 @@ private:
 
     // The direct editor (tray_direct.cpp).
     direct::DirectFormContext DirectEditorContext();
-    void PPDirectClick();
 
     // The window commands (window_commands.cpp).
     commands::WindowCommandsContext WindowCommandsContext();
@@ -135,29 +130,10 @@ private:
     input::WindowListCommandsContext WindowListContext();
     input::HotkeyCommandsContext HotkeyContext();
 
-    // Hidden windows, the dual desktop, the window shade and minimising to the tray.
+    // Hidden windows, the dual desktop, the window shade and minimising to the tray
+    // (hidden_commands.cpp).
+    hidden::HiddenCommandsContext HiddenContext();
     void BindHiddenCommands();
-    void BindHiddenHooks();
-    void StartHiddenWindows();
-    void ShowDualDeskTopIcon(bool on);
-    void PrepareHiddenItems(int otherWindows);
-    // A bar aimed at gives its window back; any other window is shaded.
-    void ShadeOrUnshade(HWND aimed);
-    void PPShadeClick(const commands::TargetWindow& target);
-    void PPTaskTrayClick(const commands::TargetWindow& target);
-    void Proc_MinTray(HWND window);
-    void PPMinTrayClick(bool checked, const commands::TargetWindow& target);
-    bool MinTrayListed(const commands::TargetWindow& target) const;
-    void PPHideClick(const commands::TargetWindow& target);
-    void PPShowHideClick();
-    void PPAllHideClick();
-    void PPDualDeskTopClick();
-    void Proc_ChangeDeskTop();
-    void TrayIconDeskTopMouseUp(ui::MouseButton button);
-    void TrayIconDeskTopDblClick();
-    void Proc_TrayIconDualDeskTop();
-    void Proc_MinTrayLoad();
-    void Proc_MinTraySave();
 
     // Profiles.
     void BindProfileCommands();
@@ -265,9 +241,7 @@ private:
     // Windows created lately; the early step runs when they show.
     rules::ShownWatch newWindows_;
     bool FNewWindowShown = false;
-    ui::TrayIcon TrayIcon;           // made first: the main icon is the shell's icon 1
-    ui::TrayIcon TrayIconDeskTop;    // the dual desktop's, shown while it is on
-    bool FDeskTopDblClicked = false; // the next button-up ends a double click, not a click
+    ui::TrayIcon TrayIcon; // made first: the main icon is the shell's icon 1
     ui::PopupMenu PPRMenu;
     TrayMenuArrays menuArrays_;
     input::WindowListCommands windowList_;
@@ -293,11 +267,9 @@ private:
     HWND MActWinB = nullptr;
     common::Rect MActRectB;
     std::wstring MActCap;
-    hidden::HiddenWindows hiddenWindows_;
-    hidden::HideForm hideForm_; // THideForm
-    commands::WindowShade windowShade_;
-    commands::TrayMinimize trayMinimize_;
-    commands::MinTrayList ListViewMinTray;
+    // Hidden windows, the dual desktop, the window shade and the tray; its icon comes after the
+    // main one.
+    hidden::HiddenCommands hidden_;
     input::MouseCommands mouse_;
     input::HotkeyCommands hotkeys_; // after the mouse hook's lists, which its dialog edits
     HWND MNowHandleB = nullptr;
@@ -323,7 +295,6 @@ private:
     int moveSizeStarts_ = 0;
     int reinitializations_ = 0;
     std::vector<HWND> lastPassWindows_;
-    int MDeskTopC = 1; // the dual desktop's set (1 or 2) in front
 };
 
 } // namespace velmado::app

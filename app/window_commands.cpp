@@ -40,7 +40,7 @@ commands::WindowCommandsContext TrayForm::WindowCommandsContext() {
         .aimedLookUp = [this] { mouse_.ArmTimerHook(); },
         .windowMenuOpening = [this] { menus_.Opening(windowCommands_.Menu()); },
         .minTrayListed =
-            [this](const commands::TargetWindow& target) { return MinTrayListed(target); },
+            [this](const commands::TargetWindow& target) { return hidden_.MinTrayListed(target); },
         .fallbackIcon = [this] { return trayImages_[kTrayImageDualDeskTop]; }};
 }
 

@@ -78,7 +78,8 @@ void WindowShade::Proc_Shade(const TargetWindow& target) {
         const common::Rect area = MonitorWorkArea(win::MonitorIndexOfWindow(window));
         place = {area.left, area.top, area.Width(), area.Height()};
     }
-    bar->Prepare(target.caption, win::WindowProgramIcon(window, target.program, hooks.fallbackIcon),
+    const HICON fallback = hooks.fallbackIcon ? hooks.fallbackIcon() : nullptr;
+    bar->Prepare(target.caption, win::WindowProgramIcon(window, target.program, fallback),
                  place.left, place.top, place.width);
     bar->topmost = options.topMost != (GetAsyncKeyState(VK_CONTROL) < 0);
     bar->shaded = window;

@@ -27,7 +27,7 @@ struct ShadeHooks {
     std::function<void(HWND)> addHideLog;
     std::function<void()> actionFlash; // the main tray icon's shade image and sound
     // Shown on a bar when the shaded program has no icon; not owned.
-    HICON fallbackIcon = nullptr;
+    std::function<HICON()> fallbackIcon;
 };
 
 class WindowShade {
