@@ -75,7 +75,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
         ToggleOption(TrayItem::PPSnapEnable);
         break;
     case TaskBar:
-        PPHideTaskBarClick();
+        desktop_.PPHideTaskBarClick();
         break;
     case Hide:
         if (const auto target = Proc_SelectTarget(nullptr); target && target->window != nullptr) {
@@ -118,7 +118,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
         PPMonitorAllClick(win::TaskbarMonitorIndex());
         break;
     case DeskTopIcon:
-        HotkeyDeskTopIcons();
+        ToggleOption(TrayItem::PPDeskTopHide);
         break;
     case WindowListW:
         // The target the last lookup found (the main timer keeps it up to date).
@@ -135,7 +135,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
         }
         break;
     case DeskTopIconLoad:
-        HotkeyDTPIconLoad();
+        desktop_.HotkeyDTPIconLoad();
         break;
     }
 }

@@ -106,7 +106,7 @@ void TrayForm::TimerMainTimer() {
             win::ScanTaskbars();
             return;
         }
-        RestoreIconsForDesktopSize();
+        desktop_.RestoreIconsForDesktopSize();
     }
     ProcessingStep();
 }
@@ -141,7 +141,7 @@ void TrayForm::ProcessingStep() {
         pause.KeepStopped();
         return;
     }
-    DesktopUpkeep();
+    desktop_.DesktopUpkeep();
     if (win::Screen::Get().MonitorCount() == 1 && TrayIconDeskTop.Visible()) {
         hideForm_.Proc_ChangeByCusor();
     }
@@ -165,8 +165,8 @@ void TrayForm::ProcessingStep() {
         MNowHandleB = target_.window;
         FProcEdge = true;
     }
-    if (FTaskBar != FTaskBarB) {
-        FTaskBarB = FTaskBar;
+    if (desktop_.TaskbarHidden() != FTaskBarB) {
+        FTaskBarB = desktop_.TaskbarHidden();
         FProcEdge = true;
     }
     TrackEventList();
@@ -202,7 +202,7 @@ bool TrayForm::TabletModeStep() {
         return true;
     }
     FTabletMode = false;
-    Proc_InitialMain();
+    display_.Proc_InitialMain();
     Proc_TrayIconState();
     return false;
 }

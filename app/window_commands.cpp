@@ -109,7 +109,7 @@ void TrayForm::PPWinMenuClick(const ui::MenuItem& sender, const commands::Target
     commands::TargetWindow placed = target;
     commands::RunPlacementCommand(
         placed, sender.tag, sender.caption, monitor,
-        commands::PlacementArea(monitor, FTaskBar, config_.PPSnapEnable),
+        commands::PlacementArea(monitor, desktop_.TaskbarHidden(), config_.PPSnapEnable),
         [this](HWND window, int type, const common::Rect& area) {
             return snapForm_.Engine().Func_SetPosWindow(window, type, area);
         },
