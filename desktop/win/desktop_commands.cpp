@@ -125,23 +125,26 @@ void DesktopCommands::PPDTPWinSaveClick() {
 }
 
 void DesktopCommands::PPDTPWinSaveAsClick() {
-    std::optional<std::wstring> file;
-    context_.modalDialog(
-        [&] { file = ChooseLayoutFile(context_.owner(), context_.files.folder, true); });
-    if (file) {
-        windowLayouts_.SetLayoutFilePath(*file);
+    if (UseChosenLayoutFile(true)) {
         PPDTPWinSaveClick();
     }
 }
 
 void DesktopCommands::PPDTPWinLoadAsClick() {
-    std::optional<std::wstring> file;
-    context_.modalDialog(
-        [&] { file = ChooseLayoutFile(context_.owner(), context_.files.folder, false); });
-    if (file) {
-        windowLayouts_.SetLayoutFilePath(*file);
+    if (UseChosenLayoutFile(false)) {
         Proc_DTPWinReadAndRestore();
     }
+}
+
+// The layout file chosen in the frame of the settings dialogs becomes the current one.
+bool DesktopCommands::UseChosenLayoutFile(bool save) {
+    std::optional<std::wstring> file;
+    context_.modalDialog(
+        [&] { file = ChooseLayoutFile(context_.owner(), context_.files.folder, save); });
+    if (file) {
+        windowLayouts_.SetLayoutFilePath(*file);
+    }
+    return file.has_value();
 }
 
 void DesktopCommands::PPDTPWinLoadClick(int index) {

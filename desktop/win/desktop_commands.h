@@ -138,6 +138,8 @@ public:
     IconSetAccess iconSets;
 
 private:
+    bool UseChosenLayoutFile(bool save);
+
     DesktopContext context_;
     desktop::WindowLayouts windowLayouts_; // ListViewDeskTopWindow and the recent layouts
     bool FTaskBar = false;                 // the program hides the taskbar

@@ -7,8 +7,6 @@
 #include <stdexcept>
 
 #include "common/win/mru_list.h"
-#include "common/win/screen.h"
-#include "common/win/shell_windows.h"
 #include "storage/win/test_folder.h"
 #include "storage/win/text_files.h"
 #include "ui/win/application.h"
@@ -30,9 +28,7 @@ protected:
     void SetUp() override {
         storage::TestFolder::SetUp();
         files = storage::DataFiles::In(Path(L""));
-        workarea::WorkAreas::Get().Model().Load(
-            storage::IniDocument{}, workarea::WorkAreas::AllFacts(), win::PrimaryMonitorIndex(),
-            win::TaskbarMonitorIndex());
+        workarea::WorkAreas::Get().Proc_MonitorInitial(files.workAreaIni); // the defaults
         Make(true);
     }
     void TearDown() override {

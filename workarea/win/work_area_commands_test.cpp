@@ -7,10 +7,9 @@
 
 #include <memory>
 
-#include "common/win/screen.h"
-#include "common/win/shell_windows.h"
 #include "rules/test_window.h"
 #include "storage/win/test_folder.h"
+#include "storage/win/text_files.h"
 #include "ui/win/test_support.h"
 #include "ui/win/timer.h"
 #include "workarea/win/work_areas.h"
@@ -25,7 +24,7 @@ protected:
     void SetUp() override {
         storage::TestFolder::SetUp();
         files = storage::DataFiles::In(Path(L""));
-        LoadWorkAreas(storage::IniDocument{});
+        WorkAreas::Get().Proc_MonitorInitial(files.workAreaIni); // no file yet: the defaults
         form = std::make_unique<SnapForm>(
             SnapFormContext{files, Path(L"prog\\"), [](const std::wstring&) {}});
         commands = std::make_unique<WorkAreaCommands>(WorkAreaContext{
@@ -52,12 +51,9 @@ protected:
     void TearDown() override {
         commands.reset();
         form.reset();
-        LoadWorkAreas(storage::IniDocument{});
+        DeleteFileW(files.workAreaIni.c_str());
+        WorkAreas::Get().Proc_MonitorInitial(files.workAreaIni);
         storage::TestFolder::TearDown();
-    }
-    static void LoadWorkAreas(const storage::IniDocument& ini) {
-        WorkAreas::Get().Model().Load(ini, WorkAreas::AllFacts(), win::PrimaryMonitorIndex(),
-                                      win::TaskbarMonitorIndex());
     }
     static int Primary() { return WorkAreas::Get().Model().Primary(); }
 
@@ -183,7 +179,8 @@ TEST_F(WorkAreaCommandsTest, ADialogIsCentredInTheProgramsWorkAreaOfItsMonitor) 
     ini.WriteInteger(section, L"Top", area.top);
     ini.WriteInteger(section, L"Right", area.right);
     ini.WriteInteger(section, L"Bottom", area.bottom);
-    LoadWorkAreas(ini);
+    ASSERT_TRUE(storage::SaveIniFile(ini, files.workAreaIni));
+    WorkAreas::Get().Proc_MonitorInitial(files.workAreaIni);
     ASSERT_EQ(WorkAreas::Get().Area(primary), area);
 
     const rules::test::TestWindow dialog(L"Velmado centred probe");
