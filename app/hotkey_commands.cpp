@@ -39,7 +39,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
         ToggleOption(TrayItem::PPSnapEnable);
         break;
     case TaskBar:
-        PPHideTaskBarClick();
+        desktop_.PPHideTaskBarClick();
         break;
     case Hide:
         windowCommands_.ActOnTarget(
@@ -80,7 +80,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
         windowCommands_.PPMonitorAllClick(win::TaskbarMonitorIndex());
         break;
     case DeskTopIcon:
-        HotkeyDeskTopIcons();
+        ToggleOption(TrayItem::PPDeskTopHide);
         break;
     case WindowListW:
         // The target the last lookup found (the main timer keeps it up to date).
@@ -98,7 +98,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
         }
         break;
     case DeskTopIconLoad:
-        HotkeyDTPIconLoad();
+        desktop_.HotkeyDTPIconLoad();
         break;
     }
 }

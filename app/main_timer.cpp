@@ -65,7 +65,7 @@ void TrayForm::TimerMainTimer() {
             win::ScanTaskbars();
             return;
         }
-        RestoreIconsForDesktopSize();
+        desktop_.RestoreIconsForDesktopSize();
     }
     ProcessingStep();
 }
@@ -100,7 +100,7 @@ void TrayForm::ProcessingStep() {
         pause.KeepStopped();
         return;
     }
-    DesktopUpkeep();
+    desktop_.DesktopUpkeep();
     hidden_.Proc_ChangeByCusor();
     if (windowForm_.Visible()) {
         windowForm_.Proc_CheckDialog();
@@ -122,8 +122,8 @@ void TrayForm::ProcessingStep() {
         MNowHandleB = windowCommands_.TargetRecord().window;
         FProcEdge = true;
     }
-    if (FTaskBar != FTaskBarB) {
-        FTaskBarB = FTaskBar;
+    if (desktop_.TaskbarHidden() != FTaskBarB) {
+        FTaskBarB = desktop_.TaskbarHidden();
         FProcEdge = true;
     }
     TrackEventList();
@@ -159,7 +159,7 @@ bool TrayForm::TabletModeStep() {
         return true;
     }
     FTabletMode = false;
-    Proc_InitialMain();
+    display_.Proc_InitialMain();
     Proc_TrayIconState();
     return false;
 }

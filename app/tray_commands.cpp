@@ -177,8 +177,10 @@ void TrayForm::BindTrayCommands() {
     });
     onEach(menuArrays_.MPPMonitorAll,
            [this](ui::MenuItem& sender) { windowCommands_.PPMonitorAllClick(sender.tag); });
-    onEach(menuArrays_.MPPMonEnabled, [this](ui::MenuItem& sender) { PPMonEnabledClick(sender); });
-    on(TrayItem::PPConfigSnap, [this](ui::MenuItem&) { PPConfigSnapClick(); });
+    onEach(menuArrays_.MPPMonEnabled, [this](ui::MenuItem& sender) {
+        workAreas_.PPMonEnabledClick(sender.tag, sender.Checked());
+    });
+    on(TrayItem::PPConfigSnap, [this](ui::MenuItem&) { workAreas_.PPConfigSnapClick(); });
     on(TrayItem::PPMonitorSwap, [this](ui::MenuItem&) { windowCommands_.PPMonitorSwapClick(); });
     on(TrayItem::PPAllWindowLoad, [this](ui::MenuItem&) { ruleEngine_.Proc_AllDeleteWindow(); });
     on(TrayItem::PPConfigWindow, [this](ui::MenuItem&) { ShowRuleEditor(0); });
@@ -368,7 +370,7 @@ void TrayForm::PPRMenuPopup() {
                                          .showAllHide = Item(TrayItem::PPShowAllHide),
                                          .showAllHideTW = Item(TrayItem::PPShowAllHideTW),
                                          .dualDeskTop = Item(TrayItem::PPDualDeskTop)});
-    PrepareDesktopItems();
+    PrepareDesktopEntries(menuArrays_, config_, desktop_.PrepareDesktopItems());
     const int monitors = win::Screen::Get().MonitorCount();
     Item(TrayItem::PPMonitorAll).visible = monitors > 1;
     Item(TrayItem::PPMonitorAll).enabled = windows > 0;
@@ -378,7 +380,7 @@ void TrayForm::PPRMenuPopup() {
     FillMonitorEntries(menuArrays_, MonitorEntries());
 
     FillRecentFiles(menuArrays_.MPPWindowFile, ruleStore_.Recent());
-    FillRecentFiles(menuArrays_.MPPProfile, ListBoxProfile);
+    FillRecentFiles(menuArrays_.MPPProfile, display_.RecentProfiles());
 }
 
 std::vector<MonitorEntry> TrayForm::MonitorEntries() const {

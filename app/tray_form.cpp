@@ -1,7 +1,5 @@
 #include "app/tray_form.h"
 
-#include <algorithm>
-
 #include "config/win/main_config_file.h"
 #include "app/hand_off.h"
 #include "app/startup_options.h"
@@ -30,16 +28,6 @@ constexpr ULONGLONG kNewWindowPatienceMs = 2000;
 
 } // namespace
 
-int FindOrAddRecent(std::vector<std::wstring>& recent, const std::wstring& path,
-                    std::size_t maximum) {
-    const auto found = std::find(recent.begin(), recent.end(), path);
-    if (found != recent.end()) {
-        return static_cast<int>(found - recent.begin());
-    }
-    win::AddToMruList(recent, path, maximum);
-    return !recent.empty() && win::MruFiles().samePath(recent.front(), path) ? 0 : -1;
-}
-
 TrayForm::TrayForm(Program& program)
     : program_(program), errorLog_(program.files.errorLog, IsDebug(program.arguments)),
       form_(kMainFormClass, kMainFormCaption), ListBoxTop(program.files.topLog),
@@ -62,10 +50,10 @@ TrayForm::TrayForm(Program& program)
       snapForm_({.files = program.files,
                  .programFolder = win::ProgramFolder(),
                  .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
-      directForm_(DirectEditorContext()), newWindows_(kEarlyStepMs, kNewWindowPatienceMs),
-      windowList_(WindowListContext()), hidden_(HiddenContext()), mouse_(MouseContext()),
-      hotkeys_(HotkeyContext()),
-      windowLayouts_(program.files.deskTopWin, program.files.desktopWinMruIni) {
+      workAreas_(WorkAreaContext()), directForm_(DirectEditorContext()),
+      newWindows_(kEarlyStepMs, kNewWindowPatienceMs), windowList_(WindowListContext()),
+      hidden_(HiddenContext()), mouse_(MouseContext()), hotkeys_(HotkeyContext()),
+      desktop_(DesktopContext()), display_(DisplayContext()) {
     form_.style = WS_POPUP;
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
@@ -83,7 +71,7 @@ TrayForm::TrayForm(Program& program)
         trayIconReturn_.SetEnabled(false);
         TrayIcon.SetVisible(true);
         win::Screen::Get().Refresh();
-        Proc_InitialMain();
+        display_.Proc_InitialMain();
     };
     startupDelay_.OnTimer = [this] {
         startupDelay_.SetEnabled(false);
@@ -92,12 +80,11 @@ TrayForm::TrayForm(Program& program)
     passJournalMessage_ = RegisterWindowMessageW(kPassJournalMessage);
     SetupTray();
     BindWindowEvents();
-    BindWorkAreas();
     BindDialogPlacement();
     eventHook_.OnForeground = [this] { mouse_.ForegroundChanged(); };
 
     ruleEngine_.hooks.resident = Resident();
-    ruleEngine_.hooks.taskbarHidden = [this] { return FTaskBar; };
+    ruleEngine_.hooks.taskbarHidden = [this] { return desktop_.TaskbarHidden(); };
 }
 
 rules::PassSettings TrayForm::PassSettings() {
@@ -169,8 +156,7 @@ void TrayForm::FormCreate() {
     com_.emplace(); // the taskbar list and the other shell objects live in this apartment
     win::CreateTaskbarList();
     win::ReadUacState();
-    Func_ScreenChanged(); // the snapshot a display change is compared with
-    monitorCount_ = win::Screen::Get().MonitorCount();
+    display_.Func_ScreenChanged(); // the snapshot a display change is compared with
 
     // The hand-off is left to the system's message filter: only programs at this program's
     // integrity level or above reach it, so none can make it load files it could not use itself.
@@ -225,7 +211,7 @@ void TrayForm::FinishStartup() {
     if (Resident()) {
         hotkeys_.Proc_RegisterHotKeys();
         hotkeys_.Proc_ApplyXMouse();
-        Proc_ProfileMRULoad();
+        display_.Proc_ProfileMRULoad();
         hidden_.StartHiddenWindows();
         Proc_TrayIconState(); // the icon appears with its image, not blank first
         TrayIcon.SetVisible(true);
@@ -233,14 +219,14 @@ void TrayForm::FinishStartup() {
         if (config_.PPDualDeskTop) {
             hidden_.ShowDualDeskTopIcon(true);
         }
-        StartDesktop();
+        desktop_.StartDesktop();
         mouse_.Proc_HookInstall();
         eventHook_.Install();
     }
     TimerMain.SetInterval(2000);
     TimerMain.SetEnabled(true);
     if (Resident() && !program_.arguments.empty() && IsProfilePath(program_.arguments[0])) {
-        OpenProfile(program_.arguments[0]);
+        display_.OpenProfile(program_.arguments[0]);
     }
 }
 
@@ -292,12 +278,12 @@ void TrayForm::FormCloseQuery() {
     TimerMain.SetEnabled(false);
     mouse_.Close();
     startupDelay_.SetEnabled(false);
-    CloseDesktop();
+    desktop_.CloseDesktop();
     // Other programs' windows and the settings come first: the editor may ask about unsaved
     // rules, and the session can end while that question waits.
     hidden_.Proc_MinTraySave();
     windowCommands_.Proc_HisWrite();
-    Proc_ProfileMRUSave();
+    display_.Proc_ProfileMRUSave();
     UndoWindowStates();
     Proc_ConfigSave();
     hotkeys_.RestoreFlashCount();
@@ -346,7 +332,7 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
         ReceiveHandOff(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
         return 0;
     case WM_DISPLAYCHANGE:
-        DisplayChanged();
+        display_.DisplayChanged();
         return 0;
     case WM_QUERYENDSESSION:
         // The whole closing sequence runs before Windows ends the session.
@@ -382,7 +368,7 @@ LRESULT TrayForm::PassJournal(WPARAM which) const {
     case JournalEntry::MoveSizeStarts:
         return moveSizeStarts_;
     case JournalEntry::Reinitializations:
-        return reinitializations_;
+        return display_.Reinitializations();
     default:
         break;
     }
@@ -401,8 +387,8 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
     switch (ClassifyHandOff(*text, win::SafeFileExists)) {
     case HandOffCommand::RuleFile: {
         // As if the file had been chosen from the recent rule files.
-        const int index = FindOrAddRecent(ruleStore_.Recent(), win::LongPathName(*text),
-                                          rules::kMaxRecentRuleFiles);
+        const int index = win::FindOrAddRecent(ruleStore_.Recent(), win::LongPathName(*text),
+                                               rules::kMaxRecentRuleFiles);
         if (index >= 0) {
             windowForm_.Proc_WindowFileChange(static_cast<std::size_t>(index));
         }
@@ -418,7 +404,7 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
         trayIconReturn_.SetEnabled(true);
         break;
     case HandOffCommand::Profile:
-        OpenProfile(*text);
+        display_.OpenProfile(*text);
         break;
     case HandOffCommand::Ignore:
         break;

@@ -19,14 +19,13 @@
 #include "common/geometry.h"
 #include "common/win/com_ptr.h"
 #include "common/win/window_identity.h"
-#include "desktop/shell_settings.h"
-#include "desktop/win/window_layouts.h"
+#include "desktop/win/desktop_commands.h"
 #include "direct/win/direct_form.h"
 #include "hidden/win/hidden_commands.h"
 #include "input/win/hotkey_commands.h"
 #include "input/win/mouse_commands.h"
 #include "input/win/window_list_commands.h"
-#include "monitors/display_change.h"
+#include "monitors/win/display_commands.h"
 #include "rules/event_hook.h"
 #include "rules/rule.h"
 #include "rules/win/dialog_placement.h"
@@ -42,13 +41,9 @@
 #include "ui/win/timer.h"
 #include "ui/win/tray_icon.h"
 #include "workarea/win/snap_form.h"
+#include "workarea/win/work_area_commands.h"
 
 namespace velmado::app {
-
-// The index of `path` in a recent-file list; a path not yet there is put at the top when its file
-// exists. -1 when the list does not hold it afterwards.
-int FindOrAddRecent(std::vector<std::wstring>& recent, const std::wstring& path,
-                    std::size_t maximum);
 
 class TrayForm {
 public:
@@ -100,16 +95,13 @@ private:
     // unless `directEditorAside` is false.
     void ModalSettingsDialog(const std::function<void()>& dialog, bool directEditorAside = true);
 
-    // The work areas and snapping.
-    void BindWorkAreas();
-    void PPConfigSnapClick();
-    void PPMonEnabledClick(const ui::MenuItem& sender);
-    bool RuleFixesPlace(HWND window, const std::wstring& program, const std::wstring& caption,
-                        const std::wstring& className);
+    // The work areas and snapping (work_area_commands.cpp).
+    workarea::WorkAreaContext WorkAreaContext();
+    // The main timer and the tray icon's clicks stop, or go on.
+    void PauseProcessing(bool paused);
 
     // Dialog placement and the file dialogs' view (tray_dialogs.cpp).
     void BindDialogPlacement();
-    void CentreDialog(HWND dialog);
     void Proc_DialogLoad();
     void Proc_DialogSave();
     // The rule editor, modal in the settings-dialog frame; its closing writes Dialog.xml.
@@ -135,69 +127,19 @@ private:
     hidden::HiddenCommandsContext HiddenContext();
     void BindHiddenCommands();
 
-    // Profiles.
-    void BindProfileCommands();
-    void PPProfileClick(int index);
-    void PPProfileLoadClick();
-    void PPProfileSaveClick();
-    void PPAutoProfileClick();
-    void OpenProfile(const std::wstring& path);
-    void Proc_ProfileMRULoad();
-    void Proc_ProfileMRUSave();
-
-    // Display changes and the re-initialization.
+    // Display changes and profiles (display_change.cpp).
+    monitors::DisplayContext DisplayContext();
     void BindDisplayChange();
-    bool Func_ScreenChanged();
-    void DisplayChanged();
-    void TimerDispChangeTimer();
-    void SuspendProcessing();
+    void BindProfileCommands();
     // The input the program takes from the system while it runs: the event hook, and with it the
     // hotkeys and the mouse hook.
     void SuspendInput();
     void ResumeInput();
-    void Proc_InitialMain();
-    void ReStartActionStep();
-    void PPMonitorInitialClick();
-    void PPDisplayChangeClick(int entry);
 
-    // The desktop: icon positions, window layouts, the taskbar and the shell's settings.
+    // The desktop: icon positions, window layouts, the taskbar and the shell's settings
+    // (desktop_commands.cpp).
+    desktop::DesktopContext DesktopContext();
     void BindDesktopCommands();
-    void PrepareDesktopItems();
-    void PPDTPIconLoadClick();
-    // The hotkeys' commands: the taskbar shown or hidden (PPHideTaskBarClick), the desktop icons
-    // shown or hidden, the icon positions restored while there are any.
-    void HotkeyDeskTopIcons();
-    void HotkeyDTPIconLoad();
-    void PPDTPIconSaveClick();
-    void Proc_DTPIcon(const std::wstring& section, bool restore);
-    bool IconIniExists() const;
-    // The restore for a changed desktop size, when the option asks for it.
-    void RestoreIconsForDesktopSize();
-    void PPDTPWinSaveClick();
-    void PPDTPWinSaveAsClick();
-    void PPDTPWinLoadAsClick();
-    void PPDTPWinLoadClick(int index);
-    void Proc_DTPWinReadAndRestore();
-    void PPHideTaskBarClick();
-    void Proc_TaskBarShowHide();
-    void Proc_TaskBarAutoShow();
-    void PPTransTaskBarSubClick(int index);
-    void Proc_TransTaskBar(int index, bool force);
-    void PPStartButtonClick(int mode);
-    void Proc_StartButtonText();
-    void PPDeskTopHideClick(bool hide);
-    void PPDeskTopSmallClick(bool small);
-    void PPDeskTopTransClick(bool transparent);
-    void PPDeskTopColorEnabledClick(bool on);
-    void PPDeskTopColorClick();
-    void Proc_DeskTopIconUpkeep();
-    void PPSCREnabledClick(bool on);
-    // The screen saver or the monitors' power, after the command's pause.
-    void RunSystemCommandLater(const desktop::DelayedSystemCommand& command);
-    // The main timer's part: the taskbar's return, the start button, the start menu, the icons.
-    void DesktopUpkeep();
-    void StartDesktop();
-    void CloseDesktop();
 
     // Messages.
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -235,6 +177,7 @@ private:
     commands::WindowCommands windowCommands_; // the window menu and the commands on the target
     rules::WindowForm windowForm_;            // the rule editor
     workarea::SnapForm snapForm_;             // the work areas, the watch and their settings dialog
+    workarea::WorkAreaCommands workAreas_;
     rules::DialogPlacement dialogPlacement_;
     direct::DirectForm directForm_;
     ui::Timer TimerMain;
@@ -255,14 +198,12 @@ private:
     ui::Timer trayIconReturn_; // shows the tray icon again after a "TrayIconVisible" hand-off
     UINT passJournalMessage_ = 0;
 
-    int monitorCount_ = 1;
     bool closed_ = false;
 
     bool FTabletMode = false;
     bool FProcEdge = false;
     bool FActMe = false;
-    bool FTaskBar = false; // the program hides the taskbar
-    bool FTaskBarB = false;
+    bool FTaskBarB = false; // whether the program hid the taskbar, at the last tick
     int MProcessC = 0;
     HWND MActWinB = nullptr;
     common::Rect MActRectB;
@@ -276,24 +217,13 @@ private:
     // Windows that raised events and were not handled yet, newest first.
     std::vector<HWND> ListBoxEvent;
     TaskbarGrace taskbarGrace_;
-    std::vector<std::wstring> ListBoxProfile; // recent profiles, newest first
-    monitors::ScreenSnapshot MScreenB;
-    bool FInitialMain = false; // a re-initialization is running (or broke off)
-    ui::Timer TimerDispChange; // the confirmation's countdown
-    int MTimerDispChangeC = 0; // its seconds left
-    ui::Timer initialRetry_;   // runs a broken-off re-initialization again
-    int initialRetries_ = 0;
-
-    desktop::WindowLayouts windowLayouts_; // ListViewDeskTopWindow and the recent layouts
-    desktop::TaskbarReturn MTaskBarC;      // the hidden taskbar's return under the cursor
-    ui::Timer systemCommandTimer_;
-    desktop::DelayedSystemCommand pendingSystemCommand_{};
+    desktop::DesktopCommands desktop_;
+    monitors::DisplayCommands display_;
 
     // What the passes did, for the pass journal.
     int passCount_ = 0;
     int tickCount_ = 0;
     int moveSizeStarts_ = 0;
-    int reinitializations_ = 0;
     std::vector<HWND> lastPassWindows_;
 };
 

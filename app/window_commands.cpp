@@ -19,7 +19,7 @@ commands::WindowCommandsContext TrayForm::WindowCommandsContext() {
             [this](HWND window, int type, const common::Rect& area) {
                 return snapForm_.Engine().Func_SetPosWindow(window, type, area);
             },
-        .taskbarHidden = [this] { return FTaskBar; },
+        .taskbarHidden = [this] { return desktop_.TaskbarHidden(); },
         .runPass = [this](const rules::PassRequest& request) { return RunPass(request); },
         .moveSwapped =
             [this](const std::array<std::vector<HWND>, 2>& windows) {
