@@ -1,8 +1,9 @@
 # Velmado: `make run` builds and starts it under Wine, `make test` runs the whole test suite,
-# `make dist` leaves the Windows deliverables in dist/x64 and dist/x86; `make smoke-x86` (opt-in,
-# not part of `make test`) runs the 32-bit one once under emulation.
+# `make release` leaves dist/Velmado-<version>.zip (both programs of x64 and x86 with the help
+# file, the read-me and the licence; `make dist` is the same); `make smoke-x86` (opt-in, not part
+# of `make test`) runs the 32-bit one once under emulation.
 
-.PHONY: all setup build run test dist smoke-x86 format screenshots bench clean
+.PHONY: all setup build run test release dist smoke-x86 format screenshots bench clean
 
 all: build
 
@@ -19,9 +20,11 @@ run: setup
 test: setup
 	@tools/test.sh
 
-dist: setup
+release: setup
 	@tools/build.sh x64 x86
 	@tools/dist.sh
+
+dist: release
 
 smoke-x86: dist
 	@tools/smoke-x86.sh
@@ -35,7 +38,7 @@ format:
 
 screenshots: setup
 	@tools/build.sh x64
-	@tools/wine-session.sh tools/screenshots.sh
+	@tools/screenshots.sh
 
 clean:
 	rm -rf build dist
