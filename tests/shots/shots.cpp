@@ -1,12 +1,15 @@
 // Answers tools/screenshots.sh from inside the Wine session; physical pixels throughout.
 //
-//   shots.exe rect TITLE     the visible top-level window titled exactly TITLE (waits up to 10 s)
+//   shots.exe rect TITLE     the visible top-level window titled exactly TITLE, or beginning
+//                            with TITLE's text before a closing "*" (waits up to 10 s)
+//   shots.exe activate TITLE brings that window to the front
+//   shots.exe move TITLE L T W H  puts that window there
 //   shots.exe menus [N]      the rectangle around the open popup menus, once N of them (1 by
 //                            default) are open (waits up to 5 s)
-//   shots.exe tray           the notification area of the taskbar
+//   shots.exe closed         waits until no popup menu is open (up to 5 s)
+//   shots.exe taskbar        the taskbar, whose notification area is its right end
+//   shots.exe running        waits until Velmado's main window is there (up to 10 s)
 //   shots.exe dpi            the system's DPI
-//   shots.exe displaychange  tells Velmado that the display changed, as Windows does (Wine does
-//                            not tell running programs)
 //   shots.exe check TEXT...  fails when a visible window's text, its program's path or a file of
 //                            Velmado's data folder contains one of the texts (any case)
 // Rectangles are printed as "left top width height".
@@ -20,6 +23,8 @@
 #include <vector>
 
 #include "common/win/command_line.h"
+#include "common/win/remote_messages.h"
+#include "common/win/shell_windows.h"
 #include "common/win/window_identity.h"
 #include "storage/text_codec.h"
 #include "storage/win/ansi_code_page.h"
@@ -27,29 +32,18 @@
 
 namespace {
 
+using velmado::win::TopLevelWindows;
 using velmado::win::WindowCaption;
 using velmado::win::WindowClass;
 
-std::vector<HWND> TopLevelWindows() {
-    std::vector<HWND> windows;
-    EnumWindows(
-        [](HWND window, LPARAM list) {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
-    return windows;
+BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+    return TRUE;
 }
 
 std::vector<HWND> ChildWindows(HWND parent) {
     std::vector<HWND> windows;
-    EnumChildWindows(
-        parent,
-        [](HWND window, LPARAM list) {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    EnumChildWindows(parent, CollectChild, reinterpret_cast<LPARAM>(&windows));
     return windows;
 }
 
@@ -90,40 +84,87 @@ int PrintRect(const RECT& rect) {
     return 0;
 }
 
-int WindowRect(const std::wstring& title) {
-    RECT rect{};
-    const bool found = WaitFor(
+bool TitleMatches(const std::wstring& caption, const std::wstring& title) {
+    if (!title.empty() && title.back() == L'*') {
+        return caption.starts_with(std::wstring_view(title).substr(0, title.size() - 1));
+    }
+    return caption == title;
+}
+
+HWND VisibleWindow(const std::wstring& title) {
+    HWND found = nullptr;
+    WaitFor(
         [&] {
             for (HWND window : TopLevelWindows()) {
-                if (IsWindowVisible(window) && WindowCaption(window) == title) {
-                    return GetWindowRect(window, &rect) != FALSE;
+                if (IsWindowVisible(window) && TitleMatches(WindowCaption(window), title)) {
+                    found = window;
+                    return true;
                 }
             }
             return false;
         },
         10000);
-    if (!found) {
+    if (found == nullptr) {
         Error(L"no window titled " + title);
+    }
+    return found;
+}
+
+int WindowRect(const std::wstring& title) {
+    RECT rect{};
+    const HWND window = VisibleWindow(title);
+    if (window == nullptr || !GetWindowRect(window, &rect)) {
         return 1;
     }
     return PrintRect(rect);
 }
 
+int Move(const std::wstring& title, int left, int top, int width, int height) {
+    const HWND window = VisibleWindow(title);
+    return window != nullptr && SetWindowPos(window, nullptr, left, top, width, height,
+                                             SWP_NOZORDER | SWP_NOACTIVATE)
+               ? 0
+               : 1;
+}
+
+int Activate(const std::wstring& title) {
+    const HWND window = VisibleWindow(title);
+    return window != nullptr && SetForegroundWindow(window) ? 0 : 1;
+}
+
+// The number of open popup menus and the rectangle around them.
+int OpenMenus(RECT& around) {
+    around = {};
+    int open = 0;
+    for (HWND window : TopLevelWindows()) {
+        RECT rect{};
+        if (IsWindowVisible(window) && WindowClass(window) == L"#32768" &&
+            GetWindowRect(window, &rect)) {
+            UnionRect(&around, &around, &rect);
+            ++open;
+        }
+    }
+    return open;
+}
+
+int MenusClosed() {
+    RECT around{};
+    if (!WaitFor([&] { return OpenMenus(around) == 0; }, 5000)) {
+        Error(L"the menus stay open");
+        return 1;
+    }
+    return 0;
+}
+
 int MenuRect(int count) {
     RECT around{};
+    // A menu that has just opened may still be growing: its rectangle must hold still too.
+    RECT before{};
     const bool found = WaitFor(
         [&] {
-            around = {};
-            int open = 0;
-            for (HWND window : TopLevelWindows()) {
-                RECT rect{};
-                if (IsWindowVisible(window) && WindowClass(window) == L"#32768" &&
-                    GetWindowRect(window, &rect)) {
-                    UnionRect(&around, &around, &rect);
-                    ++open;
-                }
-            }
-            return open >= count;
+            const bool settled = OpenMenus(around) >= count && EqualRect(&around, &before);
+            before = around;
+            return settled;
         },
         5000);
     if (!found) {
@@ -133,36 +174,21 @@ int MenuRect(int count) {
     return PrintRect(around);
 }
 
-int TrayRect() {
+int TaskbarRect() {
+    RECT rect{};
     const HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
-    for (HWND child : ChildWindows(taskbar)) {
-        RECT rect{};
-        if (WindowClass(child) == L"TrayNotifyWnd" && GetWindowRect(child, &rect)) {
-            return PrintRect(rect);
-        }
-    }
-    for (HWND child : ChildWindows(taskbar)) {
-        RECT rect{};
-        GetWindowRect(child, &rect);
-        Error(L"DEBUG child " + WindowClass(child) + L" " + WindowCaption(child) + L" " +
-              std::to_wstring(rect.left) + L"," + std::to_wstring(rect.top) + L"," +
-              std::to_wstring(rect.right) + L"," + std::to_wstring(rect.bottom));
-    }
-    Error(L"no notification area");
-    return 1;
-}
-
-int DisplayChange() {
-    const HWND velmado = FindWindowW(L"TTrayForm", L"Velmado");
-    if (velmado == nullptr) {
-        Error(L"Velmado is not running");
+    if (taskbar == nullptr || !GetWindowRect(taskbar, &rect) || IsRectEmpty(&rect)) {
+        Error(L"no taskbar");
         return 1;
     }
-    const HDC screen = GetDC(nullptr);
-    const int bits = GetDeviceCaps(screen, BITSPIXEL);
-    ReleaseDC(nullptr, screen);
-    SendNotifyMessageW(velmado, WM_DISPLAYCHANGE, static_cast<WPARAM>(bits),
-                       MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+    return PrintRect(rect);
+}
+
+int WaitForVelmado() {
+    if (!WaitFor([] { return FindWindowW(L"TTrayForm", L"Velmado") != nullptr; }, 10000)) {
+        Error(L"Velmado did not start");
+        return 1;
+    }
     return 0;
 }
 
@@ -177,15 +203,6 @@ std::wstring Lower(std::wstring text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
     return text;
-}
-
-// The text of a window of any process; a window that does not answer within a second has none.
-std::wstring WindowText(HWND window) {
-    wchar_t text[4096] = {};
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text),
-                        SMTO_ABORTIFHUNG, 1000, &copied);
-    return std::wstring(text, std::min<std::size_t>(copied, std::size(text) - 1));
 }
 
 struct Finding {
@@ -223,7 +240,8 @@ public:
             Look(name + L" program", velmado::win::GetWindowExePath(window));
             for (HWND child : ChildWindows(window)) {
                 if (IsWindowVisible(child)) {
-                    Look(name + L" control " + WindowClass(child), WindowText(child));
+                    Look(name + L" control " + WindowClass(child),
+                         velmado::win::GetTextByMessage(child, 4096));
                 }
             }
         }
@@ -273,14 +291,24 @@ int main() {
     if (command == L"rect" && args.size() == 2) {
         return WindowRect(args[1]);
     }
+    if (command == L"activate" && args.size() == 2) {
+        return Activate(args[1]);
+    }
+    if (command == L"move" && args.size() == 6) {
+        return Move(args[1], _wtoi(args[2].c_str()), _wtoi(args[3].c_str()), _wtoi(args[4].c_str()),
+                    _wtoi(args[5].c_str()));
+    }
     if (command == L"menus" && args.size() <= 2) {
         return MenuRect(args.size() == 2 ? std::max(1, _wtoi(args[1].c_str())) : 1);
     }
-    if (command == L"displaychange") {
-        return DisplayChange();
+    if (command == L"closed") {
+        return MenusClosed();
     }
-    if (command == L"tray") {
-        return TrayRect();
+    if (command == L"taskbar") {
+        return TaskbarRect();
+    }
+    if (command == L"running") {
+        return WaitForVelmado();
     }
     if (command == L"dpi") {
         return SystemDpi();
@@ -291,6 +319,7 @@ int main() {
         check.LookAtDataFolder(DataFolder());
         return check.Report();
     }
-    Error(L"usage: shots.exe rect TITLE | menus [N] | tray | dpi | displaychange | check TEXT...");
+    Error(L"usage: shots.exe rect|activate TITLE | move TITLE L T W H | menus [N] | closed | "
+          L"taskbar | running | dpi | check TEXT...");
     return 2;
 }
