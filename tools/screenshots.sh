@@ -32,7 +32,7 @@ if [[ $# -eq 0 ]]; then
   # Every dialog must have grown with the DPI, not merely kept its 96-DPI layout.
   status=0
   while read -r name width height; do
-    read -r _ big_width big_height < <(grep "^$name " "$root/build/screenshots-144.txt")
+    read -r _ big_width big_height _ < <(grep "^$name " "$root/build/screenshots-144.txt")
     if ((big_width * 10 < width * 13 || big_height * 10 < height * 13)); then
       echo "screenshots: $name is ${width}x$height at 96 DPI but ${big_width}x$big_height at 144 DPI" >&2
       status=1
@@ -363,7 +363,8 @@ shoot_profiles() {
 }
 
 shoot_programs() {
-  run 'C:\windows\system32\winefile.exe' 'C:\Program Files\Velmado'
+  run 'C:\windows\system32\winefile.exe' 'C:\Program Files\Velmado\'
+  place 'Wine ファイル マネージャー - *' 40 40 760 360
   shoot_window install-folder 'Wine ファイル マネージャー - *'
   run "$velmado" /x
   shoot_window invalid-option Velmado
