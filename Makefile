@@ -1,8 +1,9 @@
 # Velmado: `make run` builds and starts it under Wine, `make test` runs the whole test suite,
-# `make dist` leaves the Windows deliverables in dist/x64 and dist/x86; `make test-x86` runs only
-# the test stage of the 32-bit program under emulation.
+# `make release` leaves dist/Velmado-<version>.zip (both programs of x64 and x86 with the help
+# file, the read-me and the licence; `make dist` is the same); `make test-x86` runs only the test
+# stage of the 32-bit program under emulation.
 
-.PHONY: all setup build run test test-x86 dist format screenshots bench clean
+.PHONY: all setup build run test test-x86 release dist format screenshots bench clean
 
 all: build
 
@@ -19,9 +20,11 @@ run: setup
 test: setup
 	@tools/test.sh
 
-dist: setup
+release: setup
 	@tools/build.sh x64 x86
 	@tools/dist.sh
+
+dist: release
 
 test-x86: setup
 	@tools/build.sh x64 x86
@@ -36,7 +39,7 @@ format:
 
 screenshots: setup
 	@tools/build.sh x64
-	@tools/wine-session.sh tools/screenshots.sh
+	@tools/screenshots.sh
 
 clean:
 	rm -rf build dist

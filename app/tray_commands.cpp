@@ -191,8 +191,8 @@ void TrayForm::BindTrayCommands() {
         keybd_event(VK_LWIN, 0, KEYEVENTF_KEYUP, 0);
     });
     on(TrayItem::PPHelp, [](ui::MenuItem&) {
-        ShellExecuteW(ui::Application::Instance().Handle(), L"open", L"Velmado.chm", nullptr,
-                      nullptr, SW_SHOW);
+        ShellExecuteW(ui::Application::Instance().Handle(), L"open",
+                      (win::ProgramFolder() + L"Velmado.chm").c_str(), nullptr, nullptr, SW_SHOW);
     });
     on(TrayItem::PPAdminQ, [](ui::MenuItem&) {
         const std::wstring launcher = win::ProgramFolder() + L"Velmado_Admin.exe";

@@ -18,6 +18,8 @@ function(velmado_console_target target)
 endfunction()
 
 configure_file(${CMAKE_SOURCE_DIR}/res/version.h.in ${CMAKE_BINARY_DIR}/generated/version.h @ONLY)
+# The same version for the release's zip name (tools/dist.sh).
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/version.txt CONTENT "@PROJECT_VERSION@\n" @ONLY)
 
 # Embeds the manifest (execution level asInvoker or requireAdministrator), version and icon.
 function(velmado_program_resources target rc_file manifest_name manifest_level)

@@ -8,8 +8,9 @@ packages=(
   make cmake ninja-build g++ python3 bc procps googletest clang-format clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
-  wine64 xvfb xserver-xephyr xdotool x11-utils
+  wine64 xvfb xserver-xephyr xdotool x11-utils imagemagick
   fonts-ipafont-gothic locales
+  fp-utils
 )
 
 missing=()

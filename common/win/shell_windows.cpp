@@ -29,12 +29,6 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM parameter) {
     return TRUE;
 }
 
-std::vector<HWND> TopLevelWindows() {
-    std::vector<HWND> windows;
-    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
-    return windows;
-}
-
 // The remembered taskbar while it exists, else a fresh lookup.
 HWND CurrentTaskbar() {
     HWND taskbar = Shell().taskbar;
@@ -82,6 +76,12 @@ bool PointOnAnyMonitor(int x, int y) {
 }
 
 } // namespace
+
+std::vector<HWND> TopLevelWindows() {
+    std::vector<HWND> windows;
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
 
 ShellState& Shell() {
     static ShellState state;

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/geometry.h"
 #include "common/win/screen.h"
@@ -27,6 +28,9 @@ struct ShellState {
     int windowCount = 0;
 };
 ShellState& Shell();
+
+// Every top-level window, from the top of the Z order.
+std::vector<HWND> TopLevelWindows();
 
 // The primary taskbar ("Shell_TrayWnd"), remembered.
 HWND FindTaskbar();

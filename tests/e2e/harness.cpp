@@ -4,6 +4,7 @@
 #include <shlobj.h>
 #include <tlhelp32.h>
 
+#include <fstream>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -159,6 +160,28 @@ std::string Utf8(const std::wstring& text) {
     WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size,
                         nullptr, nullptr);
     return out;
+}
+
+std::wstring RecordedCommandLine(const std::wstring& folder) {
+    const std::wstring file = folder + L"commandline.txt";
+    std::string text;
+    WaitUntil(
+        [&] {
+            std::ifstream in(file.c_str(), std::ios::binary);
+            std::ostringstream content;
+            content << in.rdbuf();
+            text = content.str();
+            return !text.empty() && text.back() == '\n';
+        },
+        10s);
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    if (!wide.empty()) {
+        wide.pop_back();
+    }
+    return wide;
 }
 
 std::wstring WindowText(HWND window) {
@@ -557,9 +580,11 @@ void Probe::SetCaption(const std::wstring& caption, HWND window) const {
     Request(L"caption " + HandleText(window ? window : window_) + L" \"" + caption + L"\"");
 }
 
-Velmado Velmado::Start(const std::wstring& arguments, Duration timeout) {
+Velmado Velmado::Start(const std::wstring& arguments, Duration timeout,
+                       const std::wstring& program) {
     Velmado velmado;
-    velmado.process_ = Process::Start(BinFolder() + L"Velmado.exe", arguments);
+    velmado.process_ =
+        Process::Start(program.empty() ? BinFolder() + L"Velmado.exe" : program, arguments);
     velmado.main_ = WaitForWindow(L"TTrayForm", L"Velmado", timeout);
     EXPECT_NE(velmado.main_, nullptr) << "the program showed no main window";
     if (velmado.main_ != nullptr && arguments.rfind(L"/Q", 0) != 0) {

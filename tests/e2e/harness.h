@@ -34,6 +34,9 @@ std::wstring WindowText(HWND window);
 std::wstring ClassName(HWND window);
 // "0x1234 "caption" [class]" for failure messages.
 std::string Describe(HWND window);
+// The command line the recorder (tests/probe/recorder.cpp) in `folder` was started with, once it
+// has written it; empty when it did not start within 10 s.
+std::wstring RecordedCommandLine(const std::wstring& folder);
 
 // Polls until the condition holds or the time is up; true when it held.
 bool WaitUntil(const std::function<bool()>& condition, Duration timeout = 5s, Duration poll = 20ms);
@@ -140,10 +143,11 @@ private:
 // and window passes it has run, and which windows its last pass handed on.
 class Velmado {
 public:
-    // Starts Velmado.exe with the raw arguments. A resident run is returned once its start-up is
-    // over (its first window pass has run), a one-shot run ("/Q") once its main window exists;
-    // each within `timeout`.
-    static Velmado Start(const std::wstring& arguments = {}, Duration timeout = 10s);
+    // Starts Velmado.exe (the build's, or `program`) with the raw arguments. A resident run is
+    // returned once its start-up is over (its first window pass has run), a one-shot run ("/Q")
+    // once its main window exists; each within `timeout`.
+    static Velmado Start(const std::wstring& arguments = {}, Duration timeout = 10s,
+                         const std::wstring& program = {});
     Process& Program() { return process_; }
     DWORD Id() const { return process_.Id(); }
     HWND Main() const { return main_; }

@@ -4,9 +4,6 @@
 
 #include <shellapi.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace velmado::e2e {
 namespace {
 
@@ -26,28 +23,7 @@ protected:
     }
 
     // The command line the stand-in Velmado.exe was started with.
-    std::wstring RecordedCommandLine() const {
-        const std::wstring file = folder_ + L"commandline.txt";
-        std::string text;
-        WaitUntil(
-            [&] {
-                std::ifstream in(file.c_str(), std::ios::binary);
-                std::ostringstream content;
-                content << in.rdbuf();
-                text = content.str();
-                return !text.empty() && text.back() == '\n';
-            },
-            10s);
-        const int size =
-            MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-        std::wstring wide(static_cast<size_t>(size), L'\0');
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                            size);
-        if (!wide.empty()) {
-            wide.pop_back();
-        }
-        return wide;
-    }
+    std::wstring RecordedCommandLine() const { return e2e::RecordedCommandLine(folder_); }
 
     std::wstring folder_;
 };

@@ -18,7 +18,8 @@ WORD KeyCode(const std::wstring& name) {
     } kNamed[] = {{L"alt", VK_MENU},    {L"ctrl", VK_CONTROL},  {L"shift", VK_SHIFT},
                   {L"down", VK_DOWN},   {L"up", VK_UP},         {L"left", VK_LEFT},
                   {L"right", VK_RIGHT}, {L"return", VK_RETURN}, {L"home", VK_HOME},
-                  {L"end", VK_END},     {L"tab", VK_TAB},       {L"escape", VK_ESCAPE}};
+                  {L"end", VK_END},     {L"tab", VK_TAB},       {L"escape", VK_ESCAPE},
+                  {L"apps", VK_APPS}};
     for (const auto& named : kNamed) {
         if (name == named.name) {
             return named.key;
