@@ -81,7 +81,7 @@ protected:
 TEST_F(MultiMonitorDisplayChangeTest, TheConfirmationCountsDownAndTheProgramStartsAfreshOnce) {
     WriteUtf16File(DataFolder() + L"Config.ini",
                    L"[DispDialogTime]\r\nTime=0\r\nDisp=1\r\n[HotKey]\r\nHide=Shift+Ctrl+H\r\n");
-    velmado_ = Velmado::Start();
+    velmado_ = Velmado::Start({}, 10s, SimulatedProgram());
     Probe probe = Probe::Start(L"--caption \"移る窓\" --rect 100,100,400,300");
 
     // Only the colour depth changed: nothing happens.
@@ -121,7 +121,7 @@ TEST_F(MultiMonitorDisplayChangeTest, TheConfirmationCountsDownAndTheProgramStar
 
 TEST_F(MultiMonitorDisplayChangeTest, ASecondChangeDuringTheWaitClosesTheFirstConfirmation) {
     WriteUtf16File(DataFolder() + L"Config.ini", L"[DispDialogTime]\r\nTime=0\r\nDisp=1\r\n");
-    velmado_ = Velmado::Start();
+    velmado_ = Velmado::Start({}, 10s, SimulatedProgram());
     AttachSecondMonitor();
     const HWND first = WaitForWindow(L"#32770", L"Velmado - (2秒)", 5s);
     ASSERT_NE(first, nullptr) << "no confirmation";
@@ -153,7 +153,7 @@ TEST_F(MultiMonitorDisplayChangeTest, TheProfileOfTwoMonitorsTakesOverWhenTheSec
                    L"[Profile]\r\n1=指定無し\r\n2=" + profile + L"\r\n");
     WriteUtf16File(DataFolder() + L"Config.ini",
                    L"[Start]\r\nReStart=3\r\n[DispDialogTime]\r\nTime=0\r\nDisp=0\r\n");
-    velmado_ = Velmado::Start();
+    velmado_ = Velmado::Start({}, 10s, SimulatedProgram());
     Probe before = Probe::Start(L"--caption \"規則の窓\" --rect 10,10,250,150");
     ASSERT_TRUE(velmado_.WaitTicks(2));
     EXPECT_EQ(WindowRectOf(before.Window()), (Rect{10, 10, 250, 150})) << "no rule yet";

@@ -19,7 +19,7 @@ constexpr wchar_t kSimulatedWorkAreas[] = L"VELMADO_SIMULATED_WORK_AREAS";
 class WorkAreaTest : public E2ETest {
 protected:
     void StartVelmado() {
-        velmado_ = Velmado::Start();
+        velmado_ = Velmado::Start({}, 10s, program_);
         icons_ = velmado_.TrayIcons();
         ASSERT_NE(icons_, nullptr) << "no tray icon window";
     }
@@ -47,6 +47,7 @@ protected:
 
     Velmado velmado_;
     HWND icons_ = nullptr;
+    std::wstring program_; // the build's own program unless a test needs another
 };
 
 TEST_F(WorkAreaTest, WindowsThatStickOutComeBackInsideAndATallOneFillsTheHeight) {
@@ -126,11 +127,13 @@ TEST_F(WorkAreaTest, TheDialogSetsAMonitorsAreaThatHoldsWindowsAfterARestart) {
     EXPECT_TRUE(WindowRectIs(probe.Window(), {100, 60, 400, 300}));
 }
 
-// The system's work area never changes here: the program is shown another one through its seam.
+// The system's work area never changes here: the tests' own build of the program is shown another
+// one.
 class WorkAreaQuestionTest : public WorkAreaTest {
 protected:
     void SetUp() override {
         WorkAreaTest::SetUp();
+        program_ = SimulatedProgram();
         simulation_ = ScratchFolder() + L"work-areas.txt";
         SetEnvironmentVariableW(kSimulatedWorkAreas, simulation_.c_str());
     }

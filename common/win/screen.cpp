@@ -2,39 +2,23 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "common/simulated_work_area.h"
-#include "common/win/handles.h"
 
 namespace velmado::win {
 
 namespace {
 
-// The end-to-end tests change a monitor's system work area through a file named by this variable
-// (see simulated_work_area.h): the system they run on never reduces it.
-constexpr wchar_t kSimulatedWorkAreas[] = L"VELMADO_SIMULATED_WORK_AREAS";
-
-std::wstring SimulationFile() {
-    wchar_t path[MAX_PATH] = {};
-    const DWORD length = GetEnvironmentVariableW(kSimulatedWorkAreas, path, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::wstring(path, length) : std::wstring();
+// Set only by the tests' own entry point, never by the program.
+MonitorSimulation& Simulation() {
+    static MonitorSimulation simulation;
+    return simulation;
 }
 
 // The simulation's text as it is now; empty without one.
 std::string SimulationText() {
-    static const std::wstring file = SimulationFile();
-    if (file.empty()) {
-        return {};
-    }
-    UniqueFile handle(CreateFileW(file.c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, 0, nullptr));
-    char text[4096];
-    DWORD read = 0;
-    if (!handle || !ReadFile(handle.get(), text, sizeof(text), &read, nullptr)) {
-        return {};
-    }
-    return std::string(text, read);
+    return Simulation() ? Simulation()() : std::string();
 }
 
 common::Rect SystemWorkArea(const RECT& bounds, const RECT& work) {
@@ -78,6 +62,11 @@ RECT ToRECT(const common::Rect& r) {
 Screen& Screen::Get() {
     static Screen screen;
     return screen;
+}
+
+void Screen::Simulate(MonitorSimulation simulation) {
+    Simulation() = std::move(simulation);
+    Get().Refresh();
 }
 
 Screen::Screen() {

@@ -4,6 +4,8 @@
 // read once and kept until Refresh() after a display change. Callers use at most the first ten.
 #include <windows.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "common/geometry.h"
@@ -19,10 +21,17 @@ struct Monitor {
     bool primary = false;
 };
 
+using MonitorSimulation = std::function<std::string()>;
+
 class Screen {
 public:
     // The process-wide model, read on first use.
     static Screen& Get();
+
+    // The end-to-end tests need work areas and monitors that come and go, which the system they
+    // run on cannot show: their own entry point gives the text of simulated_work_area.h, read
+    // again at each refresh and work-area read.
+    static void Simulate(MonitorSimulation simulation);
 
     // Reads the monitor list again (after a display change).
     void Refresh();

@@ -137,6 +137,10 @@ std::wstring BinFolder() {
     return folder;
 }
 
+std::wstring SimulatedProgram() {
+    return BinFolder() + L"Velmado_sim.exe";
+}
+
 std::wstring DataFolder() {
     wchar_t appData[MAX_PATH] = {};
     SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);

@@ -22,6 +22,9 @@ using Duration = std::chrono::milliseconds;
 
 // Folder of the test program; Velmado.exe, probe.exe and the other test programs sit beside it.
 std::wstring BinFolder();
+// The program with the monitors and work areas a test writes into the file that
+// VELMADO_SIMULATED_WORK_AREAS names (tests/sim); the shipped program reads no such thing.
+std::wstring SimulatedProgram();
 // The program's per-user data folder, "%APPDATA%\Tovarel\Velmado\".
 std::wstring DataFolder();
 // Empties the data folder (each test starts with a clean one).
