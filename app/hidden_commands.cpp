@@ -29,17 +29,17 @@ void TrayForm::BindHiddenCommands() {
     auto onWindowMenu = [this](commands::WindowMenuItem id, void (hidden::HiddenCommands::*command)(
                                                                 const commands::TargetWindow&)) {
         windowCommands_.Bind(id,
-                     [this, command](ui::MenuItem&, const commands::TargetWindow& target) {
-                         (hidden_.*command)(target);
-                     });
+                             [this, command](ui::MenuItem&, const commands::TargetWindow& target) {
+                                 (hidden_.*command)(target);
+                             });
     };
     onWindowMenu(PPHide, &hidden::HiddenCommands::PPHideClick);
     onWindowMenu(PPTaskTray, &hidden::HiddenCommands::PPTaskTrayClick);
     onWindowMenu(PPShade, &hidden::HiddenCommands::PPShadeClick);
     windowCommands_.Bind(PPMinTray,
-                 [this](ui::MenuItem& sender, const commands::TargetWindow& target) {
-                     hidden_.PPMinTrayClick(sender.Checked(), target);
-                 });
+                         [this](ui::MenuItem& sender, const commands::TargetWindow& target) {
+                             hidden_.PPMinTrayClick(sender.Checked(), target);
+                         });
 
     auto onTray = [this](TrayItem id, void (hidden::HiddenCommands::*command)()) {
         Item(id).OnClick = [this, command](ui::MenuItem&) { (hidden_.*command)(); };

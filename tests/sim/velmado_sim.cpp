@@ -19,10 +19,9 @@ std::wstring SimulationFile() {
 
 // The file's text as it is now; empty while it does not exist.
 std::string ReadSimulation(const std::wstring& file) {
-    const velmado::win::UniqueFile handle(
-        CreateFileW(file.c_str(), GENERIC_READ,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, 0, nullptr));
+    const velmado::win::UniqueFile handle(CreateFileW(
+        file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, 0, nullptr));
     char text[4096];
     DWORD read = 0;
     if (!handle || !ReadFile(handle.get(), text, sizeof(text), &read, nullptr)) {
