@@ -25,7 +25,7 @@ void MenuState::Opening(const PopupMenu& menu) {
 
 // A menu closes on a click at its owner; the foreground goes back to the window under the cursor.
 // Moving the foreground deactivates the program, whose handler may close the menus again: that
-// inner call has nothing left to do.
+// inner call does nothing, and above all settles nothing that the outer call leaves unsettled.
 void MenuState::CloseOpen() {
     if (closing_) {
         return;
@@ -44,6 +44,9 @@ void MenuState::CloseOpen() {
 }
 
 void MenuState::CloseAll() {
+    if (closing_) {
+        return;
+    }
     CloseOpen();
     Forget();
 }
