@@ -276,8 +276,8 @@ void TrayForm::PPWindowCheckClick() {
     if (rule < 0) {
         return;
     }
-    rules::Rule& chosen = ruleList_[static_cast<std::size_t>(rule)];
-    chosen.enabled = !chosen.enabled;
+    const auto index = static_cast<std::size_t>(rule);
+    ruleList_.SetEnabled(index, !ruleList_[index].enabled);
     windowForm_.Proc_DatSave();
     RunPass();
 }

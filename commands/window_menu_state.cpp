@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/text.h"
-#include "rules/rule_plan.h"
+#include "rules/rule_model.h"
 #include "rules/window_exclusion.h"
 
 namespace velmado::commands {
@@ -15,9 +15,6 @@ namespace {
 using ui::MenuItem;
 using enum WindowMenuItem;
 
-constexpr wchar_t kFixedPosition[] = L"位置";
-constexpr wchar_t kFixedSize[] = L"大きさ";
-constexpr wchar_t kFixedBoth[] = L"位置大きさ";
 constexpr wchar_t kUndoCaption[] = L"元に戻す(&D)";
 
 bool IsProgram(const std::wstring& path, const wchar_t* fileName) {
@@ -71,18 +68,19 @@ void ApplyVisibility(const WindowMenuArrays& arrays, const WindowMenuFacts& f) {
     arrays.item[PPWindowList].visible = !target;
 }
 
-void EnableGeometry(const WindowMenuArrays& arrays, const std::wstring& kind) {
-    if (kind == kFixedBoth) {
+void EnableGeometry(const WindowMenuArrays& arrays, rules::FixedKind kind) {
+    using enum rules::FixedKind;
+    if (kind == PositionAndSize) {
         return;
     }
-    if (kind == kFixedSize) {
+    if (kind == Size) {
         arrays.item[PPPos].enabled = true;
         for (const std::size_t i : {2, 3, 4, 5, 6, 12, 13, 14, 15}) {
             arrays.MPPWin.at(i)->enabled = true;
         }
         return;
     }
-    if (kind == kFixedPosition) {
+    if (kind == Position) {
         arrays.item[PPSize].enabled = true;
         for (const std::size_t i : {7, 8, 9, 10}) {
             arrays.MPPWin.at(i)->enabled = true;
@@ -149,7 +147,7 @@ void ApplyTargetState(const WindowMenuArrays& arrays, const WindowMenuFacts& f) 
 
     arrays.item[PPWindowSave].enabled = f.ruleCount < kRegisterRuleLimit;
     if (!f.rulesEnabled) {
-        EnableGeometry(arrays, L"");
+        EnableGeometry(arrays, rules::FixedKind::None);
     }
 
     MenuItem& check = arrays.item[PPWindowCheck];
@@ -159,14 +157,12 @@ void ApplyTargetState(const WindowMenuArrays& arrays, const WindowMenuFacts& f) 
         check.enabled = true;
         check.SetChecked(f.matchingRuleEnabled);
     }
-    std::wstring kind = f.fixedKind;
-    if (ruleApplies && kind.empty()) {
+    // A fixing text of no known kind still keeps the restore command away, but holds nothing here.
+    const bool fixed = f.fixedKind != rules::FixedKind::None;
+    if (ruleApplies && !fixed) {
         arrays.item[PPWindowLoad].enabled = true;
     }
-    if (!check.Checked()) {
-        kind.clear();
-    }
-    EnableGeometry(arrays, kind);
+    EnableGeometry(arrays, check.Checked() ? f.fixedKind : rules::FixedKind::None);
 
     arrays.item[PPMinTray].SetChecked(f.minimizedToTrayListed);
 

@@ -5,6 +5,7 @@
 #include "common/geometry.h"
 #include "common/mru_list.h"
 #include "rules/rule.h"
+#include "rules/rule_set.h"
 #include "storage/ini_document.h"
 
 #include <cstddef>
@@ -26,8 +27,8 @@ ReadRulesResult ReadRuleList(const storage::IniDocument& ini);
 
 // Writes the list into the document as read from the file, so that other sections and keys
 // keep their content and place; sections of rules beyond the new count stay but are ignored on
-// reading. Clears each rule's handle, which is always written empty.
-void WriteRuleList(RuleList& rules, storage::IniDocument& ini);
+// reading. The handle belongs to the run and is always written empty.
+void WriteRuleList(const RuleList& rules, storage::IniDocument& ini);
 
 // Whether a rule already in the list would act on a window with this program, caption, class
 // and style. Asked against the list as it grows, so a rule repeated in the imported file is
@@ -42,7 +43,7 @@ struct ImportResult {
 };
 
 // Appends, in file order, each incoming rule that no rule in `rules` covers yet.
-ImportResult ImportRules(const RuleList& incoming, RuleList& rules,
+ImportResult ImportRules(const RuleList& incoming, RuleSet& rules,
                          const RuleCoveredCheck& matchesExisting);
 
 // The remembered file-dialog rectangle; -100 for each value the file lacks.

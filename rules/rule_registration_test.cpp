@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/rule_parser.h"
+
 namespace velmado::rules {
 namespace {
 
@@ -12,7 +14,7 @@ Registration EditorWindow() {
     r.program = L"C:\\Tools\\Editor\\editor.exe";
     r.caption = L"無題 - エディタ";
     r.className = L"EditorFrame";
-    r.styleText = L"14cf0000";
+    r.style = 0x14CF0000;
     r.rect = {100, 80, 800, 600};
     return r;
 }
@@ -56,13 +58,13 @@ TEST(RuleRegistration, BuildsTheRuleFromThePage) {
         {"key",
          [](Registration& r) {
              r.size = SizeChoice::Key;
-             r.keyText = L"Ctrl+Shift+S";
+             r.keys = ui::MakeShortCut('S', true, true, false);
          },
-         L"無題 - エディタ|全部|EditorFrame|[キー]Ctrl+Shift+S||||||||||"},
+         L"無題 - エディタ|全部|EditorFrame|[キー]Shift+Ctrl+S||||||||||"},
         {"priority with topmost",
          [](Registration& r) {
              r.size = SizeChoice::Priority;
-             r.priorityText = L"通常以上";
+             r.priority = PriorityLevel::AboveNormal;
              r.topmost = true;
          },
          L"無題 - エディタ|全部|EditorFrame|優先度：通常以上||||||||する||"},
@@ -81,11 +83,14 @@ TEST(RuleRegistration, BuildsTheRuleFromThePage) {
         {"key without a key falls back to normal",
          [](Registration& r) { r.size = SizeChoice::Key; },
          L"無題 - エディタ|全部|EditorFrame|通常|100|80|800|600||||||"},
-        {"unknown priority level falls back to normal",
+        {"key with modifiers only falls back to normal",
          [](Registration& r) {
-             r.size = SizeChoice::Priority;
-             r.priorityText = L"最高";
+             r.size = SizeChoice::Key;
+             r.keys = ui::kShortCutCtrl;
          },
+         L"無題 - エディタ|全部|EditorFrame|通常|100|80|800|600||||||"},
+        {"priority without a level falls back to normal",
+         [](Registration& r) { r.size = SizeChoice::Priority; },
          L"無題 - エディタ|全部|EditorFrame|通常|100|80|800|600||||||"},
         {"partial caption only",
          [](Registration& r) {
@@ -177,7 +182,9 @@ TEST(RuleRegistration, BuildsTheRuleFromThePage) {
         c.edit(r);
         const Rule rule = BuildRule(r);
         EXPECT_EQ(Summary(rule), c.expected) << c.what;
-        EXPECT_EQ(rule[Rule::Action], ActionText(r)) << c.what;
+        const ParsedRule parsed = ParseRule(rule);
+        EXPECT_EQ(parsed.model.action, RegisteredAction(r)) << c.what;
+        EXPECT_TRUE(parsed.unread.empty()) << c.what;
         EXPECT_TRUE(rule.enabled) << c.what;
         EXPECT_EQ(rule[Rule::Program], r.program) << c.what;
         EXPECT_EQ(rule[Rule::Handle], L"") << c.what;
@@ -186,19 +193,24 @@ TEST(RuleRegistration, BuildsTheRuleFromThePage) {
 
 TEST(RuleRegistration, ActionCategories) {
     const struct {
-        std::wstring action;
+        ActionKind action;
         ActionCategory category;
     } cases[] = {
-        {L"通常", ActionCategory::WindowState},    {L"最大化", ActionCategory::WindowState},
-        {L"閉じる", ActionCategory::WindowState},  {L"[Enter]", ActionCategory::Enter},
-        {L"[Esc]", ActionCategory::Esc},           {L"[キー]Enter", ActionCategory::Key},
-        {L"[キー]", ActionCategory::Key},          {L"優先度：低", ActionCategory::Priority},
-        {L"半透明：50%", ActionCategory::Opacity}, {L"", ActionCategory::None},
-        {L"[enter]", ActionCategory::None},        {L"通常 ", ActionCategory::None},
-        {L"優先度:低", ActionCategory::None}, // ASCII colon
+        {ActionKind::Normal, ActionCategory::WindowState},
+        {ActionKind::Maximize, ActionCategory::WindowState},
+        {ActionKind::Minimize, ActionCategory::WindowState},
+        {ActionKind::Hide, ActionCategory::WindowState},
+        {ActionKind::FullScreen, ActionCategory::WindowState},
+        {ActionKind::Close, ActionCategory::WindowState},
+        {ActionKind::Enter, ActionCategory::Enter},
+        {ActionKind::Esc, ActionCategory::Esc},
+        {ActionKind::Keys, ActionCategory::Key},
+        {ActionKind::Priority, ActionCategory::Priority},
+        {ActionKind::Opacity, ActionCategory::Opacity},
+        {ActionKind::None, ActionCategory::None},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CategoryOf(c.action), c.category) << testing::PrintToString(c.action);
+        EXPECT_EQ(CategoryOf(c.action), c.category) << static_cast<int>(c.action);
     }
 }
 
@@ -213,7 +225,7 @@ Rule Existing(const std::wstring& program, const std::wstring& className,
 
 TEST(RuleRegistration, AsksToReplaceOnlyARuleOfTheSameCategory) {
     const std::wstring editor = L"c:\\tools\\editor\\EDITOR.EXE";
-    const RuleList rules = {
+    const RuleSet rules(RuleList{
         Existing(L"C:\\Other\\other.exe", L"EditorFrame", L"最小化"),
         Existing(editor, L"EditorFrame", L"[Enter]"),
         Existing(editor, L"EditorFrame", L"通常"),
@@ -221,7 +233,7 @@ TEST(RuleRegistration, AsksToReplaceOnlyARuleOfTheSameCategory) {
         Existing(editor, L"OtherFrame", L"[Esc]"),
         Existing(editor, L"EditorFrame", L"半透明：80%"),
         Existing(editor, L"EditorFrame", L"ガラクタ"),
-    };
+    });
     using Edit = std::function<void(Registration&)>;
     const struct {
         const char* what;
@@ -236,7 +248,7 @@ TEST(RuleRegistration, AsksToReplaceOnlyARuleOfTheSameCategory) {
         {"key: no key rule yet",
          [](Registration& r) {
              r.size = SizeChoice::Key;
-             r.keyText = L"Enter";
+             r.keys = ui::MakeShortCut(0x0D, false, false, false);
          },
          std::nullopt},
         {"opacity with another percent",
@@ -248,7 +260,7 @@ TEST(RuleRegistration, AsksToReplaceOnlyARuleOfTheSameCategory) {
         {"priority: none",
          [](Registration& r) {
              r.size = SizeChoice::Priority;
-             r.priorityText = L"高";
+             r.priority = PriorityLevel::High;
          },
          std::nullopt},
         {"another program", [](Registration& r) { r.program = L"C:\\Other\\other.exe"; }, 0},
@@ -261,16 +273,17 @@ TEST(RuleRegistration, AsksToReplaceOnlyARuleOfTheSameCategory) {
 }
 
 TEST(RuleRegistration, ReRegisterLooksOnlyAtFlaggedRules) {
-    const RuleList rules = {Existing(L"a.exe", L"", L"通常"), Existing(L"a.exe", L"", L"隠す")};
+    const RuleSet rules(
+        RuleList{Existing(L"a.exe", L"", L"通常"), Existing(L"a.exe", L"", L"隠す")});
     MatchFlags flags{};
     flags[1] = true;
-    EXPECT_EQ(RuleToReRegister(rules, flags, L"最大化"), 1u);
-    EXPECT_EQ(RuleToReRegister(rules, flags, L"[Enter]"), std::nullopt);
+    EXPECT_EQ(RuleToReRegister(rules, flags, ActionKind::Maximize), 1u);
+    EXPECT_EQ(RuleToReRegister(rules, flags, ActionKind::Enter), std::nullopt);
     // Flags beyond the list are stale and ignored; an action of no category asks nothing.
     flags[5] = true;
-    EXPECT_EQ(RuleToReRegister(rules, flags, L"ガラクタ"), std::nullopt);
+    EXPECT_EQ(RuleToReRegister(rules, flags, ActionKind::None), std::nullopt);
     flags[1] = false;
-    EXPECT_EQ(RuleToReRegister(rules, flags, L"通常"), std::nullopt);
+    EXPECT_EQ(RuleToReRegister(rules, flags, ActionKind::Normal), std::nullopt);
 }
 
 TEST(RuleRegistration, RegisterAllowedForUsableWindowsWhileThereIsRoom) {
@@ -298,17 +311,6 @@ TEST(RuleRegistration, OpacityFromTheTwoChoices) {
     for (const auto& c : cases) {
         EXPECT_EQ(OpacityPercent(c.tens, c.units), c.percent) << c.tens << "+" << c.units;
     }
-}
-
-TEST(RuleRegistration, MemoAndMessageLineBreaks) {
-    EXPECT_EQ(MemoToMessage(L"上書きしますか?\r\nはい\r\n"), L"上書きしますか?{改行}はい{改行}");
-    // A lone CR or LF (pasted text) is a line break as well, as dialog texts are compared.
-    EXPECT_EQ(MemoToMessage(L"a\nb\rc"), L"a{改行}b{改行}c");
-    EXPECT_EQ(MemoToMessage(L""), L"");
-    EXPECT_EQ(MessageToMemo(L"{改行}上書き{改行}{改行}"), L"\r\n上書き\r\n\r\n");
-    EXPECT_EQ(MessageToMemo(L"{改行 と 改行}"), L"{改行 と 改行}");
-    const std::wstring message = L"ファイル{改行}を{改行}保存";
-    EXPECT_EQ(MemoToMessage(MessageToMemo(message)), message);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "common/win/mru_list.h"
 #include "common/win/screen.h"
 #include "rules/rule_file.h"
+#include "rules/rule_parser.h"
 #include "storage/win/text_files.h"
 
 #include <utility>
@@ -15,6 +16,19 @@ namespace velmado::rules {
 namespace {
 
 constexpr wchar_t kDesktopSection[] = L"DesktopRect";
+
+// Each field outside the vocabulary as its section and key in the file, with its text.
+std::vector<std::wstring> UnreadFields(const std::wstring& path, const RuleList& rules) {
+    std::vector<std::wstring> lines;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        for (const Rule::Field field : ParseRule(rules[i]).unread) {
+            lines.push_back(path + L": [Window" + std::to_wstring(i) + L"] " +
+                            std::to_wstring(field) + L"=" + rules[i][field] +
+                            L" は解釈できない値です");
+        }
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -33,6 +47,7 @@ storage::FileStatus RuleStore::EnsureDefaultRuleFile() const {
 LoadedRules RuleStore::Load(const std::wstring& path) {
     const storage::FileStatus created = EnsureDefaultRuleFile();
     LoadedRules loaded = ReadRules(path);
+    loaded.unread = UnreadFields(path, loaded.rules.Texts());
     AddRecent(path);
     const storage::FileStatus recorded =
         RecordForDesktop(path, velmado::win::Screen::Get().DesktopRect());
@@ -42,18 +57,19 @@ LoadedRules RuleStore::Load(const std::wstring& path) {
 
 LoadedRules RuleStore::ReadRules(const std::wstring& path) {
     ReadRulesResult read = ReadRuleList(storage::LoadIniFile(path));
-    return {std::move(read.rules), read.dropped, {}};
+    return {RuleSet(std::move(read.rules)), read.dropped, {}, {}};
 }
 
-storage::FileStatus RuleStore::Save(const std::wstring& path, RuleList& rules) {
+storage::FileStatus RuleStore::Save(const std::wstring& path, RuleSet& rules) {
     storage::IniForUpdate file = storage::LoadIniForUpdate(path, storage::Encoding::Ansi);
     if (!file.status) {
         return file.status;
     }
-    WriteRuleList(rules, file.ini);
+    WriteRuleList(rules.Texts(), file.ini);
     const storage::FileStatus saved =
         storage::SaveIniFile(file.ini, path, storage::Encoding::Utf16LE);
     if (saved) {
+        rules.ForgetTakenWindows();
         AddRecent(path);
     }
     return saved;

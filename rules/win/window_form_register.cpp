@@ -1,8 +1,8 @@
 #include "common/text.h"
 #include "common/win/foreground.h"
 #include "rules/rule_list_edits.h"
-#include "rules/rule_matcher.h"
-#include "rules/rule_plan.h"
+#include "rules/rule_model.h"
+#include "rules/rule_parser.h"
 #include "rules/rule_registration.h"
 #include "rules/win/window_form.h"
 
@@ -51,9 +51,9 @@ void WindowForm::FillRegistration() {
         RDPosSize.SetItemIndex(static_cast<int>(PosSizeChoice::Position));
     }
     if (dialog && targetMessage_.empty() && alive) {
-        targetMessage_ = NormaliseMessageText(DialogMessageText(target.window));
+        targetMessage_ = MessageText(DialogMessageText(target.window));
     }
-    ui::SetControlText(TxtMessage, MessageToMemo(targetMessage_));
+    ui::SetControlText(TxtMessage, MessageMemo(targetMessage_));
     ui::EnableControl(CHKMessage, dialog);
     ui::SetControlText(TXTExe, target.program);
     ui::SetControlText(TXTCap, target.caption);
@@ -131,7 +131,7 @@ void WindowForm::TBAddClick() {
     registration.program = ui::ControlText(TXTExe);
     registration.caption = ui::ControlText(TXTCap);
     registration.className = ui::ControlText(TXTCls);
-    registration.styleText = ui::ControlText(TxtStyle);
+    registration.style = ReadStyleText(ui::ControlText(TxtStyle)).value_or(0);
     registration.partial = ui::IsChecked(CHKParts);
     registration.rightBottom = ui::IsChecked(CHKRightBottom);
     registration.useStyle = ui::IsChecked(CHKStyle);
@@ -155,8 +155,8 @@ void WindowForm::TBAddClick() {
                 normal.left, normal.top, normal.right - normal.left, normal.bottom - normal.top};
         }
     }
-    registration.keyText = subForm_.KeyText();
-    registration.priorityText = subForm_.PriorityText();
+    registration.keys = subForm_.Key();
+    registration.priority = subForm_.Priority();
     registration.opacityPercent = OpacityPercent(subForm_.TransAIndex(), subForm_.TransBIndex());
 
     if (const auto existing = RuleToReRegister(ctx_.rules, registration)) {
