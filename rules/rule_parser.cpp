@@ -1,6 +1,7 @@
 #include "rules/rule_parser.h"
 
-#include <iterator>
+#include <cstddef>
+#include <optional>
 
 #include "common/text.h"
 
@@ -8,8 +9,6 @@ namespace velmado::rules {
 
 namespace {
 
-constexpr std::wstring_view kWholeCaption = L"全部";
-constexpr std::wstring_view kPartCaption = L"一部";
 constexpr std::wstring_view kAnchorMarker = L"(右下基準)";
 constexpr std::wstring_view kKeyMarker = L"[キー]";
 constexpr std::wstring_view kPriorityMarker = L"優先度：";
@@ -21,21 +20,26 @@ constexpr std::wstring_view kHideTaskbar = L"非表示";
 constexpr std::wstring_view kOneWindow = L"しない";
 constexpr std::wstring_view kTopmost = L"する";
 
-// The actions that are one word.
-constexpr struct {
-    ActionKind kind;
+// A value of the model and the word that stands for it.
+template <typename Value> struct Word {
+    Value value;
     std::wstring_view text;
-} kActionWords[] = {
+};
+
+constexpr Word<CaptionMatch> kMatchWords[] = {
+    {CaptionMatch::Whole, L"全部"},
+    {CaptionMatch::Part, L"一部"},
+};
+
+// The actions that are one word.
+constexpr Word<ActionKind> kActionWords[] = {
     {ActionKind::Normal, L"通常"},       {ActionKind::Maximize, L"最大化"},
     {ActionKind::Minimize, L"最小化"},   {ActionKind::Hide, L"隠す"},
     {ActionKind::FullScreen, L"全画面"}, {ActionKind::Close, L"閉じる"},
     {ActionKind::Enter, L"[Enter]"},     {ActionKind::Esc, L"[Esc]"},
 };
 
-constexpr struct {
-    PriorityLevel level;
-    std::wstring_view text;
-} kPriorityWords[] = {
+constexpr Word<PriorityLevel> kPriorityWords[] = {
     {PriorityLevel::Normal, L"通常"},
     {PriorityLevel::Low, L"低"},
     {PriorityLevel::High, L"高"},
@@ -43,14 +47,32 @@ constexpr struct {
     {PriorityLevel::AboveNormal, L"通常以上"},
 };
 
-constexpr struct {
-    FixedKind kind;
-    std::wstring_view text;
-} kFixedWords[] = {
+constexpr Word<FixedKind> kFixedWords[] = {
     {FixedKind::PositionAndSize, L"位置大きさ"},
     {FixedKind::Position, L"位置"},
     {FixedKind::Size, L"大きさ"},
 };
+
+template <typename Value, std::size_t N>
+std::optional<Value> ValueOf(const Word<Value> (&words)[N], std::wstring_view text) {
+    for (const Word<Value>& word : words) {
+        if (text == word.text) {
+            return word.value;
+        }
+    }
+    return std::nullopt;
+}
+
+// The word for a value; empty for a value without one.
+template <typename Value, std::size_t N>
+std::wstring TextOf(const Word<Value> (&words)[N], Value value) {
+    for (const Word<Value>& word : words) {
+        if (value == word.value) {
+            return std::wstring(word.text);
+        }
+    }
+    return {};
+}
 
 std::wstring ReplaceAll(std::wstring_view text, std::wstring_view from, std::wstring_view to) {
     std::wstring out;
@@ -76,11 +98,11 @@ public:
         m.enabled = rule_.enabled;
         m.program = rule_[Rule::Program];
         m.caption = rule_[Rule::Caption];
-        m.match = Match();
+        m.match = OneWord(Rule::Match, kMatchWords, CaptionMatch::None, CaptionMatch::Part);
         m.className = rule_[Rule::ClassName];
         m.action = Action();
         m.place = Place();
-        m.fixed = Fixed();
+        m.fixed = OneWord(Rule::Fixed, kFixedWords, FixedKind::None, FixedKind::Unknown);
         m.hideTaskbar = Option(Rule::TaskBar, kHideTaskbar);
         m.oneWindow = Option(Rule::Multiple, kOneWindow);
         m.topmost = Option(Rule::TopMost, kTopmost);
@@ -99,18 +121,18 @@ private:
         }
     }
 
-    CaptionMatch Match() {
-        const std::wstring& text = rule_[Rule::Match];
+    // A field of one word: `empty` without text, `unknown` for a word of no value.
+    template <typename Value, std::size_t N>
+    Value OneWord(Rule::Field field, const Word<Value> (&words)[N], Value empty, Value unknown) {
+        const std::wstring& text = rule_[field];
         if (text.empty()) {
-            return CaptionMatch::None;
+            return empty;
         }
-        if (text == kWholeCaption) {
-            return CaptionMatch::Whole;
+        if (const auto value = ValueOf(words, text)) {
+            return *value;
         }
-        if (text != kPartCaption) {
-            Unread(Rule::Match);
-        }
-        return CaptionMatch::Part;
+        Unread(field);
+        return unknown;
     }
 
     RuleAction Action() {
@@ -118,10 +140,8 @@ private:
         if (text.empty()) {
             return {};
         }
-        for (const auto& word : kActionWords) {
-            if (text == word.text) {
-                return {.kind = word.kind};
-            }
+        if (const auto kind = ValueOf(kActionWords, text)) {
+            return {.kind = *kind};
         }
         // A marker counts wherever it stands, as it always has.
         for (const std::wstring_view marker : {kKeyMarker, kPriorityMarker, kOpacityMarker}) {
@@ -159,13 +179,11 @@ private:
     }
 
     RuleAction PriorityAction(std::wstring_view value) {
-        for (const auto& word : kPriorityWords) {
-            if (value == word.text) {
-                return {.kind = ActionKind::Priority, .priority = word.level};
-            }
+        const auto level = ValueOf(kPriorityWords, value);
+        if (!level) {
+            Unread(Rule::Action);
         }
-        Unread(Rule::Action);
-        return {.kind = ActionKind::Priority, .priority = PriorityLevel::Normal};
+        return {.kind = ActionKind::Priority, .priority = level.value_or(PriorityLevel::Normal)};
     }
 
     RuleAction OpacityAction(std::wstring_view value) {
@@ -203,20 +221,6 @@ private:
         return common::SafeStrToInt(text);
     }
 
-    FixedKind Fixed() {
-        const std::wstring& text = rule_[Rule::Fixed];
-        if (text.empty()) {
-            return FixedKind::None;
-        }
-        for (const auto& word : kFixedWords) {
-            if (text == word.text) {
-                return word.kind;
-            }
-        }
-        Unread(Rule::Fixed);
-        return FixedKind::Unknown;
-    }
-
     bool Option(Rule::Field field, std::wstring_view word) {
         const std::wstring& text = rule_[field];
         if (!text.empty() && text != word) {
@@ -241,24 +245,7 @@ private:
     ParsedRule parsed_;
 };
 
-std::wstring MatchText(CaptionMatch match) {
-    switch (match) {
-    case CaptionMatch::None:
-        break;
-    case CaptionMatch::Whole:
-        return std::wstring(kWholeCaption);
-    case CaptionMatch::Part:
-        return std::wstring(kPartCaption);
-    }
-    return {};
-}
-
 std::wstring ActionText(const RuleAction& action) {
-    for (const auto& word : kActionWords) {
-        if (action.kind == word.kind) {
-            return std::wstring(word.text);
-        }
-    }
     switch (action.kind) {
     case ActionKind::Keys:
         return std::wstring(kKeyMarker) + ui::ShortCutToText(action.keys);
@@ -268,7 +255,7 @@ std::wstring ActionText(const RuleAction& action) {
         return std::wstring(kOpacityMarker) + std::to_wstring(action.opacityPercent) +
                std::wstring(kPercent);
     default:
-        return {};
+        return TextOf(kActionWords, action.kind);
     }
 }
 
@@ -277,15 +264,6 @@ std::wstring NumberText(const std::optional<int>& value, bool anchored) {
         return {};
     }
     return (anchored ? std::wstring(kAnchorMarker) : std::wstring()) + std::to_wstring(*value);
-}
-
-std::wstring FixedText(FixedKind kind) {
-    for (const auto& word : kFixedWords) {
-        if (kind == word.kind) {
-            return std::wstring(word.text);
-        }
-    }
-    return {};
 }
 
 std::wstring OptionText(bool set, std::wstring_view word) {
@@ -303,14 +281,14 @@ Rule RuleTexts(const RuleModel& m) {
     rule.enabled = m.enabled;
     rule[Rule::Program] = m.program;
     rule[Rule::Caption] = m.caption;
-    rule[Rule::Match] = MatchText(m.match);
+    rule[Rule::Match] = TextOf(kMatchWords, m.match);
     rule[Rule::ClassName] = m.className;
     rule[Rule::Action] = ActionText(m.action);
     rule[Rule::Left] = NumberText(m.place.left, m.place.anchored);
     rule[Rule::Top] = NumberText(m.place.top, m.place.anchored);
     rule[Rule::Width] = NumberText(m.place.width, false);
     rule[Rule::Height] = NumberText(m.place.height, false);
-    rule[Rule::Fixed] = FixedText(m.fixed);
+    rule[Rule::Fixed] = TextOf(kFixedWords, m.fixed);
     rule[Rule::TaskBar] = OptionText(m.hideTaskbar, kHideTaskbar);
     rule[Rule::Multiple] = OptionText(m.oneWindow, kOneWindow);
     rule[Rule::TopMost] = OptionText(m.topmost, kTopmost);
@@ -325,12 +303,7 @@ Rule RuleTexts(const RuleModel& m) {
 }
 
 std::wstring PriorityLevelText(PriorityLevel level) {
-    for (const auto& word : kPriorityWords) {
-        if (level == word.level) {
-            return std::wstring(word.text);
-        }
-    }
-    return std::wstring(std::begin(kPriorityWords)->text);
+    return TextOf(kPriorityWords, level);
 }
 
 std::wstring MessageText(std::wstring_view text) {

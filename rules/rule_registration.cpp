@@ -1,6 +1,7 @@
 #include "rules/rule_registration.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "rules/rule_parser.h"
@@ -10,12 +11,12 @@ namespace velmado::rules {
 namespace {
 
 // A key or priority choice without its value falls back to normal, as the page does.
-SizeChoice EffectiveChoice(const Registration& r) {
-    if ((r.size == SizeChoice::Key && ui::ShortCutKey(r.keys) == 0) ||
-        (r.size == SizeChoice::Priority && !r.priority)) {
-        return SizeChoice::Normal;
+ActionKind EffectiveAction(const Registration& r) {
+    if ((r.action == ActionKind::Keys && ui::ShortCutKey(r.keys) == 0) ||
+        (r.action == ActionKind::Priority && !r.priority) || r.action == ActionKind::None) {
+        return ActionKind::Normal;
     }
-    return r.size;
+    return r.action;
 }
 
 // Window coordinates come from other programs and may sit near the int range; an edge beyond it
@@ -36,7 +37,7 @@ RulePlace Place(const Registration& r, bool position, bool size) {
     }
     if (size) {
         // A maximised window is stored with the size it returns to.
-        const bool restoredSize = EffectiveChoice(r) == SizeChoice::Maximize && r.restored;
+        const bool restoredSize = EffectiveAction(r) == ActionKind::Maximize && r.restored;
         const common::XYWH& s = restoredSize ? *r.restored : w;
         place.width = s.width;
         place.height = s.height;
@@ -45,11 +46,11 @@ RulePlace Place(const Registration& r, bool position, bool size) {
 }
 
 RulePlace PlaceOf(const Registration& r) {
-    switch (EffectiveChoice(r)) {
-    case SizeChoice::Normal:
+    switch (EffectiveAction(r)) {
+    case ActionKind::Normal:
         return Place(r, r.posSize != PosSizeChoice::Size, r.posSize != PosSizeChoice::Position);
-    case SizeChoice::Maximize:
-    case SizeChoice::FullScreen:
+    case ActionKind::Maximize:
+    case ActionKind::FullScreen:
         return Place(r, true, true);
     default:
         return {};
@@ -73,33 +74,30 @@ FixedKind FixedOf(const Registration& r) {
 
 } // namespace
 
-RuleAction RegisteredAction(const Registration& r) {
-    switch (EffectiveChoice(r)) {
-    case SizeChoice::Normal:
-        break;
-    case SizeChoice::Maximize:
-        return {.kind = ActionKind::Maximize};
-    case SizeChoice::Minimize:
-        return {.kind = ActionKind::Minimize};
-    case SizeChoice::Hide:
-        return {.kind = ActionKind::Hide};
-    case SizeChoice::FullScreen:
-        return {.kind = ActionKind::FullScreen};
-    case SizeChoice::Close:
-        return {.kind = ActionKind::Close};
-    case SizeChoice::Enter:
-        return {.kind = ActionKind::Enter};
-    case SizeChoice::Esc:
-        return {.kind = ActionKind::Esc};
-    case SizeChoice::Key:
-        return {.kind = ActionKind::Keys, .keys = r.keys};
-    case SizeChoice::Priority:
-        return {.kind = ActionKind::Priority, .priority = *r.priority};
-    case SizeChoice::Opacity:
-        return {.kind = ActionKind::Opacity,
-                .opacityPercent = std::clamp(r.opacityPercent, 10, 100)};
+ActionKind SizeChoiceAction(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kSizeChoices))) {
+        return ActionKind::Normal;
     }
-    return {.kind = ActionKind::Normal};
+    return kSizeChoices[index];
+}
+
+int SizeChoiceIndex(ActionKind action) {
+    const auto found = std::find(std::begin(kSizeChoices), std::end(kSizeChoices), action);
+    return found != std::end(kSizeChoices) ? static_cast<int>(found - std::begin(kSizeChoices)) : 0;
+}
+
+RuleAction RegisteredAction(const Registration& r) {
+    const ActionKind action = EffectiveAction(r);
+    switch (action) {
+    case ActionKind::Keys:
+        return {.kind = action, .keys = r.keys};
+    case ActionKind::Priority:
+        return {.kind = action, .priority = *r.priority};
+    case ActionKind::Opacity:
+        return {.kind = action, .opacityPercent = std::clamp(r.opacityPercent, 10, 100)};
+    default:
+        return {.kind = action};
+    }
 }
 
 Rule BuildRule(const Registration& r) {

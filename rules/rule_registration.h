@@ -17,20 +17,16 @@ namespace velmado::rules {
 // Which of caption and class the rule keeps (radio group RDCapCls).
 enum class CapClsChoice { CaptionAndClass = 0, Caption = 1, Class = 2 };
 
-// The action (radio group RGSize, in its item order).
-enum class SizeChoice {
-    Normal = 0,
-    Maximize,
-    Minimize,
-    Hide,
-    FullScreen,
-    Close,
-    Enter,
-    Esc,
-    Key,
-    Priority,
-    Opacity
+// The actions in the item order of the radio group RGSize.
+inline constexpr ActionKind kSizeChoices[] = {
+    ActionKind::Normal,     ActionKind::Maximize, ActionKind::Minimize, ActionKind::Hide,
+    ActionKind::FullScreen, ActionKind::Close,    ActionKind::Enter,    ActionKind::Esc,
+    ActionKind::Keys,       ActionKind::Priority, ActionKind::Opacity,
 };
+// The action of RGSize item `index`; normal for an index outside the group.
+ActionKind SizeChoiceAction(int index);
+// The RGSize item of an action; 0 (normal) for an action that is not offered.
+int SizeChoiceIndex(ActionKind action);
 
 // Which of position and size a normal rule keeps, and what a fixed rule fixes (RDPosSize).
 enum class PosSizeChoice { PositionAndSize = 0, Position = 1, Size = 2 };
@@ -47,7 +43,7 @@ struct Registration {
     bool useMessage = false;  // CHKMessage
     std::wstring messageMemo; // the memo's text, lines separated by CR LF
     CapClsChoice capCls = CapClsChoice::CaptionAndClass;
-    SizeChoice size = SizeChoice::Normal;
+    ActionKind action = ActionKind::Normal; // RGSize
     PosSizeChoice posSize = PosSizeChoice::PositionAndSize;
     bool fixed = false;       // CHKFix
     bool hideTaskbar = false; // CHKNonTaskBar
@@ -56,9 +52,9 @@ struct Registration {
     common::XYWH rect;        // the window's left, top, width, height
     // The window's normal (restored) placement while it is maximised; absent otherwise.
     std::optional<common::XYWH> restored;
-    ui::ShortCut keys = 0; // SizeChoice::Key: the combination chosen in the sub dialog
-    std::optional<PriorityLevel> priority; // SizeChoice::Priority: the level chosen
-    int opacityPercent = 100;              // SizeChoice::Opacity: 10 to 100 (clamped)
+    ui::ShortCut keys = 0;                 // keys: the combination chosen in the sub dialog
+    std::optional<PriorityLevel> priority; // priority: the level chosen
+    int opacityPercent = 100;              // opacity: 10 to 100 (clamped)
 };
 
 // The rule's action. A key choice without a key or a priority choice without a level restores

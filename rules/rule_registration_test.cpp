@@ -1,6 +1,7 @@
 #include "rules/rule_registration.h"
 
 #include <functional>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -37,60 +38,60 @@ TEST(RuleRegistration, BuildsTheRuleFromThePage) {
     } cases[] = {
         {"normal, position and size", [](Registration&) {},
          L"無題 - エディタ|全部|EditorFrame|通常|100|80|800|600||||||"},
-        {"maximise", [](Registration& r) { r.size = SizeChoice::Maximize; },
+        {"maximise", [](Registration& r) { r.action = ActionKind::Maximize; },
          L"無題 - エディタ|全部|EditorFrame|最大化|100|80|800|600||||||"},
-        {"minimise", [](Registration& r) { r.size = SizeChoice::Minimize; },
+        {"minimise", [](Registration& r) { r.action = ActionKind::Minimize; },
          L"無題 - エディタ|全部|EditorFrame|最小化||||||||||"},
-        {"hide", [](Registration& r) { r.size = SizeChoice::Hide; },
+        {"hide", [](Registration& r) { r.action = ActionKind::Hide; },
          L"無題 - エディタ|全部|EditorFrame|隠す||||||||||"},
         {"full screen",
          [](Registration& r) {
-             r.size = SizeChoice::FullScreen;
+             r.action = ActionKind::FullScreen;
              r.hideTaskbar = true;
          },
          L"無題 - エディタ|全部|EditorFrame|全画面|100|80|800|600||非表示||||"},
-        {"close", [](Registration& r) { r.size = SizeChoice::Close; },
+        {"close", [](Registration& r) { r.action = ActionKind::Close; },
          L"無題 - エディタ|全部|EditorFrame|閉じる||||||||||"},
-        {"enter", [](Registration& r) { r.size = SizeChoice::Enter; },
+        {"enter", [](Registration& r) { r.action = ActionKind::Enter; },
          L"無題 - エディタ|全部|EditorFrame|[Enter]||||||||||"},
-        {"esc", [](Registration& r) { r.size = SizeChoice::Esc; },
+        {"esc", [](Registration& r) { r.action = ActionKind::Esc; },
          L"無題 - エディタ|全部|EditorFrame|[Esc]||||||||||"},
         {"key",
          [](Registration& r) {
-             r.size = SizeChoice::Key;
+             r.action = ActionKind::Keys;
              r.keys = ui::MakeShortCut('S', true, true, false);
          },
          L"無題 - エディタ|全部|EditorFrame|[キー]Shift+Ctrl+S||||||||||"},
         {"priority with topmost",
          [](Registration& r) {
-             r.size = SizeChoice::Priority;
+             r.action = ActionKind::Priority;
              r.priority = PriorityLevel::AboveNormal;
              r.topmost = true;
          },
          L"無題 - エディタ|全部|EditorFrame|優先度：通常以上||||||||する||"},
         {"opacity",
          [](Registration& r) {
-             r.size = SizeChoice::Opacity;
+             r.action = ActionKind::Opacity;
              r.opacityPercent = 85;
          },
          L"無題 - エディタ|全部|EditorFrame|半透明：85%||||||||||"},
         {"opacity beyond its range",
          [](Registration& r) {
-             r.size = SizeChoice::Opacity;
+             r.action = ActionKind::Opacity;
              r.opacityPercent = 0;
          },
          L"無題 - エディタ|全部|EditorFrame|半透明：10%||||||||||"},
         {"key without a key falls back to normal",
-         [](Registration& r) { r.size = SizeChoice::Key; },
+         [](Registration& r) { r.action = ActionKind::Keys; },
          L"無題 - エディタ|全部|EditorFrame|通常|100|80|800|600||||||"},
         {"key with modifiers only falls back to normal",
          [](Registration& r) {
-             r.size = SizeChoice::Key;
+             r.action = ActionKind::Keys;
              r.keys = ui::kShortCutCtrl;
          },
          L"無題 - エディタ|全部|EditorFrame|通常|100|80|800|600||||||"},
         {"priority without a level falls back to normal",
-         [](Registration& r) { r.size = SizeChoice::Priority; },
+         [](Registration& r) { r.action = ActionKind::Priority; },
          L"無題 - エディタ|全部|EditorFrame|通常|100|80|800|600||||||"},
         {"partial caption only",
          [](Registration& r) {
@@ -126,7 +127,7 @@ TEST(RuleRegistration, BuildsTheRuleFromThePage) {
         {"fixed minimise",
          [](Registration& r) {
              r.fixed = true;
-             r.size = SizeChoice::Minimize;
+             r.action = ActionKind::Minimize;
          },
          L"無題 - エディタ|全部|EditorFrame|最小化|||||位置大きさ|||||"},
         {"anchored at the right and bottom", [](Registration& r) { r.rightBottom = true; },
@@ -145,14 +146,14 @@ TEST(RuleRegistration, BuildsTheRuleFromThePage) {
          L"無題 - エディタ|全部|EditorFrame|通常|(右下基準)2147483647|(右下基準)10|1000|10||||||"},
         {"maximised window keeps its restored size",
          [](Registration& r) {
-             r.size = SizeChoice::Maximize;
+             r.action = ActionKind::Maximize;
              r.rect = {-8, -8, 1936, 1056};
              r.restored = common::XYWH{200, 150, 1024, 700};
          },
          L"無題 - エディタ|全部|EditorFrame|最大化|-8|-8|1024|700||||||"},
         {"maximised and anchored: edges of the window, restored size",
          [](Registration& r) {
-             r.size = SizeChoice::Maximize;
+             r.action = ActionKind::Maximize;
              r.rightBottom = true;
              r.rect = {-8, -8, 1936, 1056};
              r.restored = common::XYWH{200, 150, 1024, 700};
@@ -189,6 +190,17 @@ TEST(RuleRegistration, BuildsTheRuleFromThePage) {
         EXPECT_EQ(rule[Rule::Program], r.program) << c.what;
         EXPECT_EQ(rule[Rule::Handle], L"") << c.what;
     }
+}
+
+TEST(RuleRegistration, TheActionChoicesFollowTheRadioGroupsItems) {
+    for (int i = 0; i < static_cast<int>(std::size(kSizeChoices)); ++i) {
+        EXPECT_EQ(SizeChoiceIndex(SizeChoiceAction(i)), i);
+    }
+    EXPECT_EQ(SizeChoiceAction(1), ActionKind::Maximize);
+    EXPECT_EQ(SizeChoiceAction(8), ActionKind::Keys);
+    EXPECT_EQ(SizeChoiceAction(-1), ActionKind::Normal);
+    EXPECT_EQ(SizeChoiceAction(11), ActionKind::Normal);
+    EXPECT_EQ(SizeChoiceIndex(ActionKind::None), 0);
 }
 
 TEST(RuleRegistration, ActionCategories) {
@@ -241,25 +253,25 @@ TEST(RuleRegistration, AsksToReplaceOnlyARuleOfTheSameCategory) {
         std::optional<std::size_t> expected;
     } cases[] = {
         {"normal beside normal: the lowest of the category", [](Registration&) {}, 2},
-        {"another window state", [](Registration& r) { r.size = SizeChoice::Hide; }, 2},
-        {"enter beside normal and enter", [](Registration& r) { r.size = SizeChoice::Enter; }, 1},
+        {"another window state", [](Registration& r) { r.action = ActionKind::Hide; }, 2},
+        {"enter beside normal and enter", [](Registration& r) { r.action = ActionKind::Enter; }, 1},
         {"esc: the esc rule is for another class",
-         [](Registration& r) { r.size = SizeChoice::Esc; }, std::nullopt},
+         [](Registration& r) { r.action = ActionKind::Esc; }, std::nullopt},
         {"key: no key rule yet",
          [](Registration& r) {
-             r.size = SizeChoice::Key;
+             r.action = ActionKind::Keys;
              r.keys = ui::MakeShortCut(0x0D, false, false, false);
          },
          std::nullopt},
         {"opacity with another percent",
          [](Registration& r) {
-             r.size = SizeChoice::Opacity;
+             r.action = ActionKind::Opacity;
              r.opacityPercent = 30;
          },
          5},
         {"priority: none",
          [](Registration& r) {
-             r.size = SizeChoice::Priority;
+             r.action = ActionKind::Priority;
              r.priority = PriorityLevel::High;
          },
          std::nullopt},

@@ -84,14 +84,14 @@ public:
     bool Func_FixedPosSize(HWND window, FixedKind& kind);
     // An enabled governing rule fixes the window's position (a fixed size alone does not count).
     bool PositionFixed(HWND window);
-    // Frees the target's "しない" rules and forgets what its governing rule did: for the target
+    // Frees the target's one-window rules and forgets what its governing rule did: for the target
     // only, or for every window.
     void Proc_ResetFlag(bool onlyTarget, const win::WindowRecord& target);
     // Puts the target back where its governing rule wants it, even while that rule is switched
     // off: the rule acts afresh on the target in the pass that runPass runs. False without a
     // governing rule.
     bool Proc_RestoreTarget(const win::WindowRecord& target, const std::function<void()>& runPass);
-    // Drops the pairs of vanished windows and passes a "しない" rule on when its window closed.
+    // Drops the pairs of vanished windows and passes a one-window rule on when its window closed.
     void Proc_DeleteWindow();
     // Forgets every pair except those of windows this program keeps hidden; called whenever a
     // rule list is loaded.
