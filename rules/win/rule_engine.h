@@ -65,7 +65,8 @@ public:
     // Every matching rule, written by each match.
     MatchFlags FWindowListNUM{};
 
-    // The matcher over the engine's rule list; `style` as 8 hexadecimal digits.
+    // The matcher over the engine's rule list; `style` as 8 hexadecimal digits, or the style
+    // itself (nothing when it is not known).
     int Func_FindItemWindow(const std::wstring& program, const std::wstring& caption,
                             const std::wstring& className, const std::wstring& style);
     int Func_FindItemWindow(const std::wstring& program, const std::wstring& caption,
