@@ -1,8 +1,8 @@
 # Velmado: `make run` builds and starts it under Wine, `make test` runs the whole test suite,
-# `make dist` leaves the Windows deliverables in dist/x64 and dist/x86; `make smoke-x86` (opt-in,
-# not part of `make test`) runs the 32-bit one once under emulation.
+# `make dist` leaves the Windows deliverables in dist/x64 and dist/x86; `make test-x86` runs only
+# the test stage of the 32-bit program under emulation.
 
-.PHONY: all setup build run test dist smoke-x86 format screenshots bench clean
+.PHONY: all setup build run test test-x86 dist format screenshots bench clean
 
 all: build
 
@@ -23,8 +23,9 @@ dist: setup
 	@tools/build.sh x64 x86
 	@tools/dist.sh
 
-smoke-x86: dist
-	@tools/smoke-x86.sh
+test-x86: setup
+	@tools/build.sh x64 x86
+	@tools/test-x86.sh
 
 bench: setup
 	@tools/build.sh x64

@@ -1,257 +1,65 @@
-// What the program hides and gives back: the hidden-window list and its form, the dual desktop
-// with its tray icon, the window shade and minimising windows to the notification area. Whatever
-// is hidden goes into the hide log, and the close shows it all again.
+// The wiring of the hidden windows, the dual desktop, the window shade and the tray: their menu
+// items, and where the rules and the event hook reach them.
 #include "app/tray_form.h"
 
-#include <utility>
-
 #include "app/tray/tray_text.h"
-#include "common/win/window_identity.h"
-#include "storage/win/text_files.h"
 
 namespace velmado::app {
 
-namespace {
-
-constexpr wchar_t kDeskTopHint[] = L"Velmado - デュアルデスクトップ";
-
-bool ClassHasWindow(const std::wstring& className) {
-    return FindWindowW(className.c_str(), nullptr) != nullptr;
+hidden::HiddenCommandsContext TrayForm::HiddenContext() {
+    return {.config = config_,
+            .files = program_.files,
+            .lookUpTarget = [this](HWND aimed) { return windowCommands_.Proc_SelectTarget(aimed); },
+            .runPass = [this](const rules::PassRequest& request) { return RunPass(request); },
+            .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); },
+            .actionFlash = [this](int image) { Proc_ActionTrayIcon(image); },
+            .trayImage =
+                [this](int image) {
+                    return image >= 0 && static_cast<std::size_t>(image) < trayImages_.size()
+                               ? trayImages_[static_cast<std::size_t>(image)]
+                               : nullptr;
+                },
+            .fallbackImage = kTrayImageDualDeskTop,
+            .shadeImage = kTrayImageShade,
+            .trayIconStateChanged = [this] { Proc_TrayIconState(); }};
 }
-
-} // namespace
 
 void TrayForm::BindHiddenCommands() {
     using enum commands::WindowMenuItem;
-    auto onWindowMenu = [this](commands::WindowMenuItem id, std::function<void()> action) {
-        OnWindowMenu(windowMenuArrays_.item[id],
-                     [action = std::move(action)](ui::MenuItem&) { action(); });
+    auto onWindowMenu = [this](commands::WindowMenuItem id, void (hidden::HiddenCommands::*command)(
+                                                                const commands::TargetWindow&)) {
+        windowCommands_.Bind(id,
+                     [this, command](ui::MenuItem&, const commands::TargetWindow& target) {
+                         (hidden_.*command)(target);
+                     });
     };
-    onWindowMenu(PPHide, [this] { PPHideClick(); });
-    onWindowMenu(PPTaskTray, [this] { PPTaskTrayClick(); });
-    onWindowMenu(PPShade, [this] { PPShadeClick(); });
-    OnWindowMenu(windowMenuArrays_.item[PPMinTray],
-                 [this](ui::MenuItem& sender) { PPMinTrayClick(sender.Checked()); });
+    onWindowMenu(PPHide, &hidden::HiddenCommands::PPHideClick);
+    onWindowMenu(PPTaskTray, &hidden::HiddenCommands::PPTaskTrayClick);
+    onWindowMenu(PPShade, &hidden::HiddenCommands::PPShadeClick);
+    windowCommands_.Bind(PPMinTray,
+                 [this](ui::MenuItem& sender, const commands::TargetWindow& target) {
+                     hidden_.PPMinTrayClick(sender.Checked(), target);
+                 });
 
-    auto onTray = [this](TrayItem id, std::function<void()> action) {
-        Item(id).OnClick = [this, action = std::move(action)](ui::MenuItem&) {
-            FPopUpR = false;
-            action();
-        };
+    auto onTray = [this](TrayItem id, void (hidden::HiddenCommands::*command)()) {
+        Item(id).OnClick = [this, command](ui::MenuItem&) { (hidden_.*command)(); };
     };
-    onTray(TrayItem::PPShowHide, [this] { PPShowHideClick(); });
-    onTray(TrayItem::PPAllHide, [this] { PPAllHideClick(); });
-    onTray(TrayItem::PPShowAllHide, [this] { hiddenWindows_.Proc_ShowAllHide(); });
-    onTray(TrayItem::PPShowAllHideTW, [this] { hiddenWindows_.ShowHideLogFile(); });
-    onTray(TrayItem::PPDualDeskTop, [this] { PPDualDeskTopClick(); });
-    BindHiddenHooks();
-}
+    onTray(TrayItem::PPShowHide, &hidden::HiddenCommands::PPShowHideClick);
+    onTray(TrayItem::PPAllHide, &hidden::HiddenCommands::PPAllHideClick);
+    onTray(TrayItem::PPShowAllHide, &hidden::HiddenCommands::PPShowAllHideClick);
+    onTray(TrayItem::PPShowAllHideTW, &hidden::HiddenCommands::PPShowAllHideTWClick);
+    onTray(TrayItem::PPDualDeskTop, &hidden::HiddenCommands::PPDualDeskTopClick);
 
-// Where the other parts of the program reach the hidden windows, the shade and the tray icons.
-void TrayForm::BindHiddenHooks() {
-    const auto errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); };
-    const auto addHideLog = [this](HWND window) { hiddenWindows_.Proc_AddHideLog(window); };
-    const HICON fallbackIcon = trayImages_[kTrayImageDualDeskTop];
-    hiddenWindows_.errorLog = errorLog;
-    hideForm_.errorLog = errorLog;
-    hideForm_.switchDeskTop = [this] { Proc_ChangeDeskTop(); };
-    hideForm_.OnSettingsChanged = [this] {
-        if (TrayIconDeskTop.Visible()) {
-            Proc_TrayIconDualDeskTop();
-        }
-    };
-
-    windowShade_.hooks = {
-        .selectTarget = [this]() -> const commands::TargetWindow& {
-            Proc_SelectTarget();
-            return target_;
-        },
-        .giveBackRequest = [this](HWND bar) { ShadeBarGiveBack(bar); },
-        .options =
-            [this] {
-                return commands::ShadeOptions{.offscreenCheck = config_.PPDisableDeskTop,
-                                              .topMost = config_.FShadeTopMost,
-                                              .opacityIndex = config_.MShadeTrans};
-            },
-        .addHideLog = addHideLog,
-        .actionFlash = [this] { Proc_ActionTrayIcon(kTrayImageShade); },
-        .fallbackIcon = fallbackIcon,
-    };
-    trayMinimize_.hooks = {
-        .addHideLog = addHideLog,
-        .leftClickRestores = [this] { return config_.PPMinTrayDispClick; },
-        .restored = [this] { Proc_TrayIconState(); },
-        .fallbackIcon = fallbackIcon,
-    };
-    eventHook_.OnMinimizeStart = [this](HWND window) { Proc_MinTray(window); };
-
+    eventHook_.OnMinimizeStart = [this](HWND window) { hidden_.Proc_MinTray(window); };
     ruleEngine_.hooks.hideWindow = [this](HWND window, const common::XYWH& rect,
                                           const std::wstring& className,
                                           const std::wstring& caption) {
-        hiddenWindows_.Proc_HideWindow(window, caption, className, rect);
+        hidden_.Proc_HideWindow(window, caption, className, rect);
     };
     ruleEngine_.hooks.isHiddenByProgram = [this](HWND window) {
-        return hiddenWindows_.Func_FindItemHide(window) != -1;
+        return hidden_.Func_FindItemHide(window) != -1;
     };
-    ruleEngine_.hooks.isInHideLog = [this](HWND window) {
-        return hiddenWindows_.InHideLog(window);
-    };
-
-    TrayIconDeskTop.SetHint(kDeskTopHint);
-    TrayIconDeskTop.OnMouseUp = [this](ui::MouseButton button, int, int) {
-        TrayIconDeskTopMouseUp(button);
-    };
-    TrayIconDeskTop.OnDblClick = [this] { TrayIconDeskTopDblClick(); };
-}
-
-// The start of a resident run: the programs that go to the tray when minimised, what an earlier
-// run left hidden, and the dual desktop's settings.
-void TrayForm::StartHiddenWindows() {
-    Proc_MinTrayLoad();
-    hiddenWindows_.TakeOverHideLog();
-    hideForm_.LoadSettings();
-}
-
-// The desktop icon shows exactly while the dual desktop is on.
-void TrayForm::ShowDualDeskTopIcon(bool on) {
-    Proc_TrayIconDualDeskTop();
-    TrayIconDeskTop.SetVisible(on);
-    TrayIconDeskTop.SetEnabled(on);
-}
-
-void TrayForm::PrepareHiddenItems(int otherWindows) {
-    Item(TrayItem::PPAllHide).enabled = otherWindows > 0;
-    Item(TrayItem::PPShowAllHide).enabled = !hiddenWindows_.Lists().Empty(hidden::kHiddenList);
-    Item(TrayItem::PPShowAllHideTW).enabled = hiddenWindows_.HideLogFileExists();
-    Item(TrayItem::PPDualDeskTop).SetChecked(config_.PPDualDeskTop);
-}
-
-// Shades the window in front or the one a hotkey or gesture aimed at.
-void TrayForm::PPShadeClick() {
-    windowShade_.Proc_Shade(MHookWin);
-}
-
-// A bar asks for its window back: it is aimed at as a gesture would aim at it.
-void TrayForm::ShadeBarGiveBack(HWND bar) {
-    MHookWin = bar;
-    Proc_SelectTarget();
-    windowShade_.Proc_Shade(MHookWin);
-    MHookWin = nullptr;
-}
-
-void TrayForm::PPTaskTrayClick() {
-    trayMinimize_.Proc_TrayMin(target_.window, target_.program, target_.caption);
-}
-
-// A window starts minimising: a marked program's window goes to the tray instead.
-void TrayForm::Proc_MinTray(HWND window) {
-    const win::WindowIdentity identity = win::GetWindowIdentity(window);
-    if (identity.programPath.empty()) {
-        return;
-    }
-    const int entry =
-        ListViewMinTray.Func_MinTrayIndex(identity.programPath, identity.className, ClassHasWindow);
-    if (entry >= 0) {
-        trayMinimize_.Proc_TrayMin(window, identity.programPath, identity.caption);
-    }
-}
-
-bool TrayForm::TargetMinTrayListed() const {
-    return ListViewMinTray.Func_MinTrayIndex(target_.program, target_.className, ClassHasWindow) >=
-           0;
-}
-
-void TrayForm::PPMinTrayClick(bool checked) {
-    ListViewMinTray.Toggle(checked, target_.program, target_.className, ClassHasWindow);
-}
-
-void TrayForm::PPHideClick() {
-    hiddenWindows_.Proc_HideWindow(target_.window, target_.caption, target_.className,
-                                   target_.rect);
-}
-
-void TrayForm::PPShowHideClick() {
-    hideForm_.ShowList(hidden::kHiddenList);
-}
-
-void TrayForm::PPAllHideClick() {
-    RunPass(
-        rules::pass::AllHide{[this](HWND window, const std::wstring&, const std::wstring& caption,
-                                    const std::wstring& className, const common::XYWH& rect) {
-            hiddenWindows_.Proc_HideWindow(window, caption, className, rect);
-        }});
-}
-
-void TrayForm::PPDualDeskTopClick() {
-    config_.PPDualDeskTop = !config_.PPDualDeskTop;
-    ShowDualDeskTopIcon(config_.PPDualDeskTop);
-    if (!config_.PPDualDeskTop) {
-        hiddenWindows_.Proc_ShowAllHideWindow(false);
-        if (const int shown = hideForm_.ShownList(); shown > hidden::kHiddenList) {
-            hideForm_.Close();
-        }
-    }
-    MDeskTopC = 1;
-    Proc_TrayIconDualDeskTop();
-}
-
-// The set that shows is hidden by a pass, which then shows the other set.
-void TrayForm::Proc_ChangeDeskTop() {
-    hiddenWindows_.MHideC = MDeskTopC;
-    RunPass(rules::pass::DualDeskTop{
-        [this](HWND window, const std::wstring&, const std::wstring& caption,
-               const std::wstring& className, const common::XYWH& rect) {
-            hiddenWindows_.Proc_SwapDeskTop(window, caption, className, rect);
-        }});
-    // The set that was hidden shows, and becomes the one in front.
-    hiddenWindows_.Proc_ShowDeskTop();
-    MDeskTopC = MDeskTopC == 1 ? 2 : 1;
-    Proc_TrayIconDualDeskTop();
-    if (hideForm_.Visible()) {
-        hideForm_.ShowList(hiddenWindows_.MHideC);
-    }
-}
-
-// A click switches unless the icon waits for double clicks; the button-up that ends a double
-// click is no click of its own. The right button shows the hidden desktop's windows.
-void TrayForm::TrayIconDeskTopMouseUp(ui::MouseButton button) {
-    if (button == ui::MouseButton::Right) {
-        hideForm_.ShowList(hidden::OtherDeskTop(MDeskTopC));
-        return;
-    }
-    if (button != ui::MouseButton::Left || std::exchange(FDeskTopDblClicked, false)) {
-        return;
-    }
-    if (static_cast<hidden::TraySwitch>(hideForm_.Settings().tray) !=
-        hidden::TraySwitch::DoubleClick) {
-        Proc_ChangeDeskTop();
-    }
-}
-
-void TrayForm::TrayIconDeskTopDblClick() {
-    FDeskTopDblClicked = true;
-    if (static_cast<hidden::TraySwitch>(hideForm_.Settings().tray) != hidden::TraySwitch::Click) {
-        Proc_ChangeDeskTop();
-    }
-}
-
-void TrayForm::Proc_TrayIconDualDeskTop() {
-    const int image = hidden::DualDeskTopImage(MDeskTopC, hideForm_.Settings().cursor);
-    if (image >= 0 && static_cast<std::size_t>(image) < trayImages_.size()) {
-        TrayIconDeskTop.SetIcon(trayImages_[static_cast<std::size_t>(image)]);
-    }
-}
-
-void TrayForm::Proc_MinTrayLoad() {
-    ListViewMinTray.Load(storage::LoadIniFile(program_.files.minimizeTrayIni));
-}
-
-void TrayForm::Proc_MinTraySave() {
-    if (const storage::FileStatus saved = storage::SaveIniFile(
-            ListViewMinTray.Save(), program_.files.minimizeTrayIni, storage::Encoding::Utf16LE);
-        !saved) {
-        Proc_ErrorLog(saved.error);
-    }
+    ruleEngine_.hooks.isInHideLog = [this](HWND window) { return hidden_.InHideLog(window); };
 }
 
 } // namespace velmado::app

@@ -1,13 +1,11 @@
 // The main timer: every 250 ms it watches tablet mode, the taskbar, the foreground window and the
 // recorded events, and runs the window pass when something changed.
 #include <algorithm>
-#include <cwctype>
 #include <utility>
 
 #include "app/tray_form.h"
 #include "common/windows_version.h"
 #include "common/win/os_version.h"
-#include "common/win/screen.h"
 #include "common/win/shell_windows.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
@@ -22,45 +20,6 @@ std::wstring Caption(HWND window) {
     wchar_t text[261] = {};
     GetWindowTextW(window, text, 261);
     return text;
-}
-
-std::wstring LowerFileName(const std::wstring& path) {
-    std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
-    return name;
-}
-
-// The taskbar, the touch keyboard, the shell's flyouts and the start menu.
-bool IsShellSurface(HWND root) {
-    if (root == nullptr) {
-        return false;
-    }
-    if (root == win::Shell().taskbar ||
-        FindWindowExW(root, nullptr, L"Windows.UI.Core.CoreWindow",
-                      L"Microsoft Text Input Application") != nullptr) {
-        return true;
-    }
-    const std::wstring program = LowerFileName(win::GetWindowExePath(root));
-    return program == L"shellexperiencehost.exe" || program == L"startmenuexperiencehost.exe";
-}
-
-bool SystemFlag(UINT action) {
-    BOOL value = FALSE;
-    SystemParametersInfoW(action, 0, &value, 0);
-    return value != FALSE;
-}
-
-UINT SystemNumber(UINT action) {
-    DWORD value = 0;
-    SystemParametersInfoW(action, 0, &value, 0);
-    return value;
-}
-
-// Changes a setting for the running session only: broadcast, not stored in the user's profile.
-void SetForSession(UINT action, UINT value) {
-    SystemParametersInfoW(action, 0, reinterpret_cast<void*>(static_cast<UINT_PTR>(value)),
-                          SPIF_SENDCHANGE);
 }
 
 // Stops the main timer for the rest of a tick and starts it again whatever happens in it.
@@ -96,7 +55,7 @@ void TrayForm::TimerMainTimer() {
     }
     if (TimerMain.Interval() > kTickMs) {
         TimerMain.SetInterval(kTickMs);
-        History(); // read now that the start-up is over, before anyone needs it
+        windowCommands_.Proc_HisLoad(); // now that the start-up is over, before anyone needs it
         return;
     }
     // The system's work area may have changed: the question comes first, then the taskbars are
@@ -106,7 +65,7 @@ void TrayForm::TimerMainTimer() {
             win::ScanTaskbars();
             return;
         }
-        RestoreIconsForDesktopSize();
+        desktop_.RestoreIconsForDesktopSize();
     }
     ProcessingStep();
 }
@@ -129,28 +88,26 @@ void TrayForm::WindowCreated(HWND window) {
 
 // What every tick decides: whether anything changed, and then the clean-ups and the pass.
 void TrayForm::ProcessingStep() {
-    if (FPopUpL || FPopUpR || FPopUpM) {
+    if (menus_.AnyOpen()) {
         // No pass under an open menu; the next tick after it sees a changed foreground.
         MNowHandleB = nullptr;
         MActWinB = nullptr;
         return;
     }
     TimerPause pause(TimerMain);
-    Proc_HookTick();
+    mouse_.Proc_HookTick();
     if (TaskbarVanished()) {
         pause.KeepStopped();
         return;
     }
-    DesktopUpkeep();
-    if (win::Screen::Get().MonitorCount() == 1 && TrayIconDeskTop.Visible()) {
-        hideForm_.Proc_ChangeByCusor();
-    }
+    desktop_.DesktopUpkeep();
+    hidden_.Proc_ChangeByCusor();
     if (windowForm_.Visible()) {
         windowForm_.Proc_CheckDialog();
     }
-    Proc_XMouseUpkeep();
+    hotkeys_.Proc_XMouseUpkeep();
     if (eventHook_.FEventForeground) {
-        Proc_SelectTarget();
+        windowCommands_.Proc_SelectTarget(nullptr);
     }
 
     FProcEdge = std::exchange(FNewWindowShown, false);
@@ -161,19 +118,19 @@ void TrayForm::ProcessingStep() {
         win::FindDesktopHost();
     }
     TrackForeground();
-    if (target_.window != MNowHandleB) {
-        MNowHandleB = target_.window;
+    if (windowCommands_.TargetRecord().window != MNowHandleB) {
+        MNowHandleB = windowCommands_.TargetRecord().window;
         FProcEdge = true;
     }
-    if (FTaskBar != FTaskBarB) {
-        FTaskBarB = FTaskBar;
+    if (desktop_.TaskbarHidden() != FTaskBarB) {
+        FTaskBarB = desktop_.TaskbarHidden();
         FProcEdge = true;
     }
     TrackEventList();
     if (FProcEdge) {
         dialogPlacement_.Proc_DeleteDialog();
         ruleEngine_.Proc_DeleteWindow();
-        hiddenWindows_.Proc_DeleteHide();
+        hidden_.Proc_DeleteHide();
         directForm_.Proc_ChangeWindow();
         Proc_DeleteState();
         RunPass();
@@ -202,7 +159,7 @@ bool TrayForm::TabletModeStep() {
         return true;
     }
     FTabletMode = false;
-    Proc_InitialMain();
+    display_.Proc_InitialMain();
     Proc_TrayIconState();
     return false;
 }
@@ -216,10 +173,9 @@ bool TrayForm::TaskbarVanished() {
         return false;
     }
     TrayIcon.SetVisible(false);
-    TrayIconDeskTop.SetVisible(false);
-    if (FPopUpL || FPopUpR || FPopUpM) {
-        Proc_CloseMenus();
-        FPopUpL = FPopUpR = FPopUpM = false;
+    hidden_.RemoveDeskTopIcon();
+    if (menus_.AnyOpen()) {
+        menus_.CloseAll();
     }
     form_.Close();
     return true;
@@ -283,53 +239,12 @@ void TrayForm::TrackEventList() {
     }
 }
 
-// Active window tracking is switched off while the cursor rests on the shell's own surfaces and
-// on again when it leaves them, without touching the user's stored setting.
-void TrayForm::Proc_XMouseUpkeep() {
-    if (FHotkeyWindow || !config_.FXMouseAct) {
-        return;
-    }
-    const bool overShell = IsShellSurface(win::RootParent(win::WindowAtCursor()));
-    if (overShell) {
-        MWheelActC = 0;
-        if (SystemFlag(SPI_GETACTIVEWINDOWTRACKING)) {
-            SetForSession(SPI_SETACTIVEWINDOWTRACKING, FALSE);
-            FXDisable = true;
-        }
-        return;
-    }
-    if (FXDisable) {
-        if (!SystemFlag(SPI_GETACTIVEWINDOWTRACKING)) {
-            SetForSession(SPI_SETACTIVEWINDOWTRACKING, TRUE);
-        }
-        FXDisable = false;
-    }
-    if (!config_.FXAllways) {
-        return;
-    }
-    auto keep = [](UINT get, UINT set, UINT wanted, bool flag) {
-        const UINT current = flag ? (SystemFlag(get) ? 1u : 0u) : SystemNumber(get);
-        if (current != wanted) {
-            SetForSession(set, wanted);
-        }
-    };
-    keep(SPI_GETACTIVEWINDOWTRACKING, SPI_SETACTIVEWINDOWTRACKING, config_.FXMouseAct, true);
-    keep(SPI_GETACTIVEWNDTRKZORDER, SPI_SETACTIVEWNDTRKZORDER, config_.FXMouseTop, true);
-    keep(SPI_GETACTIVEWNDTRKTIMEOUT, SPI_SETACTIVEWNDTRKTIMEOUT,
-         static_cast<UINT>(config_.MXMouseSpeed) * 100 + 100, false);
-    keep(SPI_GETFOREGROUNDLOCKTIMEOUT, SPI_SETFOREGROUNDLOCKTIMEOUT, config_.FFocus ? 200000u : 0u,
-         false);
-    keep(SPI_GETFOREGROUNDFLASHCOUNT, SPI_SETFOREGROUNDFLASHCOUNT,
-         config_.FFocus ? static_cast<UINT>(config_.MFocusC) : 1u, false);
-}
-
 // Drops what names windows that no longer exist. Without the mouse-button actions nothing keeps
 // a window topmost for the user, so the rules' topmost windows are released at the next edge.
 void TrayForm::Proc_DeleteState() {
     // While the target is hidden by the program, its undo entry waits for it.
-    if (hiddenWindows_.Func_FindItemHide(target_.window) == -1) {
-        ListViewUndo.RemoveIf(
-            [](std::intptr_t window) { return !IsWindow(reinterpret_cast<HWND>(window)); });
+    if (hidden_.Func_FindItemHide(windowCommands_.TargetRecord().window) == -1) {
+        windowCommands_.DropVanishedUndo();
     }
     std::erase_if(ListBoxEvent, [](HWND window) { return !IsWindow(window); });
     const std::vector<HWND> topmost = ListBoxTop.Windows();
@@ -344,8 +259,7 @@ void TrayForm::Proc_DeleteState() {
         ListBoxTop.Remove(*it);
         ListBoxTop.Save();
     }
-    trayMinimize_.CleanUp();
-    windowShade_.CleanUp();
+    hidden_.CleanUp();
     const std::vector<HWND> translucent = ListBoxTrans.Windows();
     for (auto it = translucent.rbegin(); it != translucent.rend(); ++it) {
         if (!IsWindow(*it)) {

@@ -7,10 +7,6 @@
 
 #include "app/tray/tray_text.h"
 #include "app/win/about_box.h"
-#include "commands/win/target_lookup.h"
-#include "commands/win/window_menu.h"
-#include "commands/win/window_menu_popup.h"
-#include "rules/rule_matcher.h"
 #include "common/win/files.h"
 #include "common/win/foreground.h"
 #include "common/win/launch.h"
@@ -57,18 +53,6 @@ constexpr OptionBinding kOptions[] = {
     {TrayItem::PPHookEnabled, &config::MainConfig::PPHookEnabled, false},
 };
 
-// Greys out every command nobody answers yet (their features come later).
-void DisableUnhandled(ui::MenuItem& item) {
-    for (std::size_t i = 0; i < item.Count(); ++i) {
-        ui::MenuItem& child = item.At(i);
-        if (child.Count() > 0) {
-            DisableUnhandled(child);
-        } else if (!child.IsSeparator() && !child.OnClick) {
-            child.enabled = false;
-        }
-    }
-}
-
 // The recent files that still exist, with their accelerators; the other slots stay hidden.
 void FillRecentFiles(const std::vector<ui::MenuItem*>& items, std::vector<std::wstring>& recent) {
     std::erase_if(recent, [](const std::wstring& path) { return !win::SafeFileExists(path); });
@@ -108,9 +92,8 @@ void TrayForm::SetupTray() {
         win::PlaySoundFile(MSound);
     };
     menuArrays_ = BuildTrayMenu(PPRMenu);
-    windowMenuArrays_ = commands::BuildWindowMenu(PPLMenu);
     for (const std::vector<std::wstring>* missing :
-         {&menuArrays_.item.Missing(), &windowMenuArrays_.item.Missing()}) {
+         {&menuArrays_.item.Missing(), &windowCommands_.MissingItems()}) {
         for (const std::wstring& name : *missing) {
             Proc_ErrorLog(L"メニュー項目 " + name + L" がありません");
         }
@@ -119,12 +102,7 @@ void TrayForm::SetupTray() {
                         IsUserAnAdmin() != FALSE);
     PPRMenu.OnPopup = [this] { PPRMenuPopup(); };
     BindTrayCommands();
-    DisableUnhandled(PPRMenu.Items());
-    commands::ApplyWindowsVersionToWindowMenu(PPLMenu, windowMenuArrays_, win::SystemVersion(),
-                                              win::UacEnabled());
-    PPLMenu.OnPopup = [this] { PPLMenuPopup(); };
-    BindWindowMenuCommands();
-    PPMenuWinList.Menu().OnPopup = [this] { PPMenuWinListPopup(); };
+    ui::DisableUnhandled(PPRMenu.Items()); // commands whose features come later
     TimerWClick.OnTimer = [this] { TimerWClickTimer(); };
     ruleEngine_.hooks.actionFlash = [this] { Proc_ActionTrayIcon(kTrayImageRuleApplied); };
 }
@@ -143,12 +121,8 @@ void TrayForm::ToggleOption(TrayItem id) {
 }
 
 void TrayForm::BindTrayCommands() {
-    // Every command first settles the tray menu's open flag.
     auto on = [this](TrayItem id, std::function<void(ui::MenuItem&)> action) {
-        Item(id).OnClick = [this, action](ui::MenuItem& sender) {
-            FPopUpR = false;
-            action(sender);
-        };
+        Item(id).OnClick = std::move(action);
     };
     for (const OptionBinding& option : kOptions) {
         on(option.item, [this, option](ui::MenuItem& sender) {
@@ -159,32 +133,29 @@ void TrayForm::BindTrayCommands() {
             }
             // Switching a new-window option lets it handle the open windows afresh.
             if (option.field == &config::MainConfig::PPMonCur) {
-                newWindowOptions_.ClearMonCur();
+                windowCommands_.PPMonCurClick();
             }
             if (option.field == &config::MainConfig::PPMonMAX) {
-                newWindowOptions_.ClearMonMax();
+                windowCommands_.PPMonMAXClick();
             }
             if (option.field == &config::MainConfig::PPHookEnabled) {
-                PPHookEnabledClick();
+                mouse_.PPHookEnabledClick();
+                UpdateTrayHint();
             }
             if (option.saveAtOnce) {
                 Proc_ConfigSave();
             }
         });
     }
-    auto onEach = [&](const std::vector<ui::MenuItem*>& items,
-                      std::function<void(ui::MenuItem&)> action) {
+    auto onEach = [](const std::vector<ui::MenuItem*>& items,
+                     const std::function<void(ui::MenuItem&)>& action) {
         for (ui::MenuItem* item : items) {
             if (item != nullptr) {
-                item->OnClick = [this, action](ui::MenuItem& sender) {
-                    FPopUpR = false;
-                    action(sender);
-                };
+                item->OnClick = action;
             }
         }
     };
     onEach(menuArrays_.MPPWindowFile, [this](ui::MenuItem& sender) {
-        form_.tag = sender.tag;
         windowForm_.Proc_WindowFileChange(static_cast<std::size_t>(sender.tag));
     });
     onEach(menuArrays_.MPPDelay, [this](ui::MenuItem& sender) {
@@ -205,10 +176,12 @@ void TrayForm::BindTrayCommands() {
                               SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
     });
     onEach(menuArrays_.MPPMonitorAll,
-           [this](ui::MenuItem& sender) { PPMonitorAllClick(sender.tag); });
-    onEach(menuArrays_.MPPMonEnabled, [this](ui::MenuItem& sender) { PPMonEnabledClick(sender); });
-    on(TrayItem::PPConfigSnap, [this](ui::MenuItem&) { PPConfigSnapClick(); });
-    on(TrayItem::PPMonitorSwap, [this](ui::MenuItem&) { PPMonitorSwapClick(); });
+           [this](ui::MenuItem& sender) { windowCommands_.PPMonitorAllClick(sender.tag); });
+    onEach(menuArrays_.MPPMonEnabled, [this](ui::MenuItem& sender) {
+        workAreas_.PPMonEnabledClick(sender.tag, sender.Checked());
+    });
+    on(TrayItem::PPConfigSnap, [this](ui::MenuItem&) { workAreas_.PPConfigSnapClick(); });
+    on(TrayItem::PPMonitorSwap, [this](ui::MenuItem&) { windowCommands_.PPMonitorSwapClick(); });
     on(TrayItem::PPAllWindowLoad, [this](ui::MenuItem&) { ruleEngine_.Proc_AllDeleteWindow(); });
     on(TrayItem::PPConfigWindow, [this](ui::MenuItem&) { ShowRuleEditor(0); });
     on(TrayItem::PPShowDeskTop, [](ui::MenuItem&) {
@@ -227,8 +200,8 @@ void TrayForm::BindTrayCommands() {
             win::RunElevated(ui::Application::Instance().Handle(), launcher, L"/Q");
         }
     });
-    on(TrayItem::PPConfigHotkey, [this](ui::MenuItem&) { PPConfigHotkeyClick(); });
-    on(TrayItem::PPDirect, [this](ui::MenuItem&) { PPDirectClick(); });
+    on(TrayItem::PPConfigHotkey, [this](ui::MenuItem&) { hotkeys_.PPConfigHotkeyClick(); });
+    on(TrayItem::PPDirect, [this](ui::MenuItem&) { directForm_.PPDirectClick(); });
     on(TrayItem::PPVer, [this](ui::MenuItem&) {
         ModalSettingsDialog(
             [this] { ShowAboutBox(ui::Application::Instance().Handle(), program_.files.folder); },
@@ -241,101 +214,10 @@ void TrayForm::BindTrayCommands() {
     BindDisplayChange();
 }
 
-void TrayForm::BindWindowMenuCommands() {
-    using enum commands::WindowMenuItem;
-    // Every command first settles the window menu's open flag.
-    auto on = [this](commands::WindowMenuItem id, std::function<void()> action) {
-        OnWindowMenu(windowMenuArrays_.item[id],
-                     [action = std::move(action)](ui::MenuItem&) { action(); });
-    };
-    on(PPName, [this] { commands::PPNameClick(target_, form_.Handle(), CursorPlacement()); });
-    // After the editor the desktop takes the foreground, as after any registration.
-    auto registration = [this](int page) {
-        ShowRuleEditor(page);
-        win::ForceForeground(win::Shell().desktopHost);
-    };
-    on(PPWindowSave, [registration] { registration(1); });
-    on(PPWindowList, [registration] { registration(2); });
-    on(PPWindowCheck, [this] { PPWindowCheckClick(); });
-    on(PPWindowLoad, [this] { PPWindowLoadClick(); });
-    BindWindowCommands();
-}
-
-// Where the cursor goes on a window that the program brings to the user.
-commands::CursorPlacement TrayForm::CursorPlacement() const {
-    return {.spot = commands::TitleBarSpotFromSetting(config_.MCapCursorPos),
-            .preferCaret = config_.FCapCursorPos};
-}
-
-// Switches the target's first rule on or off and keeps the change in the rule file at once.
-void TrayForm::PPWindowCheckClick() {
-    const HWND window = target_.window;
-    const int rule = ruleEngine_.Func_FindItemWindow(
-        target_.program, target_.caption, target_.className,
-        rules::WindowStyleText(static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_STYLE))));
-    if (rule < 0) {
-        return;
-    }
-    const auto index = static_cast<std::size_t>(rule);
-    ruleList_.SetEnabled(index, !ruleList_[index].enabled);
-    windowForm_.Proc_DatSave();
-    RunPass();
-}
-
-// Puts the target back where its rule wants it, even while the rule is switched off.
-void TrayForm::PPWindowLoadClick() {
-    ruleEngine_.Proc_RestoreTarget(target_, [this] { RunPass(); });
-}
-
-// The window menu names the window that was in front, or the one a hotkey or mouse action aimed
-// at, and offers what can be done to it.
-void TrayForm::PPLMenuPopup() {
-    if (FPopUpL) {
-        return;
-    }
-    FPopUpL = true;
-    FPopUpR = FPopUpM = false;
-    Proc_SelectTarget();
-    commands::PrepareWindowMenu(PPLMenu, windowMenuArrays_,
-                                {.target = target_,
-                                 .openedByHook = MHookWin != nullptr,
-                                 .shadeOption = config_.FMBtnShade,
-                                 .minimizedToTrayListed = TargetMinTrayListed(),
-                                 .rulesEnabled = config_.PPWindowEnable,
-                                 .engine = ruleEngine_,
-                                 .rules = ruleList_,
-                                 .topList = ListBoxTop,
-                                 .undo = ListViewUndo,
-                                 .history = History(),
-                                 .version = win::SystemVersion(),
-                                 .uacEnabled = win::UacEnabled(),
-                                 .fallbackIcon = trayImages_[kTrayImageDualDeskTop]});
-    // Preparing enables items by the target; commands that do not exist yet stay grey.
-    DisableUnhandled(PPLMenu.Items());
-}
-
-void TrayForm::Proc_SelectTarget() {
-    if ((FPopUpL || FPopUpR || FPopUpM) && GetForegroundWindow() != form_.Handle()) {
-        Proc_CloseMenus();
-        FPopUpL = FPopUpR = FPopUpM = false;
-        return;
-    }
-    if (!TrayIcon.Enabled()) {
-        return; // a modal dialog of the program is open
-    }
-    if (MHookWin != nullptr) {
-        ArmTimerHook();
-    }
-    target_ = commands::SelectTarget({.hookWindow = MHookWin,
-                                      .applicationWindow = ui::Application::Instance().Handle(),
-                                      .offscreenCheck = config_.PPDisableDeskTop,
-                                      .ownProgram = win::ModulePath()});
-}
-
 // The frame of every modal settings dialog: no hotkey fires and the tray icon takes no clicks
 // while it is up, and the direct editor's taskbar button makes way for the dialog's.
 void TrayForm::ModalSettingsDialog(const std::function<void()>& dialog, bool directEditorAside) {
-    Proc_UnregisterHotKeys();
+    hotkeys_.Proc_UnregisterHotKeys();
     TrayIcon.SetEnabled(false);
     const bool aside = directEditorAside && directForm_.Visible();
     if (aside) {
@@ -349,7 +231,7 @@ void TrayForm::ModalSettingsDialog(const std::function<void()>& dialog, bool dir
             if (aside) {
                 form.directForm_.AddTaskbarButton();
             }
-            form.Proc_RegisterHotKeys();
+            form.hotkeys_.Proc_RegisterHotKeys();
         }
     } reenable{*this, aside};
     dialog();
@@ -393,24 +275,13 @@ void TrayForm::UpdateTrayHint() {
     for (int i = 0; i < areas.MonitorCount(); ++i) {
         workAreas.push_back(areas.Enabled(i));
     }
-    TrayIcon.SetHint(TrayHint(program_.ruleFilePath, workAreas, mouseHook_.Installed()));
-}
-
-// Dismisses the program's open menus.
-void TrayForm::Proc_CloseMenus() {
-    win::ForceForeground(ui::Application::Instance().Handle());
-    for (ui::PopupMenu* menu : {&PPLMenu, &PPRMenu, &PPMenuWinList.Menu()}) {
-        if (menu->IsOpen()) {
-            PostMessageW(menu->OwnerWindow(), WM_LBUTTONDOWN, 0, 0);
-        }
-    }
-    win::ForceForeground(win::WindowAtCursor());
+    TrayIcon.SetHint(TrayHint(program_.ruleFilePath, workAreas, mouse_.Installed()));
 }
 
 void TrayForm::TrayIconMouseDown(ui::MouseButton button) {
-    if (FPopUpL || FPopUpR || FPopUpM) {
+    if (menus_.AnyOpen()) {
         TimerWClick.SetEnabled(false);
-        Proc_CloseMenus();
+        menus_.CloseOpen();
         return;
     }
     if (button == ui::MouseButton::Left) {
@@ -423,11 +294,10 @@ void TrayForm::TrayIconMouseDown(ui::MouseButton button) {
 }
 
 void TrayForm::TrayIconMouseUp(ui::MouseButton button, int x, int y) {
-    if (FPopUpL || FPopUpR || FPopUpM) {
+    if (menus_.AnyOpen()) {
         // This click only closed a menu; it must not count as half of a double click.
         TimerWClick.SetEnabled(false);
-        Proc_CloseMenus();
-        FPopUpL = FPopUpR = FPopUpM = false;
+        menus_.CloseAll();
         TrayIcon.OnDblClick = nullptr;
         return;
     }
@@ -449,36 +319,33 @@ void TrayForm::TrayIconMouseUp(ui::MouseButton button, int x, int y) {
 // No second click came: the single click opens the window menu where the cursor is.
 void TrayForm::TimerWClickTimer() {
     TimerWClick.SetEnabled(false);
-    if (!TimerMain.Enabled() || FPopUpL || FPopUpR || FPopUpM) {
+    if (!TimerMain.Enabled() || menus_.AnyOpen()) {
         return;
     }
     if (config_.PPTrayLClick) {
-        Proc_WindowListPopup(win::Shell().desktopHost, input::WindowListMode::WindowMenu);
+        windowList_.Proc_WindowListPopup(win::Shell().desktopHost,
+                                         input::WindowListMode::WindowMenu);
         return;
     }
+    // The program's windows come to the front first: the lookup finds the one below them.
     win::ForceForeground(ui::Application::Instance().Handle());
     win::ForceForeground(form_.Handle());
     POINT cursor{};
     GetCursorPos(&cursor);
-    PPLMenu.Popup(cursor.x, cursor.y);
+    windowCommands_.PopupAtCursor(cursor);
 }
 
 void TrayForm::TrayIconDblClick() {
     TimerWClick.SetEnabled(false);
-    if (FPopUpL || FPopUpR || FPopUpM) {
-        Proc_CloseMenus();
-        FPopUpL = FPopUpR = FPopUpM = false;
+    if (menus_.AnyOpen()) {
+        menus_.CloseAll();
     }
     ToggleOption(TrayItem::PPSnapEnable);
 }
 
 // Fills the tray menu as it opens; the pass it runs also counts the other programs' windows.
 void TrayForm::PPRMenuPopup() {
-    if (FPopUpR) {
-        return;
-    }
-    FPopUpR = true;
-    FPopUpL = FPopUpM = false;
+    menus_.Opening(PPRMenu);
     const int windows = RunPass(rules::pass::Normal{.countWindows = true}).windowCount;
 
     for (const OptionBinding& option : kOptions) {
@@ -499,8 +366,11 @@ void TrayForm::PPRMenuPopup() {
     menuArrays_.MPPDispDialogTime[static_cast<std::size_t>(config_.MDispDialogTimeC)]->SetChecked(
         true);
     Item(TrayItem::PPAllWindowLoad).enabled = config_.PPWindowEnable && windows > 0;
-    PrepareHiddenItems(windows);
-    PrepareDesktopItems();
+    hidden_.PrepareHiddenItems(windows, {.allHide = Item(TrayItem::PPAllHide),
+                                         .showAllHide = Item(TrayItem::PPShowAllHide),
+                                         .showAllHideTW = Item(TrayItem::PPShowAllHideTW),
+                                         .dualDeskTop = Item(TrayItem::PPDualDeskTop)});
+    PrepareDesktopEntries(menuArrays_, config_, desktop_.PrepareDesktopItems());
     const int monitors = win::Screen::Get().MonitorCount();
     Item(TrayItem::PPMonitorAll).visible = monitors > 1;
     Item(TrayItem::PPMonitorAll).enabled = windows > 0;
@@ -510,7 +380,7 @@ void TrayForm::PPRMenuPopup() {
     FillMonitorEntries(menuArrays_, MonitorEntries());
 
     FillRecentFiles(menuArrays_.MPPWindowFile, ruleStore_.Recent());
-    FillRecentFiles(menuArrays_.MPPProfile, ListBoxProfile);
+    FillRecentFiles(menuArrays_.MPPProfile, display_.RecentProfiles());
 }
 
 std::vector<MonitorEntry> TrayForm::MonitorEntries() const {

@@ -3,10 +3,8 @@
 // rule file and whose closing writes Dialog.xml.
 #include "app/tray/tray_text.h"
 #include "app/tray_form.h"
-#include "common/placement.h"
 #include "common/win/screen.h"
 #include "rules/rule_file.h"
-#include "workarea/win/work_areas.h"
 
 namespace velmado::app {
 
@@ -24,21 +22,10 @@ void TrayForm::BindDialogPlacement() {
                                const std::wstring& className, const std::wstring& style) {
         return ruleEngine_.Func_FindItemWindow(program, caption, className, style) >= 0;
     };
-    hooks.centre = [this](HWND dialog) { CentreDialog(dialog); };
+    hooks.centre = [this](HWND dialog) { workAreas_.CentreDialog(dialog); };
     hooks.actionFlash = [this] { Proc_ActionTrayIcon(kTrayImageRuleApplied); };
     hooks.lastRect = [this] { return windowForm_.DialogRect(); };
     hooks.setLastRect = [this](const common::XYWH& rect) { windowForm_.SetDialogRect(rect); };
-}
-
-// In the middle of the program's work area of its monitor, or of the first monitor when its own is
-// switched off.
-void TrayForm::CentreDialog(HWND dialog) {
-    const workarea::WorkAreas& areas = workarea::WorkAreas::Get();
-    int monitor = win::MonitorIndexOfWindow(dialog);
-    if (!areas.Enabled(monitor)) {
-        monitor = 0;
-    }
-    snapForm_.Engine().Func_SetPosWindow(dialog, common::kCentre, areas.Area(monitor));
 }
 
 void TrayForm::Proc_DialogLoad() {

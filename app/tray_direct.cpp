@@ -1,8 +1,6 @@
 // The direct editor: opened from the tray menu, filled by the window pass in its list mode, and
-// asking the main form for the window menu of a row's window.
+// asking the window commands for the window menu of a row's window.
 #include "app/tray_form.h"
-#include "common/win/foreground.h"
-#include "ui/win/application.h"
 
 namespace velmado::app {
 
@@ -11,26 +9,9 @@ direct::DirectFormContext TrayForm::DirectEditorContext() {
         .files = program_.files,
         .listWindows =
             [this](const rules::WindowStep& step) { pass_.Run(rules::pass::WindowDirect{step}); },
-        .windowMenu = [this](HWND window) { Proc_DirectPopUp(window); },
+        .windowMenu = [this](HWND window) { windowCommands_.Proc_DirectPopUp(window); },
         .snapRange = [this] { return snapForm_.Settings().snapRange; },
         .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }};
-}
-
-void TrayForm::PPDirectClick() {
-    directForm_.Show();
-}
-
-void TrayForm::Proc_DirectPopUp(HWND window) {
-    MHookWin = window;
-    Proc_SelectTarget();
-    if (target_.window != nullptr) {
-        win::ForceForeground(ui::Application::Instance().Handle());
-        win::ForceForeground(form_.Handle());
-        POINT cursor{};
-        GetCursorPos(&cursor);
-        PPLMenu.Popup(cursor.x, cursor.y);
-    }
-    MHookWin = nullptr;
 }
 
 } // namespace velmado::app

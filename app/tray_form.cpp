@@ -1,7 +1,5 @@
 #include "app/tray_form.h"
 
-#include <algorithm>
-
 #include "config/win/main_config_file.h"
 #include "app/hand_off.h"
 #include "app/startup_options.h"
@@ -30,21 +28,12 @@ constexpr ULONGLONG kNewWindowPatienceMs = 2000;
 
 } // namespace
 
-int FindOrAddRecent(std::vector<std::wstring>& recent, const std::wstring& path,
-                    std::size_t maximum) {
-    const auto found = std::find(recent.begin(), recent.end(), path);
-    if (found != recent.end()) {
-        return static_cast<int>(found - recent.begin());
-    }
-    win::AddToMruList(recent, path, maximum);
-    return !recent.empty() && win::MruFiles().samePath(recent.front(), path) ? 0 : -1;
-}
-
 TrayForm::TrayForm(Program& program)
     : program_(program), errorLog_(program.files.errorLog, IsDebug(program.arguments)),
       form_(kMainFormClass, kMainFormCaption), ListBoxTop(program.files.topLog),
       ListBoxTrans(program.files.transLog), ruleStore_(program.files),
       ruleEngine_(ruleList_, ListBoxTop, ListBoxTrans), pass_(PassSettings(), PassTargets()),
+      windowCommands_(WindowCommandsContext()),
       windowForm_(
           {.rules = ruleList_,
            .listCheck = FListCheck,
@@ -53,7 +42,7 @@ TrayForm::TrayForm(Program& program)
            .ruleFilePath = program.ruleFilePath,
            .files = program.files,
            .programFolder = win::ProgramFolder(),
-           .target = target_,
+           .target = windowCommands_.TargetRecord(),
            .loadRules = [this] { Proc_DatLoad(); },
            .listWindows =
                [this](const rules::WindowStep& step) { pass_.Run(rules::pass::WindowList{step}); },
@@ -61,18 +50,10 @@ TrayForm::TrayForm(Program& program)
       snapForm_({.files = program.files,
                  .programFolder = win::ProgramFolder(),
                  .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
-      directForm_(DirectEditorContext()), newWindows_(kEarlyStepMs, kNewWindowPatienceMs),
-      PPMenuWinList({.windowMenu = [this](HWND window) { Proc_DirectPopUp(window); },
-                     .placement = [this] { return CursorPlacement(); },
-                     .mainForm = [this] { return form_.Handle(); },
-                     .chosen = [this] { FPopUpM = false; }}),
-      newWindowOptions_({.placedByRule =
-                             [this](HWND window, const win::WindowIdentity& identity) {
-                                 return RulePlacesNewWindow(window, identity);
-                             },
-                         .fileDialogsPlaced = [this] { return config_.PPDialogSave; }}),
-      hiddenWindows_(program.files.hideLog), hideForm_(hiddenWindows_, program.files.configIni),
-      windowLayouts_(program.files.deskTopWin, program.files.desktopWinMruIni) {
+      workAreas_(WorkAreaContext()), directForm_(DirectEditorContext()),
+      newWindows_(kEarlyStepMs, kNewWindowPatienceMs), windowList_(WindowListContext()),
+      hidden_(HiddenContext()), mouse_(MouseContext()), hotkeys_(HotkeyContext()),
+      desktop_(DesktopContext()), display_(DisplayContext()) {
     form_.style = WS_POPUP;
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
@@ -90,7 +71,7 @@ TrayForm::TrayForm(Program& program)
         trayIconReturn_.SetEnabled(false);
         TrayIcon.SetVisible(true);
         win::Screen::Get().Refresh();
-        Proc_InitialMain();
+        display_.Proc_InitialMain();
     };
     startupDelay_.OnTimer = [this] {
         startupDelay_.SetEnabled(false);
@@ -99,12 +80,11 @@ TrayForm::TrayForm(Program& program)
     passJournalMessage_ = RegisterWindowMessageW(kPassJournalMessage);
     SetupTray();
     BindWindowEvents();
-    BindWorkAreas();
     BindDialogPlacement();
-    BindMouseHook();
+    eventHook_.OnForeground = [this] { mouse_.ForegroundChanged(); };
 
     ruleEngine_.hooks.resident = Resident();
-    ruleEngine_.hooks.taskbarHidden = [this] { return FTaskBar; };
+    ruleEngine_.hooks.taskbarHidden = [this] { return desktop_.TaskbarHidden(); };
 }
 
 rules::PassSettings TrayForm::PassSettings() {
@@ -149,11 +129,10 @@ bool TrayForm::Create() {
         FActMe = false;
         // Another program took the foreground: the program's open menus go, or else the shade
         // bars that stay on top go back on top.
-        if (FPopUpL || FPopUpR || FPopUpM) {
-            Proc_CloseMenus();
-            FPopUpL = FPopUpR = FPopUpM = false;
+        if (menus_.AnyOpen()) {
+            menus_.CloseAll();
         } else if (GetForegroundWindow() != form_.Handle()) {
-            windowShade_.PutBarsOnTop();
+            hidden_.PutBarsOnTop();
         }
     };
     return form_.Create();
@@ -161,7 +140,7 @@ bool TrayForm::Create() {
 
 void TrayForm::Proc_ErrorLog(const std::wstring& text) {
     SetPriorityClass(GetCurrentProcess(), NORMAL_PRIORITY_CLASS);
-    FPopUpL = FPopUpR = FPopUpM = false;
+    menus_.Forget();
     errorLog_.Report(text);
 }
 
@@ -172,14 +151,12 @@ void TrayForm::FormCreate() {
     com_.emplace(); // the taskbar list and the other shell objects live in this apartment
     win::CreateTaskbarList();
     win::ReadUacState();
-    Func_ScreenChanged(); // the snapshot a display change is compared with
-    monitorCount_ = win::Screen::Get().MonitorCount();
+    display_.Func_ScreenChanged(); // the snapshot a display change is compared with
 
     // The hand-off is left to the system's message filter: only programs at this program's
     // integrity level or above reach it, so none can make it load files it could not use itself.
     win::MakeToolWindow(form_.Handle());
     TimerMain.SetEnabled(false);
-    BindHotKeys();
 
     win::FindTaskbar();
     win::ScanTaskbars();
@@ -200,7 +177,7 @@ void TrayForm::FormCreate() {
     if (Resident() && !directForm_.Create()) {
         Proc_ErrorLog(L"直接操作の画面を作成できませんでした");
     }
-    Proc_MonitorCaption();
+    windowCommands_.Proc_MonitorCaption();
     if (!Resident()) {
         config_.PPWindowEnable = true;
         config_.PPSnapEnable = true;
@@ -227,26 +204,24 @@ void TrayForm::FormCreate() {
 
 void TrayForm::FinishStartup() {
     if (Resident()) {
-        Proc_RegisterHotKeys();
-        Proc_ApplyXMouse();
-        Proc_ProfileMRULoad();
-        StartHiddenWindows();
-        MDeskTopC = 1;
+        hotkeys_.Proc_RegisterHotKeys();
+        hotkeys_.Proc_ApplyXMouse();
+        display_.Proc_ProfileMRULoad();
+        hidden_.StartHiddenWindows();
         Proc_TrayIconState(); // the icon appears with its image, not blank first
         TrayIcon.SetVisible(true);
         TrayIcon.SetEnabled(true);
         if (config_.PPDualDeskTop) {
-            ShowDualDeskTopIcon(true);
+            hidden_.ShowDualDeskTopIcon(true);
         }
-        StartDesktop();
-        MHookResetTimerC = 300000;
-        Proc_HookInstall();
+        desktop_.StartDesktop();
+        mouse_.Proc_HookInstall();
         eventHook_.Install();
     }
     TimerMain.SetInterval(2000);
     TimerMain.SetEnabled(true);
     if (Resident() && !program_.arguments.empty() && IsProfilePath(program_.arguments[0])) {
-        OpenProfile(program_.arguments[0]);
+        display_.OpenProfile(program_.arguments[0]);
     }
 }
 
@@ -261,7 +236,7 @@ void TrayForm::Proc_ConfigLoad() {
         config::LoadMainConfig(program_.files.configIni, config::ReadSystemSnapshot(), lookup);
     config_ = std::move(loaded.config);
     program_.ruleFilePath = std::move(loaded.ruleFile);
-    Proc_ProgramListsLoad();
+    mouse_.Proc_ProgramListsLoad();
 }
 
 // Loads the rule file in use; every rule then acts afresh.
@@ -299,22 +274,18 @@ void TrayForm::FormCloseQuery() {
     }
     closed_ = true;
     TimerMain.SetEnabled(false);
-    TimerHook.SetEnabled(false);
+    mouse_.Close();
     startupDelay_.SetEnabled(false);
-    CloseDesktop();
+    desktop_.CloseDesktop();
     // Other programs' windows and the settings come first: the editor may ask about unsaved
     // rules, and the session can end while that question waits.
-    Proc_MinTraySave();
-    Proc_HisWrite();
-    Proc_ProfileMRUSave();
+    hidden_.Proc_MinTraySave();
+    windowCommands_.Proc_HisWrite();
+    display_.Proc_ProfileMRUSave();
     UndoWindowStates();
     Proc_ConfigSave();
-    if (!config_.FXAllways) {
-        SystemParametersInfoW(SPI_SETFOREGROUNDFLASHCOUNT, 0,
-                              reinterpret_cast<void*>(static_cast<UINT_PTR>(config_.MFocusC)),
-                              SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
-    }
-    hideForm_.CloseForGood();
+    hotkeys_.RestoreFlashCount();
+    hidden_.CloseForGood();
     if (windowForm_.Handle() != nullptr) {
         windowForm_.Close(); // its settings, lists and the rule file's dialog rectangle
         Proc_DialogSave();
@@ -333,8 +304,6 @@ void TrayForm::UndoWindowStates() {
     }
     ListBoxTop.Clear();
     DeleteFileW(ListBoxTop.LogPath().c_str());
-    trayMinimize_.ShowAll();
-    windowShade_.GiveBackAll();
     for (auto it = ListBoxTrans.Windows().rbegin(); it != ListBoxTrans.Windows().rend(); ++it) {
         if (IsWindow(*it)) {
             rules::SetWindowOpacity(*it, 100);
@@ -342,16 +311,16 @@ void TrayForm::UndoWindowStates() {
     }
     ListBoxTrans.Clear();
     DeleteFileW(ListBoxTrans.LogPath().c_str());
-    hiddenWindows_.ShowEverythingAndForget();
+    hidden_.GiveBackAll();
     ruleStore_.SaveRecent();
 }
 
 void TrayForm::FormDestroy() {
     TimerMain.SetEnabled(false);
     TrayIcon.SetVisible(false);
-    Proc_UnregisterHotKeys();
+    hotkeys_.Proc_UnregisterHotKeys();
     win::ReleaseTaskbarList();
-    Proc_HookUninstall();
+    mouse_.Proc_HookUninstall();
     eventHook_.Uninstall();
 }
 
@@ -361,7 +330,7 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
         ReceiveHandOff(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
         return 0;
     case WM_DISPLAYCHANGE:
-        DisplayChanged();
+        display_.DisplayChanged();
         return 0;
     case WM_QUERYENDSESSION:
         // The whole closing sequence runs before Windows ends the session.
@@ -373,10 +342,8 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
         // Another window of the program took over (a menu's own owner window does not count):
         // a menu left without a command is settled.
         if (LOWORD(wParam) == WA_INACTIVE) {
-            const auto activated = reinterpret_cast<HWND>(lParam);
-            if (activated != PPLMenu.OwnerWindow() && activated != PPRMenu.OwnerWindow() &&
-                activated != PPMenuWinList.Menu().OwnerWindow()) {
-                FPopUpL = FPopUpR = FPopUpM = false;
+            if (!menus_.IsOwner(reinterpret_cast<HWND>(lParam))) {
+                menus_.Forget();
             }
         }
         return std::nullopt;
@@ -384,10 +351,7 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
         if (message == passJournalMessage_ && passJournalMessage_ != 0) {
             return PassJournal(wParam);
         }
-        if (message >= input::kFirstHookRequest && message <= input::kLastHookRequest) {
-            return HookRequestMessage(message, wParam, lParam);
-        }
-        return std::nullopt;
+        return mouse_.HookRequestMessage(message, wParam, lParam);
     }
 }
 
@@ -402,7 +366,7 @@ LRESULT TrayForm::PassJournal(WPARAM which) const {
     case JournalEntry::MoveSizeStarts:
         return moveSizeStarts_;
     case JournalEntry::Reinitializations:
-        return reinitializations_;
+        return display_.Reinitializations();
     default:
         break;
     }
@@ -421,17 +385,16 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
     switch (ClassifyHandOff(*text, win::SafeFileExists)) {
     case HandOffCommand::RuleFile: {
         // As if the file had been chosen from the recent rule files.
-        const int index = FindOrAddRecent(ruleStore_.Recent(), win::LongPathName(*text),
-                                          rules::kMaxRecentRuleFiles);
+        const int index = win::FindOrAddRecent(ruleStore_.Recent(), win::LongPathName(*text),
+                                               rules::kMaxRecentRuleFiles);
         if (index >= 0) {
-            form_.tag = index;
             windowForm_.Proc_WindowFileChange(static_cast<std::size_t>(index));
         }
         break;
     }
     case HandOffCommand::MouseHookDisable:
         config_.PPHookEnabled = false;
-        Proc_HookUninstall();
+        mouse_.Proc_HookUninstall();
         break;
     case HandOffCommand::TrayIconVisible:
         // Brings the icon back where the shell lost it: away now, back in a second.
@@ -439,7 +402,7 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
         trayIconReturn_.SetEnabled(true);
         break;
     case HandOffCommand::Profile:
-        OpenProfile(*text);
+        display_.OpenProfile(*text);
         break;
     case HandOffCommand::Ignore:
         break;

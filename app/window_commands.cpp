@@ -1,165 +1,47 @@
-// The window menu's commands on the target (placements, monitors, undo and history, the window's
-// state, starting its program again), the tray menu's monitor commands, the options for new
-// windows and the history file.
+// What the window commands take from the main form, and the system events that reach them.
 #include "app/tray_form.h"
 
-#include <algorithm>
-
-#include "commands/placement_commands.h"
-#include "commands/win/history_commands.h"
-#include "commands/win/monitor_areas.h"
-#include "commands/win/placement_command.h"
-#include "commands/win/window_state_commands.h"
-#include "commands/window_menu_state.h"
-#include "common/win/screen.h"
-#include "rules/rule_matcher.h"
-#include "rules/win/monitor_move.h"
+#include "app/tray/tray_text.h"
+#include "common/win/module_path.h"
 
 namespace velmado::app {
 
-namespace {
-
-// The monitor whose entry is checked in the window menu; the first when none is.
-int CheckedMonitor(const commands::WindowMenuArrays& arrays) {
-    int checked = 0;
-    for (std::size_t i = 0; i < arrays.MPPMon.size(); ++i) {
-        if (arrays.MPPMon[i]->Checked()) {
-            checked = static_cast<int>(i);
-        }
-    }
-    return checked;
-}
-
-} // namespace
-
-void TrayForm::OnWindowMenu(ui::MenuItem& item, std::function<void(ui::MenuItem&)> action) {
-    item.OnClick = [this, action = std::move(action)](ui::MenuItem& sender) {
-        FPopUpL = false;
-        action(sender);
-    };
-}
-
-void TrayForm::BindWindowCommands() {
-    using enum commands::WindowMenuItem;
-    using commands::SystemKeys;
-    const commands::WindowMenuArrays& arrays = windowMenuArrays_;
-    auto onEach = [this](const std::vector<ui::MenuItem*>& items,
-                         const std::function<void(ui::MenuItem&)>& action) {
-        for (ui::MenuItem* item : items) {
-            if (item != nullptr) {
-                OnWindowMenu(*item, action);
-            }
-        }
-    };
-    auto on = [this](commands::WindowMenuItem id, std::function<void()> action) {
-        OnWindowMenu(windowMenuArrays_.item[id],
-                     [action = std::move(action)](ui::MenuItem&) { action(); });
-    };
-    onEach(arrays.MPPWin, [this](ui::MenuItem& sender) { PPWinMenuClick(sender); });
-    onEach(arrays.MPPMon, [this](ui::MenuItem& sender) { PPMonClick(sender.tag); });
-    on(PPMon10, [this] { PPMon10Click(); });
-    on(PPUndo,
-       [this] { commands::UndoPlacement(ListViewUndo, target_.window, config_.PPDisableDeskTop); });
-    onEach(arrays.MPPHis, [this](ui::MenuItem& sender) {
-        commands::RestoreHistory(History(), target_, static_cast<std::size_t>(sender.tag));
-    });
-    on(PPBottom, [this] { commands::SendSystemKeys(target_, SystemKeys::SendToBottom); });
-    on(PPWindowMenu, [this] { commands::SendSystemKeys(target_, SystemKeys::WindowMenu); });
-    on(PPMoving, [this] { commands::SendSystemKeys(target_, SystemKeys::Move); });
-    on(PPSizing, [this] { commands::SendSystemKeys(target_, SystemKeys::Size); });
-    on(PPTop, [this] { commands::ToggleTopmost(target_.window, ListBoxTop); });
-    onEach(arrays.MPPTransWin, [this](ui::MenuItem& sender) {
-        commands::SetTransparency(target_.window, sender.tag, ListBoxTrans);
-    });
-    onEach(arrays.MPPPriority, [this](ui::MenuItem& sender) {
-        sender.SetChecked(true);
-        commands::SetPriority(target_.window, sender.tag);
-    });
-    on(PPFolder, [this] { commands::OpenProgramFolder(form_.Handle(), target_.program); });
-    on(PPExecute, [this] { commands::StartAgain(form_.Handle(), target_); });
-    on(PPExecuteAdmin, [this] { commands::StartAgainElevated(form_.Handle(), target_); });
-    on(PPReExecuteAdmin, [this] { commands::CloseAndStartElevated(form_.Handle(), target_); });
-}
-
-// A placement command, from the window menu or (with the aimed window set) a hotkey or gesture.
-void TrayForm::PPWinMenuClick(const ui::MenuItem& sender) {
-    if (MHookWin != nullptr) {
-        const auto monitor = static_cast<std::size_t>(win::MonitorIndexOfWindow(MHookWin));
-        if (monitor < windowMenuArrays_.MPPMon.size()) {
-            windowMenuArrays_.MPPMon[monitor]->SetChecked(true);
-        }
-    }
-    const int monitor = CheckedMonitor(windowMenuArrays_);
-    commands::RunPlacementCommand(
-        target_, sender.tag, sender.caption, monitor,
-        commands::PlacementArea(monitor, FTaskBar, config_.PPSnapEnable),
-        [this](HWND window, int type, const common::Rect& area) {
-            return snapForm_.Engine().Func_SetPosWindow(window, type, area);
-        },
-        ListViewUndo);
-}
-
-// Moves the target to monitor `monitor`, keeping its relative place and size.
-void TrayForm::PPMonClick(int monitor) {
-    const int source = win::MonitorIndexOfWindow(target_.window);
-    if (source == monitor || monitor < 0 ||
-        static_cast<std::size_t>(monitor) >= windowMenuArrays_.MPPMon.size()) {
-        return;
-    }
-    ui::MenuItem& entry = *windowMenuArrays_.MPPMon[static_cast<std::size_t>(monitor)];
-    entry.SetChecked(true);
-    windowMenuArrays_.item[commands::WindowMenuItem::PPMon].caption = L"モニタ " + entry.caption;
-    if (windowMenuArrays_.item[commands::WindowMenuItem::PPPos].enabled) {
-        MoveTargetToMonitor(source, monitor);
-    }
-}
-
-// Moves the target to the monitor under the mouse cursor.
-void TrayForm::PPMon10Click() {
-    if (!windowMenuArrays_.item[commands::WindowMenuItem::PPPos].enabled) {
-        return;
-    }
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    const int monitor = win::MonitorIndexAtPoint(cursor);
-    const int source = win::MonitorIndexOfWindow(target_.window);
-    if (monitor != -1 && monitor != source) {
-        MoveTargetToMonitor(source, monitor);
-    }
-}
-
-void TrayForm::MoveTargetToMonitor(int source, int destination) {
-    const win::Screen& screen = win::Screen::Get();
-    rules::MoveBetweenAreas(target_.window, screen.WorkArea(source), screen.WorkArea(destination));
-}
-
-// Every window to one monitor, through the pass.
-void TrayForm::PPMonitorAllClick(int monitor) {
-    RunPass(rules::pass::MonitorAll{monitor});
-}
-
-// The windows of the first two monitors change places: the pass collects them, then they move.
-void TrayForm::PPMonitorSwapClick() {
-    pass_.Proc_MonitorSwapMove(RunPass(rules::pass::MonitorSwap{}).monitorSwap);
-}
-
-// The monitor entries of the window menu, and the checked one on the primary monitor.
-void TrayForm::Proc_MonitorCaption() {
-    std::vector<std::optional<common::Rect>> areas;
-    const int monitors = std::min(win::Screen::Get().MonitorCount(), win::kMaxMonitors);
-    for (int i = 0; i < monitors; ++i) {
-        areas.push_back(commands::MonitorEnabled(i)
-                            ? std::optional<common::Rect>(commands::MonitorWorkArea(i))
-                            : std::nullopt);
-    }
-    commands::ApplyMonitorCaptions(windowMenuArrays_, areas);
-    const auto primary = static_cast<std::size_t>(win::PrimaryMonitorIndex());
-    if (primary < windowMenuArrays_.MPPMon.size()) {
-        ui::MenuItem& entry = *windowMenuArrays_.MPPMon[primary];
-        entry.SetChecked(true);
-        windowMenuArrays_.item[commands::WindowMenuItem::PPMon].caption =
-            L"モニタ " + entry.caption;
-    }
+commands::WindowCommandsContext TrayForm::WindowCommandsContext() {
+    return {
+        .config = config_,
+        .engine = ruleEngine_,
+        .rules = ruleList_,
+        .topList = ListBoxTop,
+        .transList = ListBoxTrans,
+        .historyPath = program_.files.historyXml,
+        .ownProgram = win::ModulePath(),
+        .setPosWindow =
+            [this](HWND window, int type, const common::Rect& area) {
+                return snapForm_.Engine().Func_SetPosWindow(window, type, area);
+            },
+        .taskbarHidden = [this] { return desktop_.TaskbarHidden(); },
+        .runPass = [this](const rules::PassRequest& request) { return RunPass(request); },
+        .moveSwapped =
+            [this](const std::array<std::vector<HWND>, 2>& windows) {
+                pass_.Proc_MonitorSwapMove(windows);
+            },
+        .showRuleEditor = [this](int page) { ShowRuleEditor(page); },
+        .saveRules = [this] { windowForm_.Proc_DatSave(); },
+        .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); },
+        .mainForm = [this] { return form_.Handle(); },
+        .canLookUp =
+            [this] {
+                if (menus_.AnyOpen() && GetForegroundWindow() != form_.Handle()) {
+                    menus_.CloseAll();
+                    return false;
+                }
+                return TrayIcon.Enabled(); // disabled while a modal dialog of the program is open
+            },
+        .aimedLookUp = [this] { mouse_.ArmTimerHook(); },
+        .windowMenuOpening = [this] { menus_.Opening(windowCommands_.Menu()); },
+        .minTrayListed =
+            [this](const commands::TargetWindow& target) { return hidden_.MinTrayListed(target); },
+        .fallbackIcon = [this] { return trayImages_[kTrayImageDualDeskTop]; }};
 }
 
 // A move or resize the user starts is remembered in the history, and its end may continue it,
@@ -169,62 +51,16 @@ void TrayForm::BindWindowEvents() {
     eventHook_.OnMoveSizeStart = [this](HWND window, const common::Rect& rect) {
         ++moveSizeStarts_;
         snapForm_.Engine().MoveSizeStart(window, rect);
-        commands::RecordHistory(History(), window);
+        windowCommands_.Proc_HisSave(window);
     };
     eventHook_.OnMoveSizeEnd = [this](HWND window) { snapForm_.Engine().MoveSizeEnd(window); };
     eventHook_.OnObjectCreate = [this](HWND window) {
         WindowCreated(window);
-        if (config_.PPMonCur && win::Screen::Get().MonitorCount() > 1) {
-            newWindowOptions_.Proc_MonCurCreateWindow(window);
-        }
-        if (config_.PPMonMAX) {
-            newWindowOptions_.Proc_MonMaxCreateWindow(window);
-        }
+        windowCommands_.NewWindowCreated(window);
     };
     eventHook_.OnObjectDestroy = [this](HWND window) {
-        if (config_.PPMonCur && win::Screen::Get().MonitorCount() > 1) {
-            newWindowOptions_.Proc_MonCurDestroyWindow(window);
-        }
-        if (config_.PPMonMAX) {
-            newWindowOptions_.Proc_MonMaxDestroyWindow(window);
-        }
+        windowCommands_.NewWindowDestroyed(window);
     };
-}
-
-// Windows that a rule puts in place are left to it by the new-window options.
-bool TrayForm::RulePlacesNewWindow(HWND window, const win::WindowIdentity& identity) {
-    if (!config_.PPWindowEnable) {
-        return false;
-    }
-    const auto style = static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_STYLE));
-    ruleEngine_.Func_FindItemWindow(identity.programPath, identity.caption, identity.className,
-                                    rules::WindowStyleText(style));
-    return rules::RulePlacesWindow(ruleList_, ruleEngine_.FWindowListNUM);
-}
-
-// The history is read from its file when it is first needed, so that the start-up does not wait
-// for the XML document object.
-commands::PositionHistory& TrayForm::History() {
-    if (!historyLoaded_) {
-        historyLoaded_ = true;
-        if (const std::wstring error =
-                commands::LoadHistory(ListViewHis, program_.files.historyXml);
-            !error.empty()) {
-            Proc_ErrorLog(error);
-        }
-    }
-    return ListViewHis;
-}
-
-// A history that was never read has not changed either.
-void TrayForm::Proc_HisWrite() {
-    if (!historyLoaded_) {
-        return;
-    }
-    if (const std::wstring error = commands::SaveHistory(ListViewHis, program_.files.historyXml);
-        !error.empty()) {
-        Proc_ErrorLog(error);
-    }
 }
 
 } // namespace velmado::app

@@ -20,6 +20,9 @@ function(velmado_folder name)
   endforeach()
   if(WIN32)
     velmado_windows_target(${target})
+    # windows.h and the standard headers are read once per batch of a folder's sources.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELMADO_UNITY_BUILD}
+                                               UNITY_BUILD_BATCH_SIZE 16)
   else()
     velmado_warnings(${target})
   endif()

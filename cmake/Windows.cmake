@@ -36,29 +36,30 @@ endfunction()
 # System libraries that only some commands need are loaded on their first use instead of at the
 # start of the process, which takes a good part off the start-up under Wine and on Windows. Each
 # import library of the toolchain becomes a delay-load library, once per build tree.
+#
+# Not in the 32-bit build: there the linker takes the thunk of a delay-load entry for an unused
+# jump stub whenever the program calls through the import pointer (as every dllimport call does)
+# and drops it, leaving the entry empty; the first such call then jumps to address 0. The 32-bit
+# program loads these libraries at its start instead.
 function(velmado_delay_load_library dll out)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(${out} ${dll} PARENT_SCOPE)
+    return()
+  endif()
   set(library ${CMAKE_BINARY_DIR}/delayload/lib${dll}_delay.a)
   if(NOT EXISTS ${library})
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=lib${dll}.a
                     OUTPUT_VARIABLE imports OUTPUT_STRIP_TRAILING_WHITESPACE)
     execute_process(COMMAND ${CMAKE_NM} -g --defined-only ${imports} OUTPUT_VARIABLE symbols)
-    # "__imp_Name" on x64; "__imp__Name@bytes" on x86, where the import name drops "@bytes".
-    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-      set(prefix "__imp__")
-      set(kill_at -k)
-    else()
-      set(prefix "__imp_")
-      set(kill_at)
-    endif()
-    string(REGEX MATCHALL " I ${prefix}[^\n]+" entries "${symbols}")
+    string(REGEX MATCHALL " I __imp_[^\n]+" entries "${symbols}")
     list(REMOVE_DUPLICATES entries)
     set(def "LIBRARY ${dll}.dll\nEXPORTS\n")
     foreach(entry IN LISTS entries)
-      string(REPLACE " I ${prefix}" "" name "${entry}")
+      string(REPLACE " I __imp_" "" name "${entry}")
       string(APPEND def "${name}\n")
     endforeach()
     file(WRITE ${CMAKE_BINARY_DIR}/delayload/${dll}.def "${def}")
-    execute_process(COMMAND ${CMAKE_DLLTOOL} ${kill_at} -d ${CMAKE_BINARY_DIR}/delayload/${dll}.def
+    execute_process(COMMAND ${CMAKE_DLLTOOL} -d ${CMAKE_BINARY_DIR}/delayload/${dll}.def
                             -y ${library} RESULT_VARIABLE failed)
     if(failed)
       message(FATAL_ERROR "cannot make the delay-load library of ${dll}")

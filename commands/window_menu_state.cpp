@@ -68,6 +68,12 @@ void ApplyVisibility(const WindowMenuArrays& arrays, const WindowMenuFacts& f) {
     arrays.item[PPWindowList].visible = !target;
 }
 
+// What the target's rule fixes while it holds: only while the rules and the rule are switched on.
+rules::FixedKind FixedKindInForce(const WindowMenuFacts& f) {
+    const bool ruleApplies = f.matchingRule >= 0 && f.rulesEnabled;
+    return ruleApplies && f.matchingRuleEnabled ? f.fixedKind : rules::FixedKind::None;
+}
+
 void EnableGeometry(const WindowMenuArrays& arrays, rules::FixedKind kind) {
     using enum rules::FixedKind;
     if (kind == PositionAndSize) {
@@ -146,9 +152,6 @@ void ApplyTargetState(const WindowMenuArrays& arrays, const WindowMenuFacts& f) 
     }
 
     arrays.item[PPWindowSave].enabled = f.ruleCount < kRegisterRuleLimit;
-    if (!f.rulesEnabled) {
-        EnableGeometry(arrays, rules::FixedKind::None);
-    }
 
     MenuItem& check = arrays.item[PPWindowCheck];
     check.SetChecked(false);
@@ -158,11 +161,10 @@ void ApplyTargetState(const WindowMenuArrays& arrays, const WindowMenuFacts& f) 
         check.SetChecked(f.matchingRuleEnabled);
     }
     // A fixing text of no known kind still keeps the restore command away, but holds nothing here.
-    const bool fixed = f.fixedKind != rules::FixedKind::None;
-    if (ruleApplies && !fixed) {
+    if (ruleApplies && f.fixedKind == rules::FixedKind::None) {
         arrays.item[PPWindowLoad].enabled = true;
     }
-    EnableGeometry(arrays, check.Checked() ? f.fixedKind : rules::FixedKind::None);
+    EnableGeometry(arrays, FixedKindInForce(f));
 
     arrays.item[PPMinTray].SetChecked(f.minimizedToTrayListed);
 
@@ -210,6 +212,10 @@ void ApplyWindowMenuFacts(ui::MenuItem& root, const WindowMenuArrays& arrays,
     }
     HideSurplusSeparators(root);
     HideSurplusSeparators(arrays.item[PPMon]);
+}
+
+bool PositionChangeable(const WindowMenuFacts& facts) {
+    return facts.hasTarget && !rules::FixesPosition(FixedKindInForce(facts));
 }
 
 } // namespace velmado::commands

@@ -50,6 +50,10 @@ inline constexpr std::size_t kRegisterRuleLimit = 1001;
 void ApplyWindowMenuFacts(ui::MenuItem& root, const WindowMenuArrays& arrays,
                           const WindowMenuFacts& facts);
 
+// The position items are enabled: the target's rule, while it holds, does not fix its position.
+// The monitor commands move the target only then.
+bool PositionChangeable(const WindowMenuFacts& facts);
+
 // The transparency item (1..19) of an opacity: the percent rounded down to a multiple of 5.
 int TransparencyItem(int opacity);
 

@@ -128,19 +128,19 @@ XYWH CentreIn(const Rect& area, int width, int height) {
 }
 
 Rect SnapToAreaEdges(const Rect& moving, const Rect& area, int range) {
-    const auto near = [range](int a, int b) { return std::abs(a - b) < range; };
+    const auto close = [range](int a, int b) { return std::abs(a - b) < range; };
     const int width = moving.Width();
     const int height = moving.Height();
     int left = moving.left;
     int top = moving.top;
-    if (near(moving.left, area.left)) {
+    if (close(moving.left, area.left)) {
         left = area.left;
-    } else if (near(moving.right, area.right)) {
+    } else if (close(moving.right, area.right)) {
         left = area.right - width;
     }
-    if (near(moving.top, area.top)) {
+    if (close(moving.top, area.top)) {
         top = area.top;
-    } else if (near(moving.bottom, area.bottom)) {
+    } else if (close(moving.bottom, area.bottom)) {
         top = area.bottom - height;
     }
     return {left, top, left + width, top + height};

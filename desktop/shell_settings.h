@@ -3,6 +3,7 @@
 // return under a resting cursor, the taskbar and start-menu opacity, the start button's text and
 // the commands that start the screen saver or turn the monitors off.
 #include <string>
+#include <vector>
 
 #include "common/geometry.h"
 
@@ -44,6 +45,16 @@ inline constexpr wchar_t kStartButtonCaption[] = L"スタート";
 
 // The tray item that starts the screen saver names its program as the tray menu opens.
 std::wstring ScreenSaverStartCaption(const std::wstring& screenSaverPath);
+
+// What the tray menu shows of the desktop as it opens.
+struct DesktopMenuFacts {
+    bool iconIniExists = false;
+    bool taskbarHidden = false; // by this program
+    std::wstring layoutFile;    // the file "保存" writes
+    std::vector<std::wstring> recentLayouts;
+    std::wstring screenSaver; // its program, empty when it does not exist
+    bool screenSaverActive = false;
+};
 
 // A system command sent after a pause: to the desktop window, or to every top-level window.
 struct DelayedSystemCommand {

@@ -1,7 +1,5 @@
 #include "input/hotkeys.h"
 
-#include <algorithm>
-
 namespace velmado::input {
 
 namespace {
@@ -9,12 +7,6 @@ namespace {
 constexpr unsigned kModAlt = 1;
 constexpr unsigned kModControl = 2;
 constexpr unsigned kModShift = 4;
-constexpr int kLastMonitor = 9;
-
-bool Offered(const std::vector<bool>& offered, int monitor) {
-    return monitor >= 0 && static_cast<std::size_t>(monitor) < offered.size() &&
-           offered[static_cast<std::size_t>(monitor)];
-}
 
 } // namespace
 
@@ -35,26 +27,6 @@ std::optional<HotkeyKeys> RegistrationKeys(ui::ShortCut shortCut) {
         keys.modifiers |= kModShift;
     }
     return keys;
-}
-
-std::optional<int> NextMonitor(int current, const std::vector<bool>& offered, int monitorCount) {
-    const int start = current + 1 > kLastMonitor ? 0 : current + 1;
-    for (int monitor = std::min(monitorCount, kLastMonitor + 1) - 1; monitor >= start; --monitor) {
-        if (Offered(offered, monitor)) {
-            return monitor;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<int> PreviousMonitor(int current, const std::vector<bool>& offered) {
-    const int start = current - 1 < 0 ? kLastMonitor : current - 1;
-    for (int monitor = 0; monitor <= start; ++monitor) {
-        if (Offered(offered, monitor)) {
-            return monitor;
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace velmado::input

@@ -248,5 +248,40 @@ TEST_F(MultiMonitorHotkeyTest, TheMonitorHotkeysMoveTheWindowInFrontToTheOtherMo
     EXPECT_EQ(WindowRectOf(editor), back);
 }
 
+TEST_F(MultiMonitorHotkeyTest, AMonitorHotkeyMovesAFreeWindowAfterTheWindowMenuOfAFixedOne) {
+    const std::wstring rules =
+        WriteRuleFile(L"固定.ibk", {{BinFolder() + L"probe.exe", L"固定窓", L"全部", L"", L"通常",
+                                     L"100", L"100", L"", L"", L"位置"}});
+    WriteUtf16File(DataFolder() + L"Config.ini", L"[HotKey]\r\nMonitorNext=Ctrl+Alt+F6\r\n");
+    velmado_ = Velmado::Start(L"\"" + rules + L"\"");
+    Probe fixed = Probe::Start(L"--caption \"固定窓\" --rect 500,200,400,300");
+    Probe free = Probe::Start(L"--caption \"自由な窓\" --rect 300,300,400,300");
+    ASSERT_TRUE(WaitUntil([&] { return WindowRectOf(fixed.Window()).left == 100; }))
+        << "the rule did not take the window";
+    auto monitor = [](HWND window) { return MonitorFromWindow(window, MONITOR_DEFAULTTONULL); };
+    const HMONITOR first = monitor(free.Window());
+
+    // The window menu over the fixed window offers no position; Esc leaves it, a click settles it.
+    ASSERT_NE(velmado_.OpenWindowMenu(fixed), nullptr);
+    TypeKeys({VK_ESCAPE});
+    ASSERT_TRUE(WaitUntil([&] { return OpenMenu(0ms) == nullptr; }));
+    PostTrayMouse(velmado_.TrayIcons(), WM_RBUTTONDOWN);
+    PostTrayMouse(velmado_.TrayIcons(), WM_RBUTTONUP);
+    ASSERT_TRUE(velmado_.WaitTicks(2));
+
+    free.Foreground();
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == free.Window(); }));
+    TypeXKeys("ctrl+alt+F6");
+    EXPECT_TRUE(WaitUntil([&] { return monitor(free.Window()) != first; }))
+        << Describe(free.Window());
+
+    // The fixed window itself still stays.
+    fixed.Foreground();
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == fixed.Window(); }));
+    TypeXKeys("ctrl+alt+F6");
+    ASSERT_TRUE(velmado_.WaitTicks(4));
+    EXPECT_EQ(monitor(fixed.Window()), first) << Describe(fixed.Window());
+}
+
 } // namespace
 } // namespace velmado::e2e

@@ -133,6 +133,69 @@ TEST_F(MouseHookTest, ARightClickOnTheCloseButtonOpensTheWindowMenuAndNeverReach
     EXPECT_TRUE(IsWindow(probe.Window()));
 }
 
+// The first probe becomes the target through its window menu, whose "登録" opens a settings
+// dialog of the program, the rule editor; returns the dialog.
+HWND AimThenOpenADialog(const Velmado& velmado, const Probe& aimed) {
+    EXPECT_NE(velmado.OpenWindowMenu(aimed), nullptr);
+    TypeKeys({'F'});
+    return WaitForWindow(
+        [](HWND window) { return ClassName(window) == L"TWindowForm" && IsWindowVisible(window); });
+}
+
+void CloseDialog(HWND dialog) {
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
+}
+
+TEST_F(MouseHookTest, AGestureWhileASettingsDialogIsOpenActsOnNoWindow) {
+    StartWith(kHookOn); // a middle click on a close button hides the window
+    Probe aimed = Probe::Start(L"--caption \"狙った窓\" --rect 100,100,400,300");
+    Probe clicked = Probe::Start(L"--caption \"押す窓\" --rect 1450,700,400,300");
+    const HWND dialog = AimThenOpenADialog(velmado_, aimed);
+    ASSERT_NE(dialog, nullptr);
+
+    // The cursor rests on the close button first, beside the dialog: the hook's gates follow it
+    // at the ticks.
+    const Rect place = WindowRectOf(clicked.Window());
+    ClickAt(clicked.Window(), HTCLOSE, {place.left + place.width, place.top}, "");
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    ASSERT_EQ(GetAncestor(WindowFromPoint(cursor), GA_ROOT), clicked.Window())
+        << "covered by " << Describe(WindowFromPoint(cursor));
+    ASSERT_TRUE(velmado_.WaitTicks(3));
+    XMouse("click 2");
+    ASSERT_TRUE(velmado_.WaitTicks(4));
+    EXPECT_TRUE(IsWindowVisible(aimed.Window())) << "the window aimed at before the dialog";
+    EXPECT_TRUE(IsWindowVisible(clicked.Window()));
+
+    // Without the dialog the same click hides the window it is made on.
+    CloseDialog(dialog);
+    ClickAt(clicked.Window(), HTCLOSE, {place.left + place.width, place.top}, "click 2");
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(clicked.Window()); }));
+    EXPECT_TRUE(IsWindowVisible(aimed.Window()));
+}
+
+TEST_F(MouseHookTest, AnUnshadeFromABarWhileASettingsDialogIsOpenShadesNothingElse) {
+    StartWith(kHookOn);
+    Probe aimed = Probe::Start(L"--caption \"狙った窓\" --rect 100,100,400,300");
+    Probe shaded = Probe::Start(L"--caption \"巻く窓\" --rect 600,400,400,300");
+    const Rect place = WindowRectOf(shaded.Window());
+    ClickAt(shaded.Window(), HTCAPTION, {place.left + place.width / 2, place.top}, "click 2");
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(shaded.Window()); }));
+    const HWND bar = ShadeBarOf(velmado_.Id());
+    ASSERT_NE(bar, nullptr);
+    const HWND dialog = AimThenOpenADialog(velmado_, aimed);
+    ASSERT_NE(dialog, nullptr);
+
+    // The dialog disables the bar for the mouse; Esc still reaches it.
+    PostMessageW(bar, WM_KEYDOWN, VK_ESCAPE, 1);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(shaded.Window()); })) << "not given back";
+    ASSERT_TRUE(velmado_.WaitTicks(4));
+    EXPECT_TRUE(IsWindowVisible(aimed.Window())) << "the window aimed at before the dialog";
+    EXPECT_EQ(ShadeBarOf(velmado_.Id()), nullptr);
+    CloseDialog(dialog);
+}
+
 TEST_F(MouseHookTest, AMiddleClickOnACornerFillsThatQuarterAndOnTheRightBorderMaximisesAcross) {
     StartWith(kHookOn);
     const common::Rect area = win::Screen::Get().WorkArea(0);

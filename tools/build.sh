@@ -10,7 +10,8 @@ for tree in "$@"; do
     host) args=() ;;
     x64) args=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64-w64-mingw32.cmake
                -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tools/wine-run") ;;
-    x86) args=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake) ;;
+    # The 32-bit tree builds the deliverables and the probe its run needs, not the tests.
+    x86) args=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake -DVELMADO_TESTS=OFF) ;;
     fuzz) args=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DVELMADO_FUZZ=ON
                 -DVELMADO_TESTS=OFF) ;;
     *) echo "build: unknown tree $tree" >&2; exit 2 ;;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Copies the Windows deliverables to dist/x64 and dist/x86 and checks what they are: PE32+ or
-# PE32 GUI programs with their manifest embedded.
+# PE32 GUI programs with their manifest embedded, no runtime DLLs and a thunk behind every
+# delay-loaded function.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -21,6 +22,7 @@ check() { # file objdump-format manifest-level
   if "$triple-objdump" -p "$file" | grep -qiE 'DLL Name: lib(gcc|stdc|winpthread)'; then
     echo "dist: $file needs a MinGW runtime DLL" >&2; status=1
   fi
+  tools/delay_slots.py "$file" "$triple-nm" >&2 || status=1
 }
 check dist/x64/Velmado.exe pei-x86-64 asInvoker x86_64-w64-mingw32
 check dist/x64/Velmado_Admin.exe pei-x86-64 requireAdministrator x86_64-w64-mingw32

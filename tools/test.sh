@@ -43,6 +43,10 @@ stage "Windows unit and end-to-end tests under Wine"
 ctest --test-dir build/x64 --output-on-failure -j 2 | tee build/x64-tests.log || true
 count build/x64-tests.log
 
+stage "the 32-bit program under emulation"
+tools/test-x86.sh | tee build/x86-tests.log || true
+count build/x86-tests.log
+
 stage "benchmarks"
 bench/run.sh --quick || echo "benchmarks: failed (not counted as a test)"
 

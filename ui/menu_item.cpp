@@ -48,4 +48,15 @@ void MenuItem::Click() {
     }
 }
 
+void DisableUnhandled(MenuItem& root) {
+    for (std::size_t i = 0; i < root.Count(); ++i) {
+        MenuItem& child = root.At(i);
+        if (child.Count() > 0) {
+            DisableUnhandled(child);
+        } else if (!child.IsSeparator() && !child.OnClick) {
+            child.enabled = false;
+        }
+    }
+}
+
 } // namespace velmado::ui

@@ -60,4 +60,8 @@ private:
     std::vector<std::unique_ptr<MenuItem>> children_;
 };
 
+// Greys out every command below `root` that nobody answers (no click handler); submenus and
+// separators stay as they are.
+void DisableUnhandled(MenuItem& root);
+
 } // namespace velmado::ui

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+using velmado::ui::DisableUnhandled;
 using velmado::ui::MenuItem;
 
 namespace {
@@ -131,4 +132,20 @@ TEST(MenuItem, FindsNestedItemsByNameButNeverUnnamedOnes) {
     EXPECT_EQ(root.Find(L"PPWindowFile10"), nullptr);
     EXPECT_EQ(root.Count(), 3u);
     EXPECT_EQ(&root.At(0), &file);
+}
+
+TEST(MenuItem, OnlyCommandsWithoutAHandlerAreGreyedOutAtAnyDepth) {
+    MenuItem root;
+    MenuItem& answered = root.Add(L"Answered", L"あり");
+    answered.OnClick = [](MenuItem&) {};
+    MenuItem& unanswered = root.Add(L"Unanswered", L"なし");
+    MenuItem& separator = root.AddSeparator();
+    MenuItem& submenu = root.Add(L"Sub", L"サブ");
+    MenuItem& deep = submenu.Add(L"Deep", L"深い");
+    DisableUnhandled(root);
+    EXPECT_TRUE(answered.enabled);
+    EXPECT_FALSE(unanswered.enabled);
+    EXPECT_TRUE(separator.enabled);
+    EXPECT_TRUE(submenu.enabled);
+    EXPECT_FALSE(deep.enabled);
 }

@@ -5,7 +5,6 @@
 
 #include "app/tray/tray_text.h"
 #include "common/win/shield_glyph.h"
-#include "desktop/shell_settings.h"
 
 namespace velmado::app {
 
@@ -261,7 +260,7 @@ void FillMonitorEntries(const TrayMenuArrays& arrays, const std::vector<MonitorE
 }
 
 void PrepareDesktopEntries(const TrayMenuArrays& arrays, const config::MainConfig& config,
-                           const DesktopEntries& facts) {
+                           const desktop::DesktopMenuFacts& facts) {
     auto item = [&arrays](TrayItem id) -> MenuItem& { return arrays.item[id]; };
     item(TrayItem::PPDeskTopIcon).enabled = !config.PPDeskTopSmall;
     item(TrayItem::PPDTPIconLoad).enabled = facts.iconIniExists;

@@ -6,6 +6,7 @@
 #include "config/main_config.h"
 #include "common/geometry.h"
 #include "common/windows_version.h"
+#include "desktop/shell_settings.h"
 #include "ui/menu_ids.h"
 #include "ui/menu_item.h"
 #include "ui/win/popup_menu.h"
@@ -67,21 +68,11 @@ struct MonitorEntry {
 // per monitor in use; the slots beyond the monitors are hidden.
 void FillMonitorEntries(const TrayMenuArrays& arrays, const std::vector<MonitorEntry>& monitors);
 
-// What the desktop's entries show as the menu opens.
-struct DesktopEntries {
-    bool iconIniExists = false;
-    bool taskbarHidden = false; // by this program
-    std::wstring layoutFile;    // the file "保存" writes
-    std::vector<std::wstring> recentLayouts;
-    std::wstring screenSaver; // its program, empty when it does not exist
-    bool screenSaverActive = false;
-};
-
 // The desktop icon, layout, taskbar and screen-saver entries by the settings and the facts: the
 // taskbar command names what it will do, the save command its file, the start command the
 // screen saver; commands without their file are greyed.
 void PrepareDesktopEntries(const TrayMenuArrays& arrays, const config::MainConfig& config,
-                           const DesktopEntries& facts);
+                           const desktop::DesktopMenuFacts& facts);
 
 // Shows, hides and names the entries that depend on the Windows version, once at start-up.
 // The elevated one-shot run is offered only where user account control would ask for it.

@@ -412,13 +412,12 @@ TEST_F(TrayMenuTest, NoVisibleEntryOfEitherMenuIsBlankWithOneTwoOrThreeMonitors)
 }
 
 TEST_F(TrayMenuTest, DesktopEntriesFollowTheSettingsAndTheFilesThatExist) {
-    using velmado::app::DesktopEntries;
     using velmado::app::PrepareDesktopEntries;
     using velmado::config::MainConfig;
     struct Case {
         const char* name;
         MainConfig config;
-        DesktopEntries facts;
+        velmado::desktop::DesktopMenuFacts facts;
     };
     MainConfig small;
     small.PPDeskTopSmall = small.PPDeskTopHide = small.PPDeskTopColorEnabled = true;

@@ -34,7 +34,8 @@ void TrayMinimize::Proc_TrayMin(HWND window, const std::wstring& program,
     if (slot == nullptr) {
         return;
     }
-    slot->image = win::WindowProgramIcon(window, program, hooks.fallbackIcon);
+    slot->image = win::WindowProgramIcon(window, program,
+                                         hooks.fallbackIcon ? hooks.fallbackIcon() : nullptr);
     slot->icon->SetIcon(slot->image.get());
     slot->icon->SetHint(caption);
     slot->icon->SetVisible(true);

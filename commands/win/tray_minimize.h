@@ -22,7 +22,7 @@ struct TrayMinimizeHooks {
     // A window came back from its icon.
     std::function<void()> restored;
     // Shown for a program without an icon; not owned.
-    HICON fallbackIcon = nullptr;
+    std::function<HICON()> fallbackIcon;
 };
 
 class TrayMinimize {

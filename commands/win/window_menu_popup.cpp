@@ -87,6 +87,10 @@ void FlashTitle(HWND window) {
 
 } // namespace
 
+bool PositionChangeable(const WindowMenuContext& context) {
+    return PositionChangeable(TargetFacts(context));
+}
+
 void PrepareWindowMenu(ui::PopupMenu& menu, const WindowMenuArrays& arrays,
                        const WindowMenuContext& context) {
     const WindowMenuFacts facts = TargetFacts(context);

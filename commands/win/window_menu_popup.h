@@ -38,6 +38,9 @@ struct WindowMenuContext {
 void PrepareWindowMenu(ui::PopupMenu& menu, const WindowMenuArrays& arrays,
                        const WindowMenuContext& context);
 
+// The window menu would let the target's position change (its position items are enabled).
+bool PositionChangeable(const WindowMenuContext& context);
+
 // The title item: with Shift the caption, with Ctrl the program path goes to the clipboard;
 // without either key the target is activated and the cursor put on its title bar.
 void PPNameClick(const TargetWindow& target, HWND owner, const CursorPlacement& placement = {});

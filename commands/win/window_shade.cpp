@@ -21,7 +21,7 @@ bool Shadeable(HWND window, bool offscreenCheck) {
 
 } // namespace
 
-void WindowShade::Proc_Shade(HWND aimed) {
+bool WindowShade::Proc_UnShade(HWND aimed) {
     for (std::size_t i = 0; i < bars_.size(); ++i) {
         ShadeBar* bar = bars_[i].get();
         if (bar->Visible() && bar->Handle() == aimed) {
@@ -33,17 +33,10 @@ void WindowShade::Proc_Shade(HWND aimed) {
             if (hooks.actionFlash) {
                 hooks.actionFlash();
             }
-            break;
+            return true;
         }
     }
-    if (!hooks.selectTarget) {
-        return;
-    }
-    // After an unshade there is no target: the aimed window was the program's own bar.
-    const TargetWindow target = hooks.selectTarget();
-    if (target.window != nullptr) {
-        Shade(target);
-    }
+    return false;
 }
 
 ShadeBar* WindowShade::FreeBar() {
@@ -70,7 +63,7 @@ ShadeBar* WindowShade::FreeBar() {
     return made;
 }
 
-void WindowShade::Shade(const TargetWindow& target) {
+void WindowShade::Proc_Shade(const TargetWindow& target) {
     const ShadeOptions options = hooks.options ? hooks.options() : ShadeOptions{};
     if (!Shadeable(win::RootParent(target.window), options.offscreenCheck)) {
         return;
@@ -85,7 +78,8 @@ void WindowShade::Shade(const TargetWindow& target) {
         const common::Rect area = MonitorWorkArea(win::MonitorIndexOfWindow(window));
         place = {area.left, area.top, area.Width(), area.Height()};
     }
-    bar->Prepare(target.caption, win::WindowProgramIcon(window, target.program, hooks.fallbackIcon),
+    const HICON fallback = hooks.fallbackIcon ? hooks.fallbackIcon() : nullptr;
+    bar->Prepare(target.caption, win::WindowProgramIcon(window, target.program, fallback),
                  place.left, place.top, place.width);
     bar->topmost = options.topMost != (GetAsyncKeyState(VK_CONTROL) < 0);
     bar->shaded = window;

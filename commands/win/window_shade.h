@@ -21,15 +21,13 @@ struct ShadeOptions {
 };
 
 struct ShadeHooks {
-    // The target lookup (Proc_SelectTarget), run for the aimed window; the new target.
-    std::function<const TargetWindow&()> selectTarget;
-    // A bar asks for its window back: the main form aims at the bar and shades again.
+    // A bar asks for its window back (Esc, a click on its button).
     std::function<void(HWND bar)> giveBackRequest;
     std::function<ShadeOptions()> options;
     std::function<void(HWND)> addHideLog;
     std::function<void()> actionFlash; // the main tray icon's shade image and sound
     // Shown on a bar when the shaded program has no icon; not owned.
-    HICON fallbackIcon = nullptr;
+    std::function<HICON()> fallbackIcon;
 };
 
 class WindowShade {
@@ -38,8 +36,10 @@ public:
 
     ShadeHooks hooks;
 
-    // Unshades when `aimed` is a visible bar; otherwise shades the target found then.
-    void Proc_Shade(HWND aimed);
+    // Gives the windows of `aimed` back when it is a visible bar; false when it is none.
+    bool Proc_UnShade(HWND aimed);
+    // Shades the target behind a bar of its own.
+    void Proc_Shade(const TargetWindow& target);
     // Every visible bar gives its windows back (the end of the run; the shade option switched
     // off), bringing none to the foreground.
     void GiveBackAll();
@@ -53,7 +53,6 @@ public:
 
 private:
     ShadeBar* FreeBar();
-    void Shade(const TargetWindow& target);
     // Shows the bar's windows at the bar's place; the last one shown, or null.
     HWND GiveBack(ShadeBar& bar);
 

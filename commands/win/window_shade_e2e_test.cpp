@@ -35,13 +35,6 @@ class WindowShadeTest : public E2ETest {
 protected:
     void SetUp() override {
         E2ETest::SetUp();
-        shade_.hooks.selectTarget = [this]() -> const commands::TargetWindow& {
-            target_ = commands::SelectTarget({.hookWindow = aimed_,
-                                              .applicationWindow = nullptr,
-                                              .offscreenCheck = false,
-                                              .ownProgram = win::ModulePath()});
-            return target_;
-        };
         shade_.hooks.giveBackRequest = [this](HWND bar) { Aim(bar); };
         shade_.hooks.addHideLog = [this](HWND window) { logged_.push_back(window); };
         shade_.hooks.actionFlash = [this] { ++flashes_; };
@@ -54,9 +47,17 @@ protected:
 
     // As a gesture aims at a window (or a bar) and shades.
     void Aim(HWND window) {
-        aimed_ = window;
-        shade_.Proc_Shade(window);
-        aimed_ = nullptr;
+        if (shade_.Proc_UnShade(window)) {
+            return;
+        }
+        const commands::TargetWindow target =
+            commands::SelectTarget({.hookWindow = window,
+                                    .applicationWindow = nullptr,
+                                    .offscreenCheck = false,
+                                    .ownProgram = win::ModulePath()});
+        if (target.window != nullptr) {
+            shade_.Proc_Shade(target);
+        }
     }
 
     // The visible bar of this test process, or null.
@@ -70,8 +71,6 @@ protected:
     }
 
     commands::WindowShade shade_;
-    commands::TargetWindow target_;
-    HWND aimed_ = nullptr;
     std::vector<HWND> logged_;
     int flashes_ = 0;
 };
@@ -162,19 +161,14 @@ TEST_F(WindowShadeTest, CtrlHeldKeepsTheBarOffTheTopAndAHundredBarsAreTheMost) {
     std::vector<std::unique_ptr<rules::test::TestWindow>> windows;
     std::vector<HWND> shaded;
     // Windows of the test process itself: the lookup would refuse them, so they are the target.
-    shade_.hooks.selectTarget = [&]() -> const commands::TargetWindow& {
-        target_ = {};
-        if (!shaded.empty()) {
-            target_.window = shaded.back();
-            target_.caption = L"窓";
-            target_.rect = {10, 10, 200, 100};
-        }
-        return target_;
-    };
     for (std::size_t i = 0; i <= commands::WindowShade::kMaxBars; ++i) {
         windows.push_back(std::make_unique<rules::test::TestWindow>(L"窓"));
         shaded.push_back(windows.back()->get());
-        shade_.Proc_Shade(nullptr);
+        commands::TargetWindow target;
+        target.window = shaded.back();
+        target.caption = L"窓";
+        target.rect = {10, 10, 200, 100};
+        shade_.Proc_Shade(target);
         if (i == 0) {
             keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
             ASSERT_NE(Bar(), nullptr);

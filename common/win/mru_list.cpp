@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "common/mru_list.h"
 #include "common/win/files.h"
 
@@ -21,6 +23,16 @@ const common::MruFileSystem& MruFiles() {
 
 void AddToMruList(std::vector<std::wstring>& items, const std::wstring& path, std::size_t maximum) {
     common::AddToMruList(items, path, maximum, MruFiles());
+}
+
+int FindOrAddRecent(std::vector<std::wstring>& recent, const std::wstring& path,
+                    std::size_t maximum) {
+    const auto found = std::find(recent.begin(), recent.end(), path);
+    if (found != recent.end()) {
+        return static_cast<int>(found - recent.begin());
+    }
+    AddToMruList(recent, path, maximum);
+    return !recent.empty() && MruFiles().samePath(recent.front(), path) ? 0 : -1;
 }
 
 } // namespace velmado::win

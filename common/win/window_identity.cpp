@@ -208,7 +208,7 @@ bool IsFileDialog(HWND window) {
 }
 
 bool IsBareStyle(HWND window) {
-    return IsWindow(window) && (GetWindowLongPtrW(window, GWL_STYLE) & 0x00FFFFFF) == 0;
+    return IsWindow(window) && IsBareStyle(GetWindowLongPtrW(window, GWL_STYLE));
 }
 
 bool IsTopmost(HWND window) {

@@ -58,6 +58,9 @@ std::optional<WindowIdentity> IsListableWindow(HWND window);
 // A common open or save dialog.
 bool IsFileDialog(HWND window);
 // No caption, border, frame, system menu or class-specific style bit.
+constexpr bool IsBareStyle(LONG_PTR style) {
+    return (style & 0x00FFFFFF) == 0;
+}
 bool IsBareStyle(HWND window);
 bool IsTopmost(HWND window);
 

@@ -8,12 +8,10 @@
 
 namespace velmado::config {
 
-namespace {
-
-BOOL SystemFlag(UINT action) {
+bool SystemFlag(UINT action) {
     BOOL value = FALSE;
     SystemParametersInfoW(action, 0, &value, 0);
-    return value;
+    return value != FALSE;
 }
 
 unsigned SystemNumber(UINT action) {
@@ -21,8 +19,6 @@ unsigned SystemNumber(UINT action) {
     SystemParametersInfoW(action, 0, &value, 0);
     return value;
 }
-
-} // namespace
 
 std::wstring ScreenSaverProgram() {
     HKEY opened = nullptr;
@@ -44,8 +40,8 @@ std::wstring ScreenSaverProgram() {
 
 XMouseSystem ReadXMouseSystem() {
     XMouseSystem system;
-    system.activeWindowTracking = SystemFlag(SPI_GETACTIVEWINDOWTRACKING) != FALSE;
-    system.trackingRaises = SystemFlag(SPI_GETACTIVEWNDTRKZORDER) != FALSE;
+    system.activeWindowTracking = SystemFlag(SPI_GETACTIVEWINDOWTRACKING);
+    system.trackingRaises = SystemFlag(SPI_GETACTIVEWNDTRKZORDER);
     system.trackingTimeoutMs = SystemNumber(SPI_GETACTIVEWNDTRKTIMEOUT);
     system.foregroundLockTimeoutMs = SystemNumber(SPI_GETFOREGROUNDLOCKTIMEOUT);
     system.foregroundFlashCount = SystemNumber(SPI_GETFOREGROUNDFLASHCOUNT);
@@ -69,7 +65,7 @@ SystemSnapshot ReadSystemSnapshot() {
     SystemSnapshot snapshot;
     snapshot.startButtonCaption = win::GetStartButtonText();
     snapshot.deskTopTextColor = static_cast<int>(win::GetDesktopTextColor().value_or(0));
-    snapshot.screenSaverActive = SystemFlag(SPI_GETSCREENSAVEACTIVE) != FALSE;
+    snapshot.screenSaverActive = SystemFlag(SPI_GETSCREENSAVEACTIVE);
     const std::wstring screenSaver = ScreenSaverProgram();
     snapshot.screenSaverFileExists = !screenSaver.empty() && win::FileExistsNative(screenSaver);
     snapshot.xMouse = ReadXMouseSystem();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "common/win/remote_messages.h"
 #include "common/win/handles.h"
 #include "common/win/screen.h"
 #include "common/win/shell_windows.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr SIZE_T kRemoteBlockBytes = 4096;
 constexpr int kCaptionCapacity = 256; // characters, terminator included
 // The shell may hang; no request waits on it for long.
-constexpr UINT kShellTimeout = 2000;
 
 // A block of read-write memory inside another process, released with it.
 class RemoteBlock {
@@ -57,9 +57,11 @@ private:
 };
 
 bool Send(HWND view, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result = nullptr) {
-    DWORD_PTR ignored = 0;
-    return SendMessageTimeoutW(view, message, wParam, lParam, SMTO_ABORTIFHUNG, kShellTimeout,
-                               result != nullptr ? result : &ignored) != 0;
+    const std::optional<LRESULT> answer = win::SendMessageWaiting(view, message, wParam, lParam);
+    if (answer && result != nullptr) {
+        *result = static_cast<DWORD_PTR>(*answer);
+    }
+    return answer.has_value();
 }
 
 bool IsWow64Process(HANDLE process) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cwctype>
 
+#include "common/win/remote_messages.h"
 #include "common/windows_version.h"
 #include "common/win/os_version.h"
 #include "common/win/screen.h"
@@ -17,7 +18,6 @@ namespace velmado::desktop {
 
 namespace {
 
-constexpr UINT kShellTimeout = 2000;
 // The shell may put the layered style back at once; the opaque setting is repeated this often.
 constexpr int kOpaqueAttempts = 10000;
 
@@ -75,9 +75,7 @@ void ApplyToStartMenu(HWND menu, int percent, bool force) {
 }
 
 LRESULT SendToView(HWND view, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(view, message, wParam, lParam, SMTO_ABORTIFHUNG, kShellTimeout, &result);
-    return static_cast<LRESULT>(result);
+    return win::SendMessageWaiting(view, message, wParam, lParam).value_or(0);
 }
 
 } // namespace
@@ -177,9 +175,7 @@ void SendSystemCommand(const DelayedSystemCommand& command) {
         PostMessageW(HWND_BROADCAST, WM_SYSCOMMAND, wParam, lParam);
         return;
     }
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(GetDesktopWindow(), WM_SYSCOMMAND, wParam, lParam, SMTO_ABORTIFHUNG,
-                        kShellTimeout, &result);
+    win::SendMessageWaiting(GetDesktopWindow(), WM_SYSCOMMAND, wParam, lParam);
 }
 
 } // namespace velmado::desktop

@@ -73,7 +73,7 @@ bool DirectForm::Visible() const {
     return form_.Handle() != nullptr && IsWindowVisible(form_.Handle());
 }
 
-void DirectForm::Show() {
+void DirectForm::PPDirectClick() {
     const HWND form = Handle();
     if (form == nullptr) {
         return; // it could not be made at start-up; the log says so

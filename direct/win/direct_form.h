@@ -7,7 +7,7 @@
 //
 //   DirectForm editor(context);
 //   editor.Create();  // hidden; reads [DirectForm] of Config.ini
-//   editor.Show();    // the tray command "直接操作"
+//   editor.PPDirectClick();  // the tray command "直接操作" and its hotkey
 #include <windows.h>
 
 #include <functional>
@@ -67,7 +67,7 @@ public:
     HWND Handle() const { return form_.Handle(); }
     bool Visible() const;
     // Brings the form up: restored when minimised, filled afresh when it was hidden.
-    void Show();
+    void PPDirectClick();
     // Hides the form, keeping its place and settings.
     void Close();
 

@@ -175,7 +175,7 @@ TEST_F(DirectFormTest, APlaceOffEveryMonitorIsUndoneAndAMaximisedWindowIsRestore
 
 TEST_F(DirectFormTest, ARowWhoseWindowWentLeavesTheList) {
     CreateForm();
-    form_->Show();
+    form_->PPDirectClick();
     ShowWindow(first_.get(), SW_HIDE);
     Select(0);
     EXPECT_EQ(Rows(), 1) << "a hidden window's row goes when it is chosen";
@@ -193,7 +193,7 @@ TEST_F(DirectFormTest, ARowWhoseWindowWentLeavesTheList) {
 
 TEST_F(DirectFormTest, ItsPlaceColumnsAndProportionSwitchAreKeptInConfigIni) {
     CreateForm();
-    form_->Show();
+    form_->PPDirectClick();
     MoveWindow(form_->Handle(), 120, 130, 700, 500, TRUE);
     ListView_SetColumnWidth(Item(Form::kListViewWindowList), 1, 222);
     ui::SetChecked(Item(Form::kCHKAspect), true);

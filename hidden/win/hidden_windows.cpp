@@ -1,3 +1,4 @@
+#include "hidden/win/window_id.h"
 #include "hidden/win/hidden_windows.h"
 
 #include <algorithm>
@@ -13,10 +14,6 @@
 namespace velmado::hidden {
 
 namespace {
-
-HWND ToHandle(WindowId window) {
-    return reinterpret_cast<HWND>(window);
-}
 
 WindowId ToId(HWND window) {
     return reinterpret_cast<WindowId>(window);

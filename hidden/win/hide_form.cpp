@@ -1,3 +1,4 @@
+#include "hidden/win/window_id.h"
 #include "hidden/win/hide_form.h"
 
 #include <commctrl.h>
@@ -11,14 +12,6 @@
 #include "ui/win/application.h"
 
 namespace velmado::hidden {
-
-namespace {
-
-HWND ToHandle(WindowId window) {
-    return reinterpret_cast<HWND>(window);
-}
-
-} // namespace
 
 HideForm::HideForm(HiddenWindows& windows, std::wstring configIni)
     : windows_(windows), configIni_(std::move(configIni)),

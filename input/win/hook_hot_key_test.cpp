@@ -5,22 +5,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "input/win/test_hotkeys.h"
 #include "ui/win/test_support.h"
 
 namespace velmado::input {
 namespace {
 
-// Another program's attempt at the same combination: it fails while ours holds it.
-bool OthersCanRegister(UINT modifiers, UINT key) {
-    const HWND other =
-        CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    const bool registered = RegisterHotKey(other, 1, modifiers, key) != FALSE;
-    if (registered) {
-        UnregisterHotKey(other, 1);
-    }
-    DestroyWindow(other);
-    return registered;
-}
+using test::OthersCanRegister;
 
 TEST(HookHotKey, HoldsTheCombinationFromAddUntilDelete) {
     HookHotKey hotkeys;

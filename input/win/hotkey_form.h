@@ -19,6 +19,7 @@
 #include "common/win/handles.h"
 #include "common/windows_version.h"
 #include "input/hotkeys.h"
+#include "input/program_lists.h"
 #include "input/win/program_list_pair.h"
 #include "storage/data_files.h"
 #include "ui/win/common_dialogs.h"
@@ -31,13 +32,6 @@
 #include "ui/win/tab_control.h"
 
 namespace velmado::input {
-
-// The window the wheel last turned over while the dialog was open.
-struct WheeledWindow {
-    std::wstring program;       // the program of its captioned ancestor
-    std::wstring className;     // the class of the window under the cursor
-    std::wstring ancestorClass; // the class of its captioned ancestor
-};
 
 struct HotkeyFormContext {
     config::MainConfig& config;

@@ -480,7 +480,7 @@ Rect WindowRectOf(HWND window) {
            << seen.left << "," << seen.top << "," << seen.width << "," << seen.height;
 }
 
-Probe Probe::Start(const std::wstring& options) {
+Probe Probe::Start(const std::wstring& options, Duration timeout) {
     Probe probe;
     probe.process_ = Process::Start(BinFolder() + L"probe.exe", options);
     const DWORD id = probe.process_.Id();
@@ -492,7 +492,7 @@ Probe Probe::Start(const std::wstring& options) {
             const std::wstring className = ClassName(window);
             return owner == id && className != L"IME" && className != L"MSCTFIME UI";
         },
-        10s);
+        timeout);
     EXPECT_NE(probe.window_, nullptr) << "probe.exe " << Utf8(options) << " showed no window";
     if (probe.window_ != nullptr && options.find(L"--hidden") == std::wstring::npos) {
         EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(probe.window_) != FALSE; }))
@@ -557,13 +557,13 @@ void Probe::SetCaption(const std::wstring& caption, HWND window) const {
     Request(L"caption " + HandleText(window ? window : window_) + L" \"" + caption + L"\"");
 }
 
-Velmado Velmado::Start(const std::wstring& arguments) {
+Velmado Velmado::Start(const std::wstring& arguments, Duration timeout) {
     Velmado velmado;
     velmado.process_ = Process::Start(BinFolder() + L"Velmado.exe", arguments);
-    velmado.main_ = WaitForWindow(L"TTrayForm", L"Velmado");
+    velmado.main_ = WaitForWindow(L"TTrayForm", L"Velmado", timeout);
     EXPECT_NE(velmado.main_, nullptr) << "the program showed no main window";
     if (velmado.main_ != nullptr && arguments.rfind(L"/Q", 0) != 0) {
-        EXPECT_TRUE(WaitUntil([&] { return velmado.Passes() > 0; }, 10s))
+        EXPECT_TRUE(WaitUntil([&] { return velmado.Passes() > 0; }, timeout))
             << "the start-up ended in no window pass";
     }
     return velmado;

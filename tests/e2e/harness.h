@@ -110,7 +110,7 @@ std::wstring SendRequest(HWND target, std::uintptr_t tag, const std::wstring& re
 class Probe {
 public:
     // Starts probe.exe with window options (see probe.cpp) and waits for its window.
-    static Probe Start(const std::wstring& options);
+    static Probe Start(const std::wstring& options, Duration timeout = 10s);
     HWND Window() const { return window_; }
     Process& Program() { return process_; }
 
@@ -141,8 +141,9 @@ private:
 class Velmado {
 public:
     // Starts Velmado.exe with the raw arguments. A resident run is returned once its start-up is
-    // over (its first window pass has run), a one-shot run ("/Q") once its main window exists.
-    static Velmado Start(const std::wstring& arguments = {});
+    // over (its first window pass has run), a one-shot run ("/Q") once its main window exists;
+    // each within `timeout`.
+    static Velmado Start(const std::wstring& arguments = {}, Duration timeout = 10s);
     Process& Program() { return process_; }
     DWORD Id() const { return process_.Id(); }
     HWND Main() const { return main_; }

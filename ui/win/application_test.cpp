@@ -77,12 +77,11 @@ TEST(Form, CloseAsksFirstThenDestroysOnce) {
     EXPECT_EQ(events, (std::vector<std::string>{"query", "query", "destroy"}));
 }
 
-TEST(Form, HandlesRawMessagesAndKeepsItsTag) {
+TEST(Form, HandlesRawMessages) {
     Form form(L"VelmadoTestForm", L"Test");
-    form.tag = 7;
     form.OnMessage = [&](UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
         if (message == WM_QUERYENDSESSION) {
-            return static_cast<LRESULT>(wParam + form.tag);
+            return static_cast<LRESULT>(wParam + 7);
         }
         return std::nullopt;
     };

@@ -27,7 +27,6 @@ public:
     // Not owned by the application window: taskbars that ignore WS_EX_APPWINDOW (Wine's) then
     // still give the form a button of its own.
     bool unowned = false;
-    int tag = 0;
 
     std::function<void()> OnCreate;
     std::function<void(bool& canClose)> OnCloseQuery;

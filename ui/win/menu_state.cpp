@@ -24,7 +24,16 @@ void MenuState::Opening(const PopupMenu& menu) {
 }
 
 // A menu closes on a click at its owner; the foreground goes back to the window under the cursor.
+// Moving the foreground deactivates the program, whose handler may close the menus again: that
+// inner call has nothing left to do.
 void MenuState::CloseOpen() {
+    if (closing_) {
+        return;
+    }
+    struct Closing {
+        bool& flag;
+        ~Closing() { flag = false; }
+    } closing{closing_ = true};
     win::ForceForeground(Application::Instance().Handle());
     for (PopupMenu* menu : menus_) {
         if (menu->IsOpen()) {

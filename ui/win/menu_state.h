@@ -30,6 +30,7 @@ public:
 
 private:
     std::vector<PopupMenu*> menus_;
+    bool closing_ = false;
 };
 
 } // namespace velmado::ui

@@ -131,6 +131,8 @@ bool PopupMenu::Popup(int x, int y) {
     if (open_) {
         return false;
     }
+    // It counts from the moment it is being filled: the filling may let other messages in.
+    unsettled_ = true;
     bool prepared = true;
     if (auto handler = OnPopup) {
         prepared = false;
@@ -141,18 +143,19 @@ bool PopupMenu::Popup(int x, int y) {
     }
     const HWND owner = OwnerWindow();
     if (!prepared || owner == nullptr) {
+        unsettled_ = false;
         return false;
     }
     std::vector<MenuItem*> commands;
     win::UniqueMenu menu = RenderMenu(root_, commands);
     if (!menu) {
+        unsettled_ = false;
         return false;
     }
     // The owner must be in the foreground, or the menu does not close when the user clicks
     // elsewhere; the posted message lets the menu's loop end properly.
     SetForegroundWindow(owner);
     open_ = true;
-    unsettled_ = true;
     const UINT command = static_cast<UINT>(
         TrackPopupMenuEx(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN,
                          x, y, owner, nullptr));

@@ -44,8 +44,8 @@ public:
     // Pops up below a control, at its left edge: the drop-down of a button.
     bool PopupBelow(HWND control);
     bool IsOpen() const { return open_; }
-    // Shown and not yet settled by a chosen command or by Settle(): a menu left with Esc or a
-    // click elsewhere still counts until the program settles it.
+    // Being filled or shown, and not yet settled by a chosen command or by Settle(): a menu left
+    // with Esc or a click elsewhere still counts until the program settles it.
     bool Unsettled() const { return unsettled_; }
     void Settle() { unsettled_ = false; }
     // Closes the menu if it is open.

@@ -22,7 +22,6 @@ constexpr int kFarCoordinate = 9999;
 constexpr std::size_t kMaxExecuted = 999;
 // Style bits below the state byte (visible, minimised, disabled ...): all clear in windows that
 // are no frame at all.
-constexpr LONG_PTR kLowStyleBits = 0x00FFFFFF;
 
 bool MouseButtonDown() {
     return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 ||
@@ -75,7 +74,7 @@ bool SnapEngine::Func_SetPosWindow(HWND window, int type, const common::Rect& ar
 bool SnapEngine::Skipped(const std::wstring& program, const common::Rect& rect,
                          LONG_PTR style) const {
     if (MouseButtonDown() || (style & WS_VISIBLE) == 0 || (style & WS_MINIMIZE) != 0 ||
-        (style & WS_DISABLED) != 0 || (style & kLowStyleBits) == 0) {
+        (style & WS_DISABLED) != 0 || win::IsBareStyle(style)) {
         return true;
     }
     const RECT r = win::ToRECT(rect);

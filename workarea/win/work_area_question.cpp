@@ -14,7 +14,6 @@ namespace {
 
 constexpr wchar_t kQuestionTitle[] = L"Velmado - 作業領域の確認";
 constexpr wchar_t kDialogClass[] = L"#32770";
-constexpr LONG_PTR kLowStyleBits = 0x00FFFFFF;
 
 struct ThreadDialog {
     HWND found = nullptr;
@@ -61,7 +60,7 @@ bool ForegroundAllowsCheck(const std::vector<std::wstring>& disabled, bool offsc
     const common::Rect monitor = win::Screen::Get().Bounds(win::MonitorIndexOfWindow(front));
     const bool fullScreen = rect->Width() >= monitor.Width() &&
                             rect->Height() >= monitor.Height() && (style & WS_THICKFRAME) == 0;
-    return IsWindowEnabled(front) && !win::IsTopmost(front) && (style & kLowStyleBits) != 0 &&
+    return IsWindowEnabled(front) && !win::IsTopmost(front) && !win::IsBareStyle(style) &&
            !fullScreen;
 }
 

@@ -1,11 +1,7 @@
-// The mouse hook on the main form's side: installing and renewing it, the gates computed each
-// tick for the window under the cursor, and the requests it posts for the button gestures, the
-// long press on a maximised window's title bar and the cursor kept off disabled monitors.
-#include "app/tray_form.h"
+#include "input/win/mouse_commands.h"
 
 #include <windowsx.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "common/entry_list.h"
@@ -18,12 +14,11 @@
 #include "common/win/screen.h"
 #include "common/win/shell_windows.h"
 #include "common/win/window_geometry.h"
-#include "input/mouse_gestures.h"
-#include "input/win/hotkey_form.h"
-#include "ui/win/application.h"
+#include "common/win/window_identity.h"
+#include "storage/win/text_files.h"
 #include "workarea/win/work_areas.h"
 
-namespace velmado::app {
+namespace velmado::input {
 
 namespace {
 
@@ -31,47 +26,41 @@ constexpr UINT kTimerHookMs = 1000;
 constexpr int kHookRenewalTicks = 300000;
 constexpr UINT kLongPressReleaseMs = 50;
 
-// A command item's own click, when its feature is there to answer it.
-void RunItem(ui::MenuItem& item) {
-    if (item.OnClick) {
-        item.OnClick(item);
-    }
-}
-
 } // namespace
 
-void TrayForm::BindMouseHook() {
+MouseCommands::MouseCommands(MouseCommandsContext context) : ctx_(std::move(context)) {
     TimerHook.SetInterval(kTimerHookMs);
     TimerHook.OnTimer = [this] { TimerHookTimer(); };
     TimerLongPress.OnTimer = [this] { TimerLongPressTimer(); };
-    eventHook_.OnForeground = [this] {
-        if (config_.PPHookEnabled) {
-            ArmTimerHook();
-        }
-    };
 }
 
-void TrayForm::Proc_HookInstall() {
-    if (Resident() && config_.PPHookEnabled && !mouseHook_.Installed()) {
-        mouseHook_.Install(form_.Handle());
+void MouseCommands::Proc_HookInstall() {
+    if (ctx_.resident && ctx_.config.PPHookEnabled && !mouseHook_.Installed()) {
+        mouseHook_.Install(ctx_.form());
         hookWatch_.Reset();
     }
 }
 
-void TrayForm::Proc_HookUninstall() {
+void MouseCommands::Proc_HookUninstall() {
     mouseHook_.Uninstall();
 }
 
-void TrayForm::ArmTimerHook() {
+void MouseCommands::ArmTimerHook() {
     if (!TimerHook.Enabled()) {
         TimerHook.SetEnabled(true);
     }
 }
 
+void MouseCommands::ForegroundChanged() {
+    if (ctx_.config.PPHookEnabled) {
+        ArmTimerHook();
+    }
+}
+
 // Puts the hook at the head of the system's chain again.
-void TrayForm::TimerHookTimer() {
+void MouseCommands::TimerHookTimer() {
     TimerHook.SetEnabled(false);
-    if (!config_.PPHookEnabled) {
+    if (!ctx_.config.PPHookEnabled) {
         return;
     }
     if (mouseHook_.Installed()) {
@@ -81,17 +70,19 @@ void TrayForm::TimerHookTimer() {
     }
 }
 
-void TrayForm::PPHookEnabledClick() {
-    if (config_.PPHookEnabled) {
+void MouseCommands::PPHookEnabledClick() {
+    if (ctx_.config.PPHookEnabled) {
         Proc_HookInstall();
     } else {
         Proc_HookUninstall();
     }
-    UpdateTrayHint();
 }
 
-// The tick's part: the forced renewal now and then, a hook the system dropped, and the gates.
-void TrayForm::Proc_HookTick() {
+void MouseCommands::Close() {
+    TimerHook.SetEnabled(false);
+}
+
+void MouseCommands::Proc_HookTick() {
     if (--MHookResetTimerC < 0) {
         MHookResetTimerC = kHookRenewalTicks;
         ArmTimerHook();
@@ -100,7 +91,7 @@ void TrayForm::Proc_HookTick() {
     Proc_HookGates();
 }
 
-void TrayForm::Proc_HookWatch() {
+void MouseCommands::Proc_HookWatch() {
     if (!mouseHook_.Installed()) {
         return;
     }
@@ -116,50 +107,50 @@ void TrayForm::Proc_HookWatch() {
     watchCursor_ = cursor;
     watchHeardTime_ = heard;
     if (renew) {
-        Proc_ErrorLog(L"マウスフックがマウスの動きを受け取っていないため、設定し直しました");
+        ctx_.errorLog(L"マウスフックがマウスの動きを受け取っていないため、設定し直しました");
         Proc_HookUninstall();
         Proc_HookInstall();
     }
 }
 
 // The gates for the window under the cursor, handed to the hook with what it needs to classify.
-void TrayForm::Proc_HookGates() {
-    if (!mouseHook_.Installed() && hotkeyForm_ == nullptr) {
+void MouseCommands::Proc_HookGates() {
+    const bool dialogOpen = ctx_.settingsDialog.open();
+    if (!mouseHook_.Installed() && !dialogOpen) {
         MWheelActC = 0;
         return; // no gate to open, no program to offer
     }
     const HWND window = win::WindowAtCursor();
     const HWND ancestor = win::CaptionedAncestor(window);
     const std::wstring program = win::GetWindowExePath(ancestor);
-    MCursorClass = win::WindowClass(window);
     const bool shell = ancestor != nullptr &&
                        (ancestor == win::Shell().taskbar || win::TaskbarMonitorOf(ancestor) != -1 ||
                         ancestor == win::Shell().desktopHost);
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(ancestor, GWL_STYLE));
-    const input::GateFacts facts{.fullCaption = (style & WS_CAPTION) == WS_CAPTION,
-                                 .normalWindow = win::IsNormalTopWindow(ancestor, true),
-                                 .shellWindow = shell,
-                                 .foreground = ancestor == GetForegroundWindow(),
-                                 .inScrollList = common::ContainsEntry(ListBoxScroll, program),
-                                 .inMouseList = common::ContainsEntry(ListBoxMouse, program),
-                                 .inHookList = common::ContainsEntry(ListBoxHook, program)};
-    const input::GateSettings settings{.capDisable = config_.FCapDisable,
-                                       .wheelAct = config_.FWheelAct,
-                                       .xMouseAct = config_.FXMouseAct,
-                                       .focus = config_.FFocus,
-                                       .scroll = config_.MScroll,
-                                       .mouseHook = config_.FMouseHook,
-                                       .hookInstalled = mouseHook_.Installed(),
-                                       .dialogOpen = FHotkeyWindow};
-    const input::Gates gates = input::ComputeGates(facts, settings, MWheelActC);
+    const config::MainConfig& config = ctx_.config;
+    const GateFacts facts{.fullCaption = (style & WS_CAPTION) == WS_CAPTION,
+                          .normalWindow = win::IsNormalTopWindow(ancestor, true),
+                          .shellWindow = shell,
+                          .foreground = ancestor == GetForegroundWindow(),
+                          .inScrollList = common::ContainsEntry(lists_.ListBoxScroll, program),
+                          .inMouseList = common::ContainsEntry(lists_.ListBoxMouse, program),
+                          .inHookList = common::ContainsEntry(lists_.ListBoxHook, program)};
+    const GateSettings settings{.capDisable = config.FCapDisable,
+                                .wheelAct = config.FWheelAct,
+                                .xMouseAct = config.FXMouseAct,
+                                .focus = config.FFocus,
+                                .scroll = config.MScroll,
+                                .mouseHook = config.FMouseHook,
+                                .hookInstalled = mouseHook_.Installed(),
+                                .dialogOpen = dialogOpen};
+    const Gates gates = ComputeGates(facts, settings, MWheelActC);
     MWheelActC = gates.wheelActC;
 
     // The settings dialog offers the programs the cursor meets for its lists.
-    if (hotkeyForm_ != nullptr && window != gateWindow_ && !program.empty() &&
+    if (dialogOpen && window != gateWindow_ && !program.empty() &&
         !common::EqualIgnoringAsciiCase(program, win::ModulePath()) &&
         win::FileExistsNative(program)) {
-        hotkeyForm_->Proc_ApplyHook(program);
-        hotkeyForm_->Proc_ApplyCursor(program);
+        ctx_.settingsDialog.offerProgram(program);
     }
     gateWindow_ = window;
 
@@ -170,18 +161,17 @@ void TrayForm::Proc_HookGates() {
         offLimits = offLimits || !areas.Enabled(i);
     }
     const common::WindowsVersion version = win::SystemVersion();
-    input::MouseHookSettings hook{
-        .mouseGate = gates.mouse,
-        .wheelGate = gates.wheel,
-        .confine = monitors > 1 && offLimits,
-        .forceScroll = MWheelActC == 1 || FHotkeyWindow,
-        .wheel = {.borderWheel = config_.FBorderWheel,
-                  .iconWheel = config_.FIconWheel && common::IsXPOrLater(version),
-                  .capWheel = config_.FCapWheel,
-                  .taskbarCaptions = common::IsWin11Build22621OrLater(version)},
-        .scrollList = ListBoxScroll,
-        .taskbars = {win::Shell().taskbar},
-        .startButton = win::Shell().startButton};
+    MouseHookSettings hook{.mouseGate = gates.mouse,
+                           .wheelGate = gates.wheel,
+                           .confine = monitors > 1 && offLimits,
+                           .forceScroll = MWheelActC == 1 || dialogOpen,
+                           .wheel = {.borderWheel = config.FBorderWheel,
+                                     .iconWheel = config.FIconWheel && common::IsXPOrLater(version),
+                                     .capWheel = config.FCapWheel,
+                                     .taskbarCaptions = common::IsWin11Build22621OrLater(version)},
+                           .scrollList = lists_.ListBoxScroll,
+                           .taskbars = {win::Shell().taskbar},
+                           .startButton = win::Shell().startButton};
     for (const win::TaskbarSlot& slot : win::Shell().taskbars) {
         if (slot.window != nullptr) {
             hook.taskbars.push_back(slot.window);
@@ -190,39 +180,43 @@ void TrayForm::Proc_HookGates() {
     mouseHook_.Update(std::move(hook));
 }
 
-std::optional<LRESULT> TrayForm::HookRequestMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    using R = input::HookRequest;
+std::optional<LRESULT> MouseCommands::HookRequestMessage(UINT message, WPARAM wParam,
+                                                         LPARAM lParam) {
+    if (message < kFirstHookRequest || message > kLastHookRequest) {
+        return std::nullopt;
+    }
+    using R = HookRequest;
+    const config::MainConfig& config = ctx_.config;
     const auto window = reinterpret_cast<HWND>(lParam);
     const int hitCode = static_cast<int>(static_cast<INT_PTR>(wParam));
     switch (static_cast<R>(message)) {
     case R::CloseRight:
-        HookChosenAction(config_.MRBtnUpCls, window);
+        HookChosenAction(config.MRBtnUpCls, window);
         break;
     case R::CloseMiddle:
-        HookChosenAction(config_.MMBtnUpCls, window);
+        HookChosenAction(config.MMBtnUpCls, window);
         break;
     case R::SysMenuMiddle:
-        HookChosenAction(config_.MMBtnUpSys, window);
+        HookChosenAction(config.MMBtnUpSys, window);
         break;
     case R::CaptionMiddle:
-        if (config_.FMBtnShade) {
+        if (config.FMBtnShade) {
             // Also on one of the program's own shade bars, which gives its window back.
-            HookLookup(
-                window, [this] { PPShadeClick(); }, false);
+            ctx_.shadeOrUnshade(window);
         }
         break;
     case R::SysMenuRight:
-        if (config_.FRBtnUpSys) {
-            HookLookup(window, [this] { PPTaskTrayClick(); });
+        if (config.FRBtnUpSys) {
+            HookLookup(window, ctx_.trayMinimize);
         }
         break;
     case R::BorderRight:
-        if (config_.FRBtnUpBorder) {
+        if (config.FRBtnUpBorder) {
             HookWindowMenu(window);
         }
         break;
     case R::BorderMiddle:
-        if (config_.FMBtnUpBorderTBLR) {
+        if (config.FMBtnUpBorderTBLR) {
             HookBorderMiddle(window, hitCode);
         }
         break;
@@ -239,10 +233,8 @@ std::optional<LRESULT> TrayForm::HookRequestMessage(UINT message, WPARAM wParam,
         HookWheel(static_cast<R>(message), window, hitCode);
         break;
     case R::CaptionLeftDown:
-        if (config_.FLMaxCap && !longPressReleased_) {
-            longPressWindow_ = window;
-            TimerLongPress.SetInterval(GetDoubleClickTime() * 2);
-            TimerLongPress.SetEnabled(true);
+        if (config.FLMaxCap) {
+            HookLongPress(window);
         }
         break;
     case R::None:
@@ -251,61 +243,55 @@ std::optional<LRESULT> TrayForm::HookRequestMessage(UINT message, WPARAM wParam,
     return 0;
 }
 
-// Aims at the window as a gesture does and runs the action when a target was found (or, for
-// `needsTarget` false, whatever the lookup found).
-void TrayForm::HookLookup(HWND window, const std::function<void()>& action, bool needsTarget) {
-    MHookWin = window;
-    Proc_SelectTarget();
-    if (!needsTarget || target_.window != nullptr) {
-        action();
+void MouseCommands::HookLookup(HWND window,
+                               const std::function<void(const commands::TargetWindow&)>& action) {
+    if (const auto target = ctx_.lookUpTarget(window); target && target->window != nullptr) {
+        action(*target);
     }
-    MHookWin = nullptr;
 }
 
 // The action chosen for a click on the close button or the system-menu icon.
-void TrayForm::HookChosenAction(int choice, HWND window) {
-    using commands::WindowMenuItem;
+void MouseCommands::HookChosenAction(int choice, HWND window) {
     switch (choice) {
     case 1:
         HookWindowMenu(window);
         break;
     case 2:
-        HookLookup(window, [this] { RunItem(windowMenuArrays_.item[WindowMenuItem::PPHide]); });
+        HookLookup(window, ctx_.hide);
         break;
     case 3:
-        HookLookup(window, [this] { RunItem(windowMenuArrays_.item[WindowMenuItem::PPTop]); });
+        HookLookup(window, ctx_.toggleTopmost);
         break;
     default:
         break;
     }
 }
 
-void TrayForm::HookWindowMenu(HWND window) {
-    if (FPopUpL || FPopUpR || FPopUpM) {
-        Proc_CloseMenus();
-        FPopUpL = FPopUpR = FPopUpM = false;
+// A gesture while a menu of the program is open only closes it.
+void MouseCommands::HookWindowMenu(HWND window) {
+    if (ctx_.menus.AnyOpen()) {
+        ctx_.menus.CloseAll();
         return;
     }
-    if (!TrayIcon.Enabled()) {
-        return; // a modal dialog of the program is open
+    if (ctx_.modalDialogOpen()) {
+        return;
     }
     win::ForceForeground(window);
-    Proc_DirectPopUp(window);
+    ctx_.windowMenu(window);
 }
 
-void TrayForm::HookBorderMiddle(HWND window, int hitCode) {
-    const std::optional<int> tag = input::BorderPlacementTag(hitCode);
+void MouseCommands::HookBorderMiddle(HWND window, int hitCode) {
+    const std::optional<int> tag = BorderPlacementTag(hitCode);
     if (!tag) {
         return;
     }
     win::ForceForeground(window);
-    HookLookup(window, [this, tag] {
-        PPWinMenuClick(*windowMenuArrays_.MPPWin[static_cast<std::size_t>(*tag)]);
-    });
+    HookLookup(window,
+               [this, tag](const commands::TargetWindow& target) { ctx_.placement(*tag, target); });
 }
 
 // Whether the cursor is on a taskbar's free area rather than on one of its buttons or icons.
-bool TrayForm::Func_CursorOnTaskBar() const {
+bool MouseCommands::Func_CursorOnTaskBar() const {
     const HWND window = win::WindowAtCursor();
     if (window == nullptr) {
         return false;
@@ -332,8 +318,8 @@ bool TrayForm::Func_CursorOnTaskBar() const {
 
 // Middle click on a taskbar: every window is minimised, or only those of the cursor's monitor
 // where each monitor has its own taskbar.
-void TrayForm::HookTaskbarMiddle(HWND window) {
-    if (!config_.FMBtnUpTsk || !Func_CursorOnTaskBar() ||
+void MouseCommands::HookTaskbarMiddle(HWND window) {
+    if (!ctx_.config.FMBtnUpTsk || !Func_CursorOnTaskBar() ||
         !common::EqualIgnoringAsciiCase(common::FileName(win::GetWindowExePath(window)),
                                         L"EXPLORER.EXE")) {
         return;
@@ -343,15 +329,26 @@ void TrayForm::HookTaskbarMiddle(HWND window) {
     if (common::IsWin8OrLater(win::SystemVersion()) &&
         FindWindowW(L"Shell_SecondaryTrayWnd", nullptr) != nullptr &&
         win::MonitorIndexAtPoint(cursor) != -1) {
-        RunPass(rules::pass::TaskBarClk{});
+        ctx_.runPass(rules::pass::TaskBarClk{});
     } else {
-        RunItem(Item(TrayItem::PPShowDeskTop));
+        ctx_.showDeskTop();
     }
+}
+
+// The left button went down on the title bar of a maximised window; unless it is the button the
+// long press itself presses again.
+void MouseCommands::HookLongPress(HWND window) {
+    if (longPressReleased_) {
+        return;
+    }
+    longPressWindow_ = window;
+    TimerLongPress.SetInterval(GetDoubleClickTime() * 2);
+    TimerLongPress.SetEnabled(true);
 }
 
 // Held long enough on the title bar of a maximised window: the window is restored under the
 // cursor and the drag goes on, by a button released and pressed again.
-void TrayForm::TimerLongPressTimer() {
+void MouseCommands::TimerLongPressTimer() {
     TimerLongPress.SetEnabled(false);
     if (std::exchange(longPressReleased_, false)) {
         // The second step: the button goes down again, now on the restored window.
@@ -369,7 +366,7 @@ void TrayForm::TimerLongPressTimer() {
         return;
     }
     SetCursorPos(rect->left + rect->Width() / 2, rect->top + GetSystemMetrics(SM_CYCAPTION) / 2);
-    SetCapture(form_.Handle());
+    SetCapture(ctx_.form());
     mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
     longPressReleased_ = true;
     TimerLongPress.SetInterval(kLongPressReleaseMs);
@@ -378,7 +375,7 @@ void TrayForm::TimerLongPressTimer() {
 
 // The cursor went onto a monitor switched off in the work areas: back where it last was on one
 // that is on. The moves are taken where they happened, however late they are handled.
-void TrayForm::HookConfine(POINT moved) {
+void MouseCommands::HookConfine(POINT moved) {
     const win::Screen& screen = win::Screen::Get();
     if (screen.MonitorCount() < 2) {
         return;
@@ -390,26 +387,25 @@ void TrayForm::HookConfine(POINT moved) {
     };
     const int monitor = screen.IndexAtPoint({moved.x, moved.y});
     const int last = mousePosKnown_ ? screen.IndexAtPoint({MMousePosB.x, MMousePosB.y}) : -1;
-    const input::Confinement action =
-        input::Confine({.onMonitor = monitor != -1,
-                        .monitorAllowed = allowed(monitor),
-                        .lastOnMonitor = last != -1,
-                        .lastAllowed = last != -1 && areas.Enabled(last)});
+    const Confinement action = Confine({.onMonitor = monitor != -1,
+                                        .monitorAllowed = allowed(monitor),
+                                        .lastOnMonitor = last != -1,
+                                        .lastAllowed = last != -1 && areas.Enabled(last)});
     // A later move may have left the monitor already.
     POINT cursor{};
     GetCursorPos(&cursor);
     const bool stillOffLimits = !allowed(screen.IndexAtPoint({cursor.x, cursor.y}));
     switch (action) {
-    case input::Confinement::Remember:
+    case Confinement::Remember:
         MMousePosB = moved;
         mousePosKnown_ = true;
         break;
-    case input::Confinement::PutBack:
+    case Confinement::PutBack:
         if (stillOffLimits) {
             SetCursorPos(MMousePosB.x, MMousePosB.y);
         }
         break;
-    case input::Confinement::PutToCentre: {
+    case Confinement::PutToCentre: {
         if (!stillOffLimits) {
             break;
         }
@@ -418,9 +414,23 @@ void TrayForm::HookConfine(POINT moved) {
         SetCursorPos(MMousePosB.x, MMousePosB.y);
         break;
     }
-    case input::Confinement::Nothing:
+    case Confinement::Nothing:
         break;
     }
 }
 
-} // namespace velmado::app
+// The mouse hook's lists, from the files that exist.
+void MouseCommands::Proc_ProgramListsLoad() {
+    const struct {
+        std::vector<std::wstring>& list;
+        const std::wstring& file;
+    } lists[] = {{lists_.ListBoxScroll, ctx_.files.scrollIni},
+                 {lists_.ListBoxMouse, ctx_.files.mouseIni},
+                 {lists_.ListBoxHook, ctx_.files.hookIni}};
+    for (const auto& [list, file] : lists) {
+        list = storage::LoadListFromFile(file);
+        std::erase_if(list, [](const std::wstring& entry) { return entry.empty(); });
+    }
+}
+
+} // namespace velmado::input

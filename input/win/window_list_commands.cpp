@@ -1,6 +1,6 @@
-// The window list menu: built afresh by a window pass each time it opens, from a hotkey, the tray
-// icon or (later) the wheel.
-#include "app/tray_form.h"
+#include "input/win/window_list_commands.h"
+
+#include <utility>
 
 #include "common/win/files.h"
 #include "common/win/foreground.h"
@@ -12,7 +12,7 @@
 #include "ui/win/application.h"
 #include "ui/win/controls.h"
 
-namespace velmado::app {
+namespace velmado::input {
 
 namespace {
 
@@ -44,29 +44,38 @@ win::UniqueIcon ExplorerIcon(UINT index) {
 
 } // namespace
 
+WindowListCommands::WindowListCommands(WindowListCommandsContext context)
+    : ctx_(std::move(context)),
+      PPMenuWinList({.windowMenu = ctx_.windowMenu,
+                     .placement = ctx_.placement,
+                     .mainForm = ctx_.form,
+                     .chosen = [this] { PPMenuWinList.Menu().Settle(); }}) {
+    PPMenuWinList.Menu().OnPopup = [this] { PPMenuWinListPopup(); };
+}
+
 // A second request while the list is open in the activation mode switches to the window that was
 // second in the stacking order.
-void TrayForm::Proc_WindowListPopup(HWND anchor, input::WindowListMode mode) {
-    if (FPopUpM) {
-        if (mode == input::WindowListMode::Activation && PPMenuWinList.Count() > 1) {
-            Proc_CloseMenus();
+bool WindowListCommands::Proc_WindowListPopup(HWND anchor, WindowListMode mode) {
+    if (PPMenuWinList.Menu().Unsettled()) {
+        if (mode == WindowListMode::Activation && PPMenuWinList.Count() > 1) {
+            ctx_.menus.CloseOpen();
             PPMenuWinList.SetMode(mode);
             PPMenuWinList.Choose(1);
         }
-        return;
+        return PPMenuWinList.Count() > 0;
     }
-    const TimerHold hold(TimerMain);
+    const TimerHold hold(ctx_.mainTimer);
     win::ForceForeground(anchor);
     PPMenuWinList.SetMode(mode);
-    const int iconSize = config_.FWinListIconBig ? kLargeIcon : kSmallIcon;
+    const int iconSize = ctx_.config.FWinListIconBig ? kLargeIcon : kSmallIcon;
     PPMenuWinList.Reset(
-        config_.FWinListIcon ? ui::ScaleForDpi(iconSize, ui::WindowDpi(form_.Handle())) : 0);
-    std::vector<input::WindowListMenu::Special> specials = WindowListSpecials(mode);
-    RunPass(rules::pass::MenuWinList{
-        .capacity = input::kWindowListMaxEntries - static_cast<int>(specials.size()),
+        ctx_.config.FWinListIcon ? ui::ScaleForDpi(iconSize, ui::WindowDpi(ctx_.form())) : 0);
+    std::vector<WindowListMenu::Special> specials = WindowListSpecials(mode);
+    ctx_.runPass(rules::pass::MenuWinList{
+        .capacity = kWindowListMaxEntries - static_cast<int>(specials.size()),
         .add = [this](HWND window, const std::wstring& program, const std::wstring& caption) {
             // A shade bar shows the icon of the program whose window it stands for.
-            if (const HWND shaded = windowShade_.ShadedBy(window); shaded != nullptr) {
+            if (const HWND shaded = ctx_.shadedBy(window); shaded != nullptr) {
                 PPMenuWinList.AddWindow(window, caption, shaded, win::GetWindowExePath(shaded));
             } else {
                 PPMenuWinList.AddWindow(window, caption, window, program);
@@ -79,20 +88,21 @@ void TrayForm::Proc_WindowListPopup(HWND anchor, input::WindowListMode mode) {
     common::Point at{cursor.x, cursor.y};
     if (anchor != nullptr && anchor == win::Shell().taskbar) {
         const win::TaskbarPosition taskbar = win::GetTaskbarEdge();
-        at = input::TaskbarInnerEdgePoint(at, taskbar.edge, taskbar.rect);
+        at = TaskbarInnerEdgePoint(at, taskbar.edge, taskbar.rect);
     }
     win::ForceForeground(ui::Application::Instance().Handle());
-    win::ForceForeground(form_.Handle());
+    win::ForceForeground(ctx_.form());
     SetCursorPos(at.x, at.y);
     PPMenuWinList.Menu().Popup(at.x, at.y);
+    return PPMenuWinList.Count() > 0;
 }
 
-std::vector<input::WindowListMenu::Special>
-TrayForm::WindowListSpecials(input::WindowListMode mode) {
+std::vector<WindowListMenu::Special>
+WindowListCommands::WindowListSpecials(WindowListMode mode) const {
     const common::WindowsVersion& version = win::SystemVersion();
-    std::vector<input::WindowListMenu::Special> specials;
-    for (const input::SpecialEntry entry : input::SpecialEntries(version, mode)) {
-        if (entry == input::SpecialEntry::TaskView) {
+    std::vector<WindowListMenu::Special> specials;
+    for (const SpecialEntry entry : SpecialEntries(version, mode)) {
+        if (entry == SpecialEntry::TaskView) {
             specials.push_back({entry, win::Shell().desktopHost, ExplorerIcon(kTaskViewIcon)});
             continue;
         }
@@ -110,13 +120,8 @@ TrayForm::WindowListSpecials(input::WindowListMode mode) {
 }
 
 // Opening the list settles any other menu of the program that still counts as open.
-void TrayForm::PPMenuWinListPopup() {
-    if (FPopUpL || FPopUpR || FPopUpM) {
-        Proc_CloseMenus();
-        FPopUpL = FPopUpR = FPopUpM = false;
-    } else {
-        FPopUpM = true;
-    }
+void WindowListCommands::PPMenuWinListPopup() {
+    ctx_.menus.Opening(PPMenuWinList.Menu());
 }
 
-} // namespace velmado::app
+} // namespace velmado::input

@@ -2,9 +2,9 @@
 // it, the window list over title bars, the desktop and the taskbar, the opacity over the
 // system-menu icon and 10-pixel steps over the borders. Each action flashes the tray icon, and
 // notches during the flash are dropped.
-#include "app/tray_form.h"
+#include <initializer_list>
+#include <utility>
 
-#include "app/tray/tray_text.h"
 #include "common/text.h"
 #include "common/win/files.h"
 #include "common/win/foreground.h"
@@ -14,24 +14,15 @@
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
 #include "input/wheel_actions.h"
-#include "input/win/hotkey_form.h"
+#include "input/win/mouse_commands.h"
 #include "rules/win/window_opacity.h"
 
-namespace velmado::app {
+namespace velmado::input {
 
 namespace {
 
 // The scroll requests are answered before the handler goes on; a hung window is given up.
 constexpr UINT kScrollSendTimeoutMs = 500;
-
-using WheelResult = TrayForm::WheelResult;
-
-int ActionImage(WheelResult result, bool forward) {
-    if (result == WheelResult::Forwarded) {
-        return forward ? kTrayImageWheelForwardedUp : kTrayImageWheelForwardedDown;
-    }
-    return forward ? kTrayImageWheelUp : kTrayImageWheelDown;
-}
 
 bool Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR result = 0;
@@ -48,8 +39,8 @@ void PostKeys(HWND window, std::initializer_list<std::pair<UINT, WPARAM>> keys) 
 } // namespace
 
 // A notch over a window: `request` tells forward or backward and client area or frame.
-void TrayForm::HookWheel(input::HookRequest request, HWND window, int hitCode) {
-    using R = input::HookRequest;
+void MouseCommands::HookWheel(HookRequest request, HWND window, int hitCode) {
+    using R = HookRequest;
     const bool forward = request == R::WheelClientUp || request == R::WheelFrameUp;
     const bool client = request == R::WheelClientUp || request == R::WheelClientDown;
     if (MWheelActC == 1) {
@@ -71,20 +62,28 @@ void TrayForm::HookWheel(input::HookRequest request, HWND window, int hitCode) {
             return;
         }
     }
-    if (MWheelActC != 0 || TimerActionTrayIcon.Enabled()) {
+    if (MWheelActC != 0 || ctx_.actionFlashing()) {
         return;
     }
     const WheelResult result = client ? WheelClientAction(window, hitCode, forward)
                                       : WheelFrameAction(window, hitCode, forward);
     if (result != WheelResult::None) {
-        Proc_ActionTrayIcon(ActionImage(result, forward));
+        ctx_.actionFlash(WheelImage(result, forward));
     }
+}
+
+int MouseCommands::WheelImage(WheelResult result, bool forward) const {
+    const WheelImages& images = ctx_.images;
+    if (result == WheelResult::Forwarded) {
+        return forward ? images.forwardedUp : images.forwardedDown;
+    }
+    return forward ? images.up : images.down;
 }
 
 // While the settings dialog is open, the wheel over another program's window offers it for the
 // wheel's list instead of scrolling it. True when it did.
-bool TrayForm::WheelOffersToDialog(HWND window) {
-    if (!FHotkeyWindow || hotkeyForm_ == nullptr) {
+bool MouseCommands::WheelOffersToDialog(HWND window) {
+    if (!ctx_.settingsDialog.open()) {
         return false;
     }
     const HWND ancestor = win::CaptionedAncestor(window);
@@ -96,60 +95,57 @@ bool TrayForm::WheelOffersToDialog(HWND window) {
         !win::FileExistsNative(lastWheeled_.program)) {
         return false;
     }
-    hotkeyForm_->Proc_ApplyScroll(lastWheeled_);
+    ctx_.settingsDialog.offerWheeled(lastWheeled_);
     return true;
 }
 
-TrayForm::WheelResult TrayForm::WheelClientAction(HWND window, int hitCode, bool forward) {
+WheelResult MouseCommands::WheelClientAction(HWND window, int hitCode, bool forward) {
     if (WheelOffersToDialog(window)) {
         return WheelResult::Acted;
     }
     const HWND ancestor = win::CaptionedAncestor(window);
     const HWND root = win::RootParent(window);
-    if (config_.FCapWheel && (win::WindowCaption(root) == L"Program Manager" ||
-                              Func_CursorOnTaskBar() || ancestor == win::Shell().desktopHost)) {
-        Proc_ActionTrayIcon(ActionImage(WheelResult::Acted, forward));
-        Proc_WindowListPopup(root, forward ? input::WindowListMode::WindowMenu
-                                           : input::WindowListMode::Activation);
-        return PPMenuWinList.Count() > 0 ? WheelResult::Acted : WheelResult::None;
+    if (ctx_.config.FCapWheel && (win::WindowCaption(root) == L"Program Manager" ||
+                                  Func_CursorOnTaskBar() || ancestor == win::Shell().desktopHost)) {
+        ctx_.actionFlash(WheelImage(WheelResult::Acted, forward));
+        const bool listed = ctx_.windowList(root, forward ? WindowListMode::WindowMenu
+                                                          : WindowListMode::Activation);
+        return listed ? WheelResult::Acted : WheelResult::None;
     }
-    if (!win::IsNormalTopWindow(ancestor, config_.PPDisableDeskTop) ||
+    if (!win::IsNormalTopWindow(ancestor, ctx_.config.PPDisableDeskTop) ||
         !win::GetWindowRectChecked(ancestor)) {
         return WheelResult::None;
     }
     return Proc_Scroll(window, hitCode, forward);
 }
 
-TrayForm::WheelResult TrayForm::WheelFrameAction(HWND window, int hitCode, bool forward) {
+WheelResult MouseCommands::WheelFrameAction(HWND window, int hitCode, bool forward) {
     if (WheelOffersToDialog(window)) {
         return WheelResult::Acted;
     }
+    const config::MainConfig& config = ctx_.config;
     const HWND ancestor = win::CaptionedAncestor(window);
-    if (!win::IsNormalTopWindow(ancestor, config_.PPDisableDeskTop) ||
+    if (!win::IsNormalTopWindow(ancestor, config.PPDisableDeskTop) ||
         !win::GetWindowRectChecked(ancestor)) {
         return WheelResult::None;
     }
-    if (config_.FCapWheel && input::IsTitleBarHit(hitCode)) {
-        Proc_ActionTrayIcon(ActionImage(WheelResult::Acted, forward));
-        Proc_WindowListPopup(ancestor, forward && hitCode == input::hit::kCaption
-                                           ? input::WindowListMode::WindowMenu
-                                           : input::WindowListMode::Activation);
-        return PPMenuWinList.Count() > 0 ? WheelResult::Acted : WheelResult::None;
+    if (config.FCapWheel && IsTitleBarHit(hitCode)) {
+        ctx_.actionFlash(WheelImage(WheelResult::Acted, forward));
+        const bool listed = ctx_.windowList(ancestor, forward && hitCode == hit::kCaption
+                                                          ? WindowListMode::WindowMenu
+                                                          : WindowListMode::Activation);
+        return listed ? WheelResult::Acted : WheelResult::None;
     }
-    if (config_.FIconWheel && hitCode == input::hit::kSysMenu &&
+    if (config.FIconWheel && hitCode == hit::kSysMenu &&
         common::IsXPOrLater(win::SystemVersion())) {
         win::ForceForeground(ancestor);
-        const int item = input::OpacityItemAfterNotch(rules::GetWindowOpacity(ancestor), forward);
-        HookLookup(ancestor, [this, item] {
-            form_.tag = item;
-            ui::MenuItem& entry = *windowMenuArrays_.MPPTransWin[static_cast<std::size_t>(item)];
-            if (entry.OnClick) {
-                entry.OnClick(entry);
-            }
+        const int item = OpacityItemAfterNotch(rules::GetWindowOpacity(ancestor), forward);
+        HookLookup(ancestor, [this, item](const commands::TargetWindow& target) {
+            ctx_.setTransparency(target, item);
         });
         return WheelResult::Acted;
     }
-    if (config_.FBorderWheel && input::IsBorderHit(hitCode)) {
+    if (config.FBorderWheel && IsBorderHit(hitCode)) {
         if (IsZoomed(win::RootParent(window))) {
             return WheelResult::None;
         }
@@ -159,9 +155,9 @@ TrayForm::WheelResult TrayForm::WheelFrameAction(HWND window, int hitCode, bool 
         }
         POINT cursor{};
         GetCursorPos(&cursor);
-        const std::optional<input::BorderStep> step =
-            input::StepBorder(*rect, hitCode, forward, cursor.x, cursor.y,
-                              GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CYBORDER));
+        const std::optional<BorderStep> step =
+            StepBorder(*rect, hitCode, forward, cursor.x, cursor.y, GetSystemMetrics(SM_CXBORDER),
+                       GetSystemMetrics(SM_CYBORDER));
         MoveWindow(ancestor, step->window.left, step->window.top, step->window.Width(),
                    step->window.Height(), TRUE);
         SetCursorPos(step->cursorX, step->cursorY);
@@ -172,7 +168,7 @@ TrayForm::WheelResult TrayForm::WheelFrameAction(HWND window, int hitCode, bool 
 
 // Scrolls the window under the cursor as its part under the cursor suggests, or passes the notch
 // on to it when it cannot scroll that way.
-TrayForm::WheelResult TrayForm::Proc_Scroll(HWND window, int hitCode, bool forward) {
+WheelResult MouseCommands::Proc_Scroll(HWND window, int hitCode, bool forward) {
     POINT cursor{};
     GetCursorPos(&cursor);
     RECT bounds{};
@@ -187,29 +183,27 @@ TrayForm::WheelResult TrayForm::Proc_Scroll(HWND window, int hitCode, bool forwa
                               GetLastError() == ERROR_NO_SCROLLBARS;
     GetScrollRange(window, SB_HORZ, &ignored, &horizontalMax);
     const std::wstring className = win::WindowClass(window);
-    const input::ScrollShape shape =
-        input::ClassifyScroll({.scrollBarClass = className == L"ScrollBar",
-                               .hitCode = hitCode,
-                               .barSize = GetSystemMetrics(SM_CXVSCROLL),
-                               .window = win::ToRect(bounds),
-                               .clientWidth = client.right - client.left,
-                               .clientHeight = client.bottom - client.top,
-                               .verticalMax = verticalMax,
-                               .horizontalMax = horizontalMax,
-                               .x = cursor.x,
-                               .y = cursor.y});
+    const ScrollShape shape = ClassifyScroll({.scrollBarClass = className == L"ScrollBar",
+                                              .hitCode = hitCode,
+                                              .barSize = GetSystemMetrics(SM_CXVSCROLL),
+                                              .window = win::ToRect(bounds),
+                                              .clientWidth = client.right - client.left,
+                                              .clientHeight = client.bottom - client.top,
+                                              .verticalMax = verticalMax,
+                                              .horizontalMax = horizontalMax,
+                                              .x = cursor.x,
+                                              .y = cursor.y});
     bool forwarded = false;
-    for (const input::ScrollRequest& request :
-         input::ScrollRequests(shape, forward, config_.MScroll)) {
+    for (const ScrollRequest& request : ScrollRequests(shape, forward, ctx_.config.MScroll)) {
         bool answered = false;
         switch (request.step) {
-        case input::ScrollStep::VScroll:
+        case ScrollStep::VScroll:
             answered = Send(window, WM_VSCROLL, static_cast<WPARAM>(request.code), 0);
             break;
-        case input::ScrollStep::HScroll:
+        case ScrollStep::HScroll:
             answered = Send(window, WM_HSCROLL, static_cast<WPARAM>(request.code), 0);
             break;
-        case input::ScrollStep::Wheel:
+        case ScrollStep::Wheel:
             answered = Send(window, WM_MOUSEWHEEL, MAKEWPARAM(0, request.code),
                             MAKELPARAM(cursor.x, cursor.y));
             forwarded = true;
@@ -220,14 +214,13 @@ TrayForm::WheelResult TrayForm::Proc_Scroll(HWND window, int hitCode, bool forwa
         }
     }
     if (!forwarded) {
-        switch (
-            input::FallbackKeys(shape, noScrollBars, className == L"Internet Explorer_Server")) {
-        case input::ScrollKeys::Page: {
+        switch (FallbackKeys(shape, noScrollBars, className == L"Internet Explorer_Server")) {
+        case ScrollKeys::Page: {
             const WPARAM key = forward ? VK_PRIOR : VK_NEXT;
             PostKeys(window, {{WM_KEYDOWN, key}, {WM_KEYUP, key}});
             break;
         }
-        case input::ScrollKeys::CtrlEnds: {
+        case ScrollKeys::CtrlEnds: {
             const WPARAM key = forward ? VK_HOME : VK_END;
             PostKeys(window, {{WM_KEYDOWN, VK_CONTROL},
                               {WM_KEYDOWN, key},
@@ -235,11 +228,11 @@ TrayForm::WheelResult TrayForm::Proc_Scroll(HWND window, int hitCode, bool forwa
                               {WM_KEYUP, VK_CONTROL}});
             break;
         }
-        case input::ScrollKeys::None:
+        case ScrollKeys::None:
             break;
         }
     }
     return forwarded ? WheelResult::Forwarded : WheelResult::Acted;
 }
 
-} // namespace velmado::app
+} // namespace velmado::input
