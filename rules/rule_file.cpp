@@ -62,15 +62,19 @@ void WriteRuleList(const RuleList& rules, storage::IniDocument& ini) {
     }
 }
 
-ImportResult ImportRules(const RuleList& incoming, RuleSet& rules,
+ImportResult ImportRules(const RuleSet& incoming, RuleSet& rules,
                          const RuleCoveredCheck& matchesExisting) {
     ImportResult result;
-    for (const Rule& rule : incoming) {
-        if (matchesExisting(rule[Rule::Program], rule[Rule::Caption], rule[Rule::ClassName],
-                            rule[Rule::Style])) {
+    for (std::size_t i = 0; i < incoming.size(); ++i) {
+        const RuleModel& rule = incoming[i];
+        const StyleCondition& style = rule.style;
+        const auto windowStyle = style.kind == StyleCondition::Kind::Style
+                                     ? std::optional<std::uint32_t>(style.style)
+                                     : std::nullopt;
+        if (matchesExisting(rule.program, rule.caption, rule.className, windowStyle)) {
             continue;
         }
-        if (!rules.Append(rule)) {
+        if (!rules.Append(incoming.Text(i))) {
             ++result.refused;
             continue;
         }

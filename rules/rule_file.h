@@ -9,7 +9,9 @@
 #include "storage/ini_document.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,11 +33,11 @@ ReadRulesResult ReadRuleList(const storage::IniDocument& ini);
 void WriteRuleList(const RuleList& rules, storage::IniDocument& ini);
 
 // Whether a rule already in the list would act on a window with this program, caption, class
-// and style. Asked against the list as it grows, so a rule repeated in the imported file is
-// appended once.
+// and style (nothing for a rule without a readable style). Asked against the list as it grows, so
+// a rule repeated in the imported file is appended once.
 using RuleCoveredCheck =
     std::function<bool(const std::wstring& program, const std::wstring& caption,
-                       const std::wstring& className, const std::wstring& style)>;
+                       const std::wstring& className, std::optional<std::uint32_t> style)>;
 
 struct ImportResult {
     std::size_t appended = 0;
@@ -43,7 +45,7 @@ struct ImportResult {
 };
 
 // Appends, in file order, each incoming rule that no rule in `rules` covers yet.
-ImportResult ImportRules(const RuleList& incoming, RuleSet& rules,
+ImportResult ImportRules(const RuleSet& incoming, RuleSet& rules,
                          const RuleCoveredCheck& matchesExisting);
 
 // The remembered file-dialog rectangle; -100 for each value the file lacks.

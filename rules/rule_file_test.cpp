@@ -190,8 +190,9 @@ struct FakeMatcher {
     const RuleSet& rules;
     std::vector<std::wstring> asked;
     bool operator()(const std::wstring& program, const std::wstring& caption,
-                    const std::wstring& className, const std::wstring& style) {
-        asked.push_back(program + L"|" + caption + L"|" + className + L"|" + style);
+                    const std::wstring& className, std::optional<std::uint32_t> style) {
+        asked.push_back(program + L"|" + caption + L"|" + className + L"|" +
+                        (style ? WindowStyleText(*style) : L"-"));
         const RuleList& texts = rules.Texts();
         return std::any_of(texts.begin(), texts.end(), [&](const Rule& r) {
             return Upper(r[Rule::Program]) == Upper(program) &&
@@ -210,8 +211,8 @@ TEST(RuleFile, ImportAppendsOnlyRulesThatNoRuleCoversYet) {
     Rule styled = EditorRule();
     styled[Rule::Style] = L"94C80000";
     styled.enabled = false;
-    const RuleList incoming{ProgramRule(L"c:\\a.EXE"), styled, ProgramRule(L"C:\\B.exe"),
-                            ProgramRule(L"C:\\B.exe", false)};
+    const RuleSet incoming(RuleList{ProgramRule(L"c:\\a.EXE"), styled, ProgramRule(L"C:\\B.exe"),
+                                    ProgramRule(L"C:\\B.exe", false)});
     FakeMatcher matcher{rules, {}};
     const ImportResult result = ImportRules(incoming, rules, std::ref(matcher));
 
@@ -222,10 +223,11 @@ TEST(RuleFile, ImportAppendsOnlyRulesThatNoRuleCoversYet) {
         << "the second B rule is covered by the first one appended";
     EXPECT_EQ(matcher.asked[1],
               L"D:\\Tools\\Editor\\editor.exe|無題 - エディタ|EditorFrame|94C80000");
+    EXPECT_TRUE(matcher.asked[0].ends_with(L"|-")) << "a rule without a style is asked without one";
 
     // A file imported into itself adds nothing.
     const RuleSet same = rules;
-    EXPECT_EQ(ImportRules(same.Texts(), rules, std::ref(matcher)).appended, 0u);
+    EXPECT_EQ(ImportRules(same, rules, std::ref(matcher)).appended, 0u);
     EXPECT_EQ(rules, same);
 }
 
@@ -235,8 +237,8 @@ TEST(RuleFile, ImportStopsAtTheCapacity) {
         old.push_back(ProgramRule(L"C:\\Old" + std::to_wstring(i) + L".exe"));
     }
     RuleSet rules(old);
-    const RuleList incoming{ProgramRule(L"C:\\Old0.exe"), ProgramRule(L"C:\\New1.exe"),
-                            ProgramRule(L"C:\\New2.exe"), ProgramRule(L"C:\\New3.exe")};
+    const RuleSet incoming(RuleList{ProgramRule(L"C:\\Old0.exe"), ProgramRule(L"C:\\New1.exe"),
+                                    ProgramRule(L"C:\\New2.exe"), ProgramRule(L"C:\\New3.exe")});
     FakeMatcher matcher{rules, {}};
     const ImportResult result = ImportRules(incoming, rules, std::ref(matcher));
     EXPECT_EQ(result.appended, 1u);

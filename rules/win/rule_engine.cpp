@@ -97,11 +97,6 @@ std::wstring DialogMessageText(HWND dialog) {
 }
 
 int RuleEngine::Func_FindItemWindow(const std::wstring& program, const std::wstring& caption,
-                                    const std::wstring& className, const std::wstring& style) {
-    return Func_FindItemWindow(program, caption, className, ReadStyleText(style));
-}
-
-int RuleEngine::Func_FindItemWindow(const std::wstring& program, const std::wstring& caption,
                                     const std::wstring& className,
                                     std::optional<std::uint32_t> style) {
     return rules::Func_FindItemWindow(rules_, program, caption, className, style, FWindowListNUM);

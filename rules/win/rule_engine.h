@@ -65,10 +65,7 @@ public:
     // Every matching rule, written by each match.
     MatchFlags FWindowListNUM{};
 
-    // The matcher over the engine's rule list; `style` as 8 hexadecimal digits, or the style
-    // itself (nothing when it is not known).
-    int Func_FindItemWindow(const std::wstring& program, const std::wstring& caption,
-                            const std::wstring& className, const std::wstring& style);
+    // The matcher over the engine's rule list; `style` is nothing when it is not known.
     int Func_FindItemWindow(const std::wstring& program, const std::wstring& caption,
                             const std::wstring& className, std::optional<std::uint32_t> style);
     // Applies every matching rule that has not dealt with the window yet, in list order. A

@@ -132,9 +132,9 @@ void WindowForm::TBImportClick() {
     const LoadedRules imported = RuleStore::ReadRules(*chosen);
     const std::size_t before = ctx_.rules.size();
     const ImportResult result = ImportRules(
-        imported.rules.Texts(), ctx_.rules,
+        imported.rules, ctx_.rules,
         [this](const std::wstring& program, const std::wstring& caption,
-               const std::wstring& className, const std::wstring& style) {
+               const std::wstring& className, std::optional<std::uint32_t> style) {
             return ctx_.engine.Func_FindItemWindow(program, caption, className, style) >= 0;
         });
     for (std::size_t i = before; i < ctx_.rules.size(); ++i) {
