@@ -7,10 +7,19 @@
 
 namespace velmado::rules {
 
-RuleSet::RuleSet(RuleList rules) : texts_(std::move(rules)) {
+RuleSet::RuleSet(RuleList rules) {
+    std::vector<UnreadField> unread;
+    *this = RuleSet(std::move(rules), unread);
+}
+
+RuleSet::RuleSet(RuleList rules, std::vector<UnreadField>& unread) : texts_(std::move(rules)) {
     models_.reserve(texts_.size());
-    for (const Rule& rule : texts_) {
-        models_.push_back(ParseRule(rule).model);
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        ParsedRule parsed = ParseRule(texts_[i]);
+        for (const Rule::Field field : parsed.unread) {
+            unread.push_back({i, field});
+        }
+        models_.push_back(std::move(parsed.model));
     }
 }
 

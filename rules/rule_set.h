@@ -15,10 +15,19 @@
 
 namespace velmado::rules {
 
+// A field of a rule whose text is outside the vocabulary (rules/rule_parser.h).
+struct UnreadField {
+    std::size_t rule = 0;
+    Rule::Field field = Rule::Program;
+    bool operator==(const UnreadField&) const = default;
+};
+
 class RuleSet {
 public:
     RuleSet() = default;
     explicit RuleSet(RuleList rules);
+    // The same, noting in `unread` every field outside the vocabulary, in rule and field order.
+    RuleSet(RuleList rules, std::vector<UnreadField>& unread);
 
     std::size_t size() const { return texts_.size(); }
     bool empty() const { return texts_.empty(); }

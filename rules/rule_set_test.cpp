@@ -1,6 +1,7 @@
 #include "rules/rule_set.h"
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,17 @@ TEST(RuleSet, EveryChangeKeepsTheTextsAndTheModelsInStep) {
         c.change(rules);
         EXPECT_TRUE(InStep(rules)) << c.what;
     }
+}
+
+TEST(RuleSet, ReadingNotesTheFieldsOutsideTheVocabularyAndKeepsTheirTexts) {
+    Rule odd = MakeRule(L"b.exe", L"最適化");
+    odd[Rule::Fixed] = L"固定";
+    std::vector<UnreadField> unread;
+    const RuleSet rules(RuleList{MakeRule(L"a.exe", L"通常"), odd}, unread);
+    EXPECT_EQ(unread, (std::vector<UnreadField>{{1, Rule::Action}, {1, Rule::Fixed}}));
+    EXPECT_TRUE(InStep(rules));
+    EXPECT_EQ(rules.Text(1), odd);
+    EXPECT_EQ(rules, RuleSet(RuleList{MakeRule(L"a.exe", L"通常"), odd}));
 }
 
 TEST(RuleSet, TakenWindowsAreRunTimeStateThatASaveForgets) {

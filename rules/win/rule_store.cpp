@@ -6,7 +6,6 @@
 #include "common/win/mru_list.h"
 #include "common/win/screen.h"
 #include "rules/rule_file.h"
-#include "rules/rule_parser.h"
 #include "storage/win/text_files.h"
 
 #include <utility>
@@ -18,14 +17,13 @@ namespace {
 constexpr wchar_t kDesktopSection[] = L"DesktopRect";
 
 // Each field outside the vocabulary as its section and key in the file, with its text.
-std::vector<std::wstring> UnreadFields(const std::wstring& path, const RuleList& rules) {
+std::vector<std::wstring> UnreadLines(const std::wstring& path, const RuleSet& rules,
+                                      const std::vector<UnreadField>& unread) {
     std::vector<std::wstring> lines;
-    for (std::size_t i = 0; i < rules.size(); ++i) {
-        for (const Rule::Field field : ParseRule(rules[i]).unread) {
-            lines.push_back(path + L": [Window" + std::to_wstring(i) + L"] " +
-                            std::to_wstring(field) + L"=" + rules[i][field] +
-                            L" は解釈できない値です");
-        }
+    for (const auto& [rule, field] : unread) {
+        lines.push_back(path + L": [Window" + std::to_wstring(rule) + L"] " +
+                        std::to_wstring(field) + L"=" + rules.Text(rule)[field] +
+                        L" は解釈できない値です");
     }
     return lines;
 }
@@ -47,7 +45,6 @@ storage::FileStatus RuleStore::EnsureDefaultRuleFile() const {
 LoadedRules RuleStore::Load(const std::wstring& path) {
     const storage::FileStatus created = EnsureDefaultRuleFile();
     LoadedRules loaded = ReadRules(path);
-    loaded.unread = UnreadFields(path, loaded.rules.Texts());
     AddRecent(path);
     const storage::FileStatus recorded =
         RecordForDesktop(path, velmado::win::Screen::Get().DesktopRect());
@@ -57,7 +54,10 @@ LoadedRules RuleStore::Load(const std::wstring& path) {
 
 LoadedRules RuleStore::ReadRules(const std::wstring& path) {
     ReadRulesResult read = ReadRuleList(storage::LoadIniFile(path));
-    return {RuleSet(std::move(read.rules)), read.dropped, {}, {}};
+    std::vector<UnreadField> unread;
+    RuleSet rules(std::move(read.rules), unread);
+    std::vector<std::wstring> lines = UnreadLines(path, rules, unread);
+    return {std::move(rules), read.dropped, {}, std::move(lines)};
 }
 
 storage::FileStatus RuleStore::Save(const std::wstring& path, RuleSet& rules) {

@@ -44,8 +44,7 @@ public:
     // desktop rectangle.
     LoadedRules Load(const std::wstring& path);
 
-    // Reads the rules of another file, for importing; nothing else is touched. Fields outside the
-    // vocabulary are not noted.
+    // Reads the rules of another file, for importing; nothing else is touched.
     static LoadedRules ReadRules(const std::wstring& path);
 
     // Writes the rules into the file as it is on disk (other sections stay) as UTF-16LE and puts
