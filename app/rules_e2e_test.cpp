@@ -122,6 +122,26 @@ TEST_F(RulesTest, WinesNotepadIsPlacedByAClassOnlyRule) {
     EXPECT_TRUE(WindowRectIs(window, {160, 110, 640, 420}));
 }
 
+TEST_F(RulesTest, AWordOutsideTheVocabularyDoesNothingAndIsLoggedWhileTheNextRuleActs) {
+    const std::wstring rules = WriteRuleFile(
+        L"読めない.ibk",
+        {{ProbePath(), L"読めない", L"全部", L"", L"最適化", L"10", L"10"},
+         {ProbePath(), L"読めない", L"全部", L"", L"通常", L"230", L"140", L"", L"", L"位置だけ"}});
+    Velmado velmado = Velmado::Start(L"\"" + rules + L"\"");
+    EXPECT_TRUE(WaitUntil([] {
+        const std::string log = ReadBytes(DataFolder() + L"Error.log");
+        return log.find("[Window0] 4=") != std::string::npos &&
+               log.find("[Window1] 9=") != std::string::npos;
+    })) << "both fields are logged at load";
+    Probe probe = Probe::Start(L"--caption \"読めない\" --rect 10,300,250,160");
+    EXPECT_TRUE(WindowRectIs(probe.Window(), {230, 140, 250, 160}));
+    // The fixing word of no known kind keeps the rule acting in every pass, as it always has.
+    probe.Foreground();
+    SetWindowPos(probe.Window(), nullptr, 60, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    probe.Raise(EVENT_SYSTEM_MOVESIZEEND);
+    EXPECT_TRUE(WindowRectIs(probe.Window(), {230, 140, 250, 160}));
+}
+
 TEST_F(RulesTest, TheConfigurationKeepsForeignSectionsAndIsWrittenAsUtf16) {
     CreateDirectoryW(DataFolder().substr(0, DataFolder().size() - 8).c_str(), nullptr);
     CreateDirectoryW(DataFolder().c_str(), nullptr);

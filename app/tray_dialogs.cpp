@@ -19,7 +19,7 @@ void TrayForm::BindDialogPlacement() {
                                     .enabled = config_.PPDialogEnabled};
     };
     hooks.ruleMatches = [this](const std::wstring& program, const std::wstring& caption,
-                               const std::wstring& className, const std::wstring& style) {
+                               const std::wstring& className, std::uint32_t style) {
         return ruleEngine_.Func_FindItemWindow(program, caption, className, style) >= 0;
     };
     hooks.centre = [this](HWND dialog) { workAreas_.CentreDialog(dialog); };

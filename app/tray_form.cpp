@@ -116,12 +116,7 @@ rules::PassTargets TrayForm::PassTargets() {
                        const std::wstring& className, const common::Rect& rect) {
                     snapForm_.Engine().Proc_MoveWindow(window, program, caption, className, rect);
                 },
-            .positionFixed =
-                [this](HWND window) {
-                    std::wstring kind;
-                    return ruleEngine_.Func_FixedPosSize(window, kind) &&
-                           (kind == L"位置" || kind == L"位置大きさ");
-                },
+            .positionFixed = [this](HWND window) { return ruleEngine_.PositionFixed(window); },
             .closeMainForm = [this] { form_.Close(); }};
 }
 
@@ -254,6 +249,9 @@ void TrayForm::Proc_DatLoad() {
     }
     if (!loaded.error.empty()) {
         Proc_ErrorLog(loaded.error);
+    }
+    for (const std::wstring& unread : loaded.unread) {
+        Proc_ErrorLog(unread);
     }
     ruleEngine_.Proc_AllDeleteWindow();
 }

@@ -27,7 +27,7 @@
 #include "input/win/window_list_commands.h"
 #include "monitors/win/display_commands.h"
 #include "rules/event_hook.h"
-#include "rules/rule.h"
+#include "rules/rule_set.h"
 #include "rules/win/dialog_placement.h"
 #include "rules/win/rule_engine.h"
 #include "rules/win/rule_store.h"
@@ -166,7 +166,7 @@ private:
     ui::Form form_;
     config::MainConfig config_;
     // The rules, the windows they changed, and the engine that applies them.
-    rules::RuleList ruleList_;
+    rules::RuleSet ruleList_;
     rules::WindowStateList ListBoxTop;   // made topmost by a rule or the window menu
     rules::WindowStateList ListBoxTrans; // made translucent by a rule or the window menu
     rules::RuleStore ruleStore_;

@@ -5,7 +5,7 @@
 
 #include "bench/bench.h"
 #include "common/win/window_identity.h"
-#include "rules/rule.h"
+#include "rules/rule_set.h"
 #include "rules/win/rule_engine.h"
 #include "rules/window_pass.h"
 #include "tests/e2e/harness.h"
@@ -31,7 +31,7 @@ template <typename F> double Milliseconds(F&& f) {
 // window matches without anything left to change.
 struct Scene {
     e2e::Probe windows = e2e::Probe::Start(L"--count 200 --caption 窓 --rect 10,10,300,200");
-    rules::RuleList ruleList;
+    rules::RuleSet ruleList;
     rules::WindowStateList top{L""};
     rules::WindowStateList trans{L""};
     rules::RuleEngine engine{ruleList, top, trans};
@@ -54,13 +54,14 @@ struct Scene {
     }
 
     Scene() {
+        rules::RuleList list;
         for (int i = 0; i < 999; ++i) {
             rules::Rule rule;
             rule[rules::Rule::Program] = L"C:\\Programs\\tool" + std::to_wstring(i) + L".exe";
             rule[rules::Rule::Caption] = L"Window " + std::to_wstring(i);
             rule[rules::Rule::Match] = L"一部";
             rule[rules::Rule::Action] = L"通常";
-            ruleList.push_back(rule);
+            list.push_back(rule);
         }
         rules::Rule priority;
         priority[rules::Rule::Program] = e2e::BinFolder() + L"probe.exe";
@@ -68,7 +69,8 @@ struct Scene {
         priority[rules::Rule::Match] = L"一部";
         priority[rules::Rule::Action] = L"優先度：通常";
         priority[rules::Rule::Fixed] = L"位置";
-        ruleList.push_back(priority);
+        list.push_back(priority);
+        ruleList = rules::RuleSet(std::move(list));
         engine.hooks.resident = false;
         // Wait until all 200 windows are there.
         e2e::WaitUntil([&] { return e2e::TopLevelWindows(windows.Program().Id()).size() >= 200; });

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/text.h"
-#include "rules/rule_plan.h"
+#include "rules/rule_model.h"
 #include "rules/window_exclusion.h"
 
 namespace velmado::commands {
@@ -15,9 +15,6 @@ namespace {
 using ui::MenuItem;
 using enum WindowMenuItem;
 
-constexpr wchar_t kFixedPosition[] = L"位置";
-constexpr wchar_t kFixedSize[] = L"大きさ";
-constexpr wchar_t kFixedBoth[] = L"位置大きさ";
 constexpr wchar_t kUndoCaption[] = L"元に戻す(&D)";
 
 bool IsProgram(const std::wstring& path, const wchar_t* fileName) {
@@ -72,23 +69,24 @@ void ApplyVisibility(const WindowMenuArrays& arrays, const WindowMenuFacts& f) {
 }
 
 // What the target's rule fixes while it holds: only while the rules and the rule are switched on.
-std::wstring FixedKindInForce(const WindowMenuFacts& f) {
+rules::FixedKind FixedKindInForce(const WindowMenuFacts& f) {
     const bool ruleApplies = f.matchingRule >= 0 && f.rulesEnabled;
-    return ruleApplies && f.matchingRuleEnabled ? f.fixedKind : L"";
+    return ruleApplies && f.matchingRuleEnabled ? f.fixedKind : rules::FixedKind::None;
 }
 
-void EnableGeometry(const WindowMenuArrays& arrays, const std::wstring& kind) {
-    if (kind == kFixedBoth) {
+void EnableGeometry(const WindowMenuArrays& arrays, rules::FixedKind kind) {
+    using enum rules::FixedKind;
+    if (kind == PositionAndSize) {
         return;
     }
-    if (kind == kFixedSize) {
+    if (kind == Size) {
         arrays.item[PPPos].enabled = true;
         for (const std::size_t i : {2, 3, 4, 5, 6, 12, 13, 14, 15}) {
             arrays.MPPWin.at(i)->enabled = true;
         }
         return;
     }
-    if (kind == kFixedPosition) {
+    if (kind == Position) {
         arrays.item[PPSize].enabled = true;
         for (const std::size_t i : {7, 8, 9, 10}) {
             arrays.MPPWin.at(i)->enabled = true;
@@ -162,7 +160,8 @@ void ApplyTargetState(const WindowMenuArrays& arrays, const WindowMenuFacts& f) 
         check.enabled = true;
         check.SetChecked(f.matchingRuleEnabled);
     }
-    if (ruleApplies && f.fixedKind.empty()) {
+    // A fixing text of no known kind still keeps the restore command away, but holds nothing here.
+    if (ruleApplies && f.fixedKind == rules::FixedKind::None) {
         arrays.item[PPWindowLoad].enabled = true;
     }
     EnableGeometry(arrays, FixedKindInForce(f));
@@ -216,8 +215,7 @@ void ApplyWindowMenuFacts(ui::MenuItem& root, const WindowMenuArrays& arrays,
 }
 
 bool PositionChangeable(const WindowMenuFacts& facts) {
-    const std::wstring kind = FixedKindInForce(facts);
-    return facts.hasTarget && kind != kFixedBoth && kind != kFixedPosition;
+    return facts.hasTarget && !rules::FixesPosition(FixedKindInForce(facts));
 }
 
 } // namespace velmado::commands

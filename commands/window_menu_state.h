@@ -11,6 +11,7 @@
 #include "commands/window_menu_tree.h"
 #include "common/geometry.h"
 #include "common/windows_version.h"
+#include "rules/rule_model.h"
 #include "ui/menu_item.h"
 
 namespace velmado::commands {
@@ -33,7 +34,7 @@ struct WindowMenuFacts {
     bool rulesEnabled = true; // the rules are switched on as a whole
     int matchingRule = -1;    // the lowest rule that matches the target, -1 for none
     bool matchingRuleEnabled = false;
-    std::wstring fixedKind; // "位置", "大きさ", "位置大きさ" or empty, of the governing rule
+    rules::FixedKind fixedKind = rules::FixedKind::None; // of the governing rule
     bool minimizedToTrayListed = false; // the target is on the minimise-to-tray list
     int opacity = 100;                  // percent
     std::uint32_t priorityClass = 0;    // of the target's process; 0 when it cannot be read

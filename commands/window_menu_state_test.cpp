@@ -205,22 +205,26 @@ TEST_F(WindowMenuState, TheRuleSwitchAndTheFixedKindDecideTheCommands) {
         int rule;
         bool ruleEnabled;
         bool rulesOn;
-        std::wstring kind;
+        velmado::rules::FixedKind kind;
         bool checkEnabled, checked, loadEnabled;
         std::set<int> placements;
         bool pos, size, posSize;
     };
+    using enum velmado::rules::FixedKind;
     const std::set<int> positions = {2, 3, 4, 5, 6, 12, 13, 14, 15};
     const std::set<int> steps = {7, 8, 9, 10};
     const Case cases[] = {
-        {"no rule", -1, false, true, L"", false, false, false, kAllPlacements, true, true, true},
-        {"rule, not fixed", 0, true, true, L"", true, true, true, kAllPlacements, true, true, true},
-        {"both fixed", 0, true, true, L"位置大きさ", true, true, false, {}, false, false, false},
-        {"size fixed", 0, true, true, L"大きさ", true, true, false, positions, true, false, false},
-        {"position fixed", 0, true, true, L"位置", true, true, false, steps, false, true, false},
-        {"fixed rule switched off", 0, false, true, L"位置大きさ", true, false, false,
+        {"no rule", -1, false, true, None, false, false, false, kAllPlacements, true, true, true},
+        {"rule, not fixed", 0, true, true, None, true, true, true, kAllPlacements, true, true,
+         true},
+        {"both fixed", 0, true, true, PositionAndSize, true, true, false, {}, false, false, false},
+        {"size fixed", 0, true, true, Size, true, true, false, positions, true, false, false},
+        {"position fixed", 0, true, true, Position, true, true, false, steps, false, true, false},
+        {"a fixing of no known kind", 0, true, true, Unknown, true, true, false, kAllPlacements,
+         true, true, true},
+        {"fixed rule switched off", 0, false, true, PositionAndSize, true, false, false,
          kAllPlacements, true, true, true},
-        {"rules off", 0, true, false, L"位置大きさ", false, false, false, kAllPlacements, true,
+        {"rules off", 0, true, false, PositionAndSize, false, false, false, kAllPlacements, true,
          true, true},
     };
     for (const Case& c : cases) {

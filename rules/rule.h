@@ -1,6 +1,7 @@
 #pragma once
-// A window rule: an enabled flag and sixteen text fields, stored and compared as text. The
-// vocabulary of the fields ("通常", "最大化", "(右下基準)", "固定" kinds ...) is exact.
+// A window rule: an enabled flag and sixteen text fields, kept exactly as the rule file stores them
+// and the editor shows them. The vocabulary of the fields ("通常", "最大化", "(右下基準)", "固定"
+// kinds ...) is exact; rules/rule_parser.h reads it into the model that rules are decided on.
 #include <array>
 #include <cstddef>
 #include <string>

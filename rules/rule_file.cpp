@@ -49,32 +49,35 @@ ReadRulesResult ReadRuleList(const storage::IniDocument& ini) {
     return result;
 }
 
-void WriteRuleList(RuleList& rules, storage::IniDocument& ini) {
+void WriteRuleList(const RuleList& rules, storage::IniDocument& ini) {
     ini.WriteInteger(kListSection, kCountKey, static_cast<int>(rules.size()) - 1);
     for (std::size_t i = 0; i < rules.size(); ++i) {
-        Rule& rule = rules[i];
-        rule[Rule::Handle].clear();
+        const Rule& rule = rules[i];
         const std::wstring section = RuleSection(i);
         ini.WriteString(section, kEnabledKey, rule.enabled ? L"1" : L"0");
         for (std::size_t field = 0; field < Rule::kFieldCount; ++field) {
-            ini.WriteString(section, FieldKey(field), rule.fields[field]);
+            ini.WriteString(section, FieldKey(field),
+                            field == Rule::Handle ? std::wstring() : rule.fields[field]);
         }
     }
 }
 
-ImportResult ImportRules(const RuleList& incoming, RuleList& rules,
+ImportResult ImportRules(const RuleSet& incoming, RuleSet& rules,
                          const RuleCoveredCheck& matchesExisting) {
     ImportResult result;
-    for (const Rule& rule : incoming) {
-        if (matchesExisting(rule[Rule::Program], rule[Rule::Caption], rule[Rule::ClassName],
-                            rule[Rule::Style])) {
+    for (std::size_t i = 0; i < incoming.size(); ++i) {
+        const RuleModel& rule = incoming[i];
+        const StyleCondition& style = rule.style;
+        const auto windowStyle = style.kind == StyleCondition::Kind::Style
+                                     ? std::optional<std::uint32_t>(style.style)
+                                     : std::nullopt;
+        if (matchesExisting(rule.program, rule.caption, rule.className, windowStyle)) {
             continue;
         }
-        if (rules.size() >= kMaxRules) {
+        if (!rules.Append(incoming.Text(i))) {
             ++result.refused;
             continue;
         }
-        rules.push_back(rule);
         ++result.appended;
     }
     return result;

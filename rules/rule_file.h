@@ -5,10 +5,13 @@
 #include "common/geometry.h"
 #include "common/mru_list.h"
 #include "rules/rule.h"
+#include "rules/rule_set.h"
 #include "storage/ini_document.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,15 +29,15 @@ ReadRulesResult ReadRuleList(const storage::IniDocument& ini);
 
 // Writes the list into the document as read from the file, so that other sections and keys
 // keep their content and place; sections of rules beyond the new count stay but are ignored on
-// reading. Clears each rule's handle, which is always written empty.
-void WriteRuleList(RuleList& rules, storage::IniDocument& ini);
+// reading. The handle belongs to the run and is always written empty.
+void WriteRuleList(const RuleList& rules, storage::IniDocument& ini);
 
 // Whether a rule already in the list would act on a window with this program, caption, class
-// and style. Asked against the list as it grows, so a rule repeated in the imported file is
-// appended once.
+// and style (nothing for a rule without a readable style). Asked against the list as it grows, so
+// a rule repeated in the imported file is appended once.
 using RuleCoveredCheck =
     std::function<bool(const std::wstring& program, const std::wstring& caption,
-                       const std::wstring& className, const std::wstring& style)>;
+                       const std::wstring& className, std::optional<std::uint32_t> style)>;
 
 struct ImportResult {
     std::size_t appended = 0;
@@ -42,7 +45,7 @@ struct ImportResult {
 };
 
 // Appends, in file order, each incoming rule that no rule in `rules` covers yet.
-ImportResult ImportRules(const RuleList& incoming, RuleList& rules,
+ImportResult ImportRules(const RuleSet& incoming, RuleSet& rules,
                          const RuleCoveredCheck& matchesExisting);
 
 // The remembered file-dialog rectangle; -100 for each value the file lacks.

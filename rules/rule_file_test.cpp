@@ -47,10 +47,10 @@ TEST(RuleFile, FreshOneRuleFileHasTheListThenTheRuleWithEveryKeyInOrder) {
                                L"0=D:\\Tools\\Editor\\editor.exe\r\n1=無題 - エディタ\r\n"
                                L"2=全部\r\n3=EditorFrame\r\n4=通常\r\n5=100\r\n6=80\r\n7=800\r\n"
                                L"8=600\r\n9=\r\n10=\r\n11=\r\n12=\r\n13=\r\n14=\r\n15=\r\n\r\n");
-    EXPECT_TRUE(rules[0][Rule::Handle].empty()) << "a save forgets the window a rule has taken";
 
     const ReadRulesResult read = ReadRuleList(Reread(ini));
-    EXPECT_EQ(read.rules, rules);
+    rules[0][Rule::Handle].clear();
+    EXPECT_EQ(read.rules, rules) << "the taken window belongs to the run";
     EXPECT_EQ(read.dropped, 0u);
 }
 
@@ -187,12 +187,14 @@ TEST(RuleFile, ValuesLoseLeadingAndTrailingBlanksOnTheWayBack) {
 // Covered when a rule in the list has the same program (any case) and, if it names one, the
 // same class: enough to see which rules the import asks about and in which order.
 struct FakeMatcher {
-    const RuleList& rules;
+    const RuleSet& rules;
     std::vector<std::wstring> asked;
     bool operator()(const std::wstring& program, const std::wstring& caption,
-                    const std::wstring& className, const std::wstring& style) {
-        asked.push_back(program + L"|" + caption + L"|" + className + L"|" + style);
-        return std::any_of(rules.begin(), rules.end(), [&](const Rule& r) {
+                    const std::wstring& className, std::optional<std::uint32_t> style) {
+        asked.push_back(program + L"|" + caption + L"|" + className + L"|" +
+                        (style ? WindowStyleText(*style) : L"-"));
+        const RuleList& texts = rules.Texts();
+        return std::any_of(texts.begin(), texts.end(), [&](const Rule& r) {
             return Upper(r[Rule::Program]) == Upper(program) &&
                    (r[Rule::ClassName].empty() || r[Rule::ClassName] == className);
         });
@@ -205,41 +207,44 @@ struct FakeMatcher {
 };
 
 TEST(RuleFile, ImportAppendsOnlyRulesThatNoRuleCoversYet) {
-    RuleList rules{ProgramRule(L"C:\\A.exe")};
+    RuleSet rules(RuleList{ProgramRule(L"C:\\A.exe")});
     Rule styled = EditorRule();
     styled[Rule::Style] = L"94C80000";
     styled.enabled = false;
-    const RuleList incoming{ProgramRule(L"c:\\a.EXE"), styled, ProgramRule(L"C:\\B.exe"),
-                            ProgramRule(L"C:\\B.exe", false)};
+    const RuleSet incoming(RuleList{ProgramRule(L"c:\\a.EXE"), styled, ProgramRule(L"C:\\B.exe"),
+                                    ProgramRule(L"C:\\B.exe", false)});
     FakeMatcher matcher{rules, {}};
     const ImportResult result = ImportRules(incoming, rules, std::ref(matcher));
 
     EXPECT_EQ(result.appended, 2u);
     EXPECT_EQ(result.refused, 0u);
-    EXPECT_EQ(rules, (RuleList{ProgramRule(L"C:\\A.exe"), styled, ProgramRule(L"C:\\B.exe")}))
+    EXPECT_EQ(rules.Texts(),
+              (RuleList{ProgramRule(L"C:\\A.exe"), styled, ProgramRule(L"C:\\B.exe")}))
         << "the second B rule is covered by the first one appended";
     EXPECT_EQ(matcher.asked[1],
               L"D:\\Tools\\Editor\\editor.exe|無題 - エディタ|EditorFrame|94C80000");
+    EXPECT_TRUE(matcher.asked[0].ends_with(L"|-")) << "a rule without a style is asked without one";
 
     // A file imported into itself adds nothing.
-    const RuleList same = rules;
+    const RuleSet same = rules;
     EXPECT_EQ(ImportRules(same, rules, std::ref(matcher)).appended, 0u);
     EXPECT_EQ(rules, same);
 }
 
 TEST(RuleFile, ImportStopsAtTheCapacity) {
-    RuleList rules;
+    RuleList old;
     for (std::size_t i = 0; i + 1 < kMaxRules; ++i) {
-        rules.push_back(ProgramRule(L"C:\\Old" + std::to_wstring(i) + L".exe"));
+        old.push_back(ProgramRule(L"C:\\Old" + std::to_wstring(i) + L".exe"));
     }
-    const RuleList incoming{ProgramRule(L"C:\\Old0.exe"), ProgramRule(L"C:\\New1.exe"),
-                            ProgramRule(L"C:\\New2.exe"), ProgramRule(L"C:\\New3.exe")};
+    RuleSet rules(old);
+    const RuleSet incoming(RuleList{ProgramRule(L"C:\\Old0.exe"), ProgramRule(L"C:\\New1.exe"),
+                                    ProgramRule(L"C:\\New2.exe"), ProgramRule(L"C:\\New3.exe")});
     FakeMatcher matcher{rules, {}};
     const ImportResult result = ImportRules(incoming, rules, std::ref(matcher));
     EXPECT_EQ(result.appended, 1u);
     EXPECT_EQ(result.refused, 2u);
     ASSERT_EQ(rules.size(), kMaxRules);
-    EXPECT_EQ(rules.back()[Rule::Program], L"C:\\New1.exe");
+    EXPECT_EQ(rules[kMaxRules - 1].program, L"C:\\New1.exe");
 }
 
 TEST(RuleFile, DesktopKeyIsLeftTopByRightBottom) {

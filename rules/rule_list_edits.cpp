@@ -12,7 +12,7 @@ namespace {
 
 // A record that lost step with the rules (it should not) is rebuilt from their flags rather
 // than read out of range.
-void KeepInStep(const RuleList& rules, std::vector<bool>& listCheck) {
+void KeepInStep(const RuleSet& rules, std::vector<bool>& listCheck) {
     for (std::size_t i = listCheck.size(); i < rules.size(); ++i) {
         listCheck.push_back(rules[i].enabled);
     }
@@ -29,7 +29,7 @@ bool ContainsIgnoringCase(std::wstring_view text, std::wstring_view part) {
 }
 
 template <typename Predicate>
-std::optional<std::size_t> FindAfter(const RuleList& rules, std::optional<std::size_t> selected,
+std::optional<std::size_t> FindAfter(const RuleSet& rules, std::optional<std::size_t> selected,
                                      Predicate wanted) {
     for (std::size_t i = selected ? *selected + 1 : 0; i < rules.size(); ++i) {
         if (wanted(rules[i])) {
@@ -41,29 +41,28 @@ std::optional<std::size_t> FindAfter(const RuleList& rules, std::optional<std::s
 
 } // namespace
 
-bool AppendRule(RuleList& rules, std::vector<bool>& listCheck, Rule rule) {
+bool AppendRule(RuleSet& rules, std::vector<bool>& listCheck, Rule rule) {
     KeepInStep(rules, listCheck);
-    if (rules.size() >= kMaxRules) {
+    const bool enabled = rule.enabled;
+    if (!rules.Append(std::move(rule))) {
         return false;
     }
-    listCheck.push_back(rule.enabled);
-    rules.push_back(std::move(rule));
+    listCheck.push_back(enabled);
     return true;
 }
 
-bool DeleteRule(RuleList& rules, std::vector<bool>& listCheck, std::size_t index) {
+bool DeleteRule(RuleSet& rules, std::vector<bool>& listCheck, std::size_t index) {
     KeepInStep(rules, listCheck);
     if (index >= rules.size()) {
         return false;
     }
-    const auto offset = static_cast<std::ptrdiff_t>(index);
-    rules.erase(rules.begin() + offset);
-    listCheck.erase(listCheck.begin() + offset);
+    rules.Erase(index);
+    listCheck.erase(listCheck.begin() + static_cast<std::ptrdiff_t>(index));
     return true;
 }
 
-std::optional<std::size_t> MoveRule(RuleList& rules, std::vector<bool>& listCheck,
-                                    std::size_t index, MoveDirection direction) {
+std::optional<std::size_t> MoveRule(RuleSet& rules, std::vector<bool>& listCheck, std::size_t index,
+                                    MoveDirection direction) {
     KeepInStep(rules, listCheck);
     if (index >= rules.size()) {
         return std::nullopt;
@@ -73,26 +72,26 @@ std::optional<std::size_t> MoveRule(RuleList& rules, std::vector<bool>& listChec
         return std::nullopt;
     }
     const std::size_t to = up ? index - 1 : index + 1;
-    std::swap(rules[index], rules[to]);
+    rules.Swap(index, to);
     std::vector<bool>::swap(listCheck[index], listCheck[to]);
     return to;
 }
 
-std::optional<std::size_t> FindProgram(const RuleList& rules, std::optional<std::size_t> selected,
+std::optional<std::size_t> FindProgram(const RuleSet& rules, std::optional<std::size_t> selected,
                                        const std::wstring& text) {
     if (text.empty()) {
         return std::nullopt;
     }
-    return FindAfter(rules, selected, [&text](const Rule& rule) {
-        return ContainsIgnoringCase(rule[Rule::Program], text);
+    return FindAfter(rules, selected, [&text](const RuleModel& rule) {
+        return ContainsIgnoringCase(rule.program, text);
     });
 }
 
 std::optional<std::size_t>
-FindMissingProgram(const RuleList& rules, std::optional<std::size_t> selected,
+FindMissingProgram(const RuleSet& rules, std::optional<std::size_t> selected,
                    const std::function<bool(const std::wstring& path)>& exists) {
     return FindAfter(rules, selected,
-                     [&exists](const Rule& rule) { return !exists(rule[Rule::Program]); });
+                     [&exists](const RuleModel& rule) { return !exists(rule.program); });
 }
 
 void AddFinderHistory(std::vector<std::wstring>& history, const std::wstring& text) {
@@ -117,7 +116,7 @@ void CleanFinderHistory(std::vector<std::wstring>& history) {
     history = std::move(kept);
 }
 
-bool ApplyCheckChanges(RuleList& rules, std::vector<bool>& listCheck,
+bool ApplyCheckChanges(RuleSet& rules, std::vector<bool>& listCheck,
                        const std::vector<bool>& checks) {
     KeepInStep(rules, listCheck);
     bool changed = false;
@@ -125,7 +124,7 @@ bool ApplyCheckChanges(RuleList& rules, std::vector<bool>& listCheck,
     for (std::size_t i = 0; i < count; ++i) {
         if (checks[i] != listCheck[i]) {
             listCheck[i] = checks[i];
-            rules[i].enabled = checks[i];
+            rules.SetEnabled(i, checks[i]);
             changed = true;
         }
     }

@@ -16,24 +16,24 @@ Rule ForProgram(const std::wstring& program, bool enabled) {
 
 class RuleListEdits : public testing::Test {
 protected:
-    RuleList rules = {
+    RuleSet rules{RuleList{
         ForProgram(L"C:\\Tools\\Editor.exe", true),
         ForProgram(L"D:\\ツール\\viewer.EXE", false),
         ForProgram(L"C:\\Games\\old.exe", true),
         ForProgram(L"c:\\tools\\editor.exe", false),
-    };
+    }};
     std::vector<bool> listCheck = {true, false, true, false};
 
     std::vector<std::wstring> Programs() const {
         std::vector<std::wstring> programs;
-        for (const Rule& rule : rules) {
+        for (const Rule& rule : rules.Texts()) {
             programs.push_back(rule[Rule::Program]);
         }
         return programs;
     }
     std::vector<bool> Enabled() const {
         std::vector<bool> enabled;
-        for (const Rule& rule : rules) {
+        for (const Rule& rule : rules.Texts()) {
             enabled.push_back(rule.enabled);
         }
         return enabled;
@@ -64,7 +64,7 @@ TEST_F(RuleListEdits, MoveSwapsWithTheNeighbourAndKeepsEachCheck) {
         {3, MoveDirection::Up, 2},
     };
     for (const auto& c : cases) {
-        RuleList before = rules;
+        RuleSet before = rules;
         std::vector<bool> checks = listCheck;
         EXPECT_EQ(MoveRule(before, checks, c.index, c.direction), c.to) << c.index;
         if (!c.to) {
@@ -72,8 +72,9 @@ TEST_F(RuleListEdits, MoveSwapsWithTheNeighbourAndKeepsEachCheck) {
             EXPECT_EQ(checks, listCheck) << c.index;
             continue;
         }
+        EXPECT_EQ(before.Text(*c.to), rules.Text(c.index)) << c.index;
+        EXPECT_EQ(before.Text(c.index), rules.Text(*c.to)) << c.index;
         EXPECT_EQ(before[*c.to], rules[c.index]) << c.index;
-        EXPECT_EQ(before[c.index], rules[*c.to]) << c.index;
         EXPECT_EQ(checks[*c.to], listCheck[c.index]) << c.index;
         EXPECT_EQ(checks[c.index], listCheck[*c.to]) << c.index;
     }
@@ -81,11 +82,11 @@ TEST_F(RuleListEdits, MoveSwapsWithTheNeighbourAndKeepsEachCheck) {
 
 TEST_F(RuleListEdits, AppendStopsAtTheLimit) {
     EXPECT_TRUE(AppendRule(rules, listCheck, ForProgram(L"new.exe", true)));
-    EXPECT_EQ(rules.back()[Rule::Program], L"new.exe");
+    EXPECT_EQ(rules[4].program, L"new.exe");
     EXPECT_EQ(listCheck, (std::vector<bool>{true, false, true, false, true}));
 
-    rules.resize(kMaxRules);
-    listCheck.resize(kMaxRules);
+    rules = RuleSet(RuleList(kMaxRules, ForProgram(L"old.exe", true)));
+    listCheck.assign(kMaxRules, true);
     EXPECT_FALSE(AppendRule(rules, listCheck, ForProgram(L"more.exe", true)));
     EXPECT_EQ(rules.size(), kMaxRules);
     EXPECT_EQ(listCheck.size(), kMaxRules);
@@ -159,6 +160,7 @@ TEST_F(RuleListEdits, CheckChangesReachTheRules) {
     EXPECT_TRUE(ApplyCheckChanges(rules, listCheck, {false, true, true, false}));
     EXPECT_EQ(Enabled(), (std::vector<bool>{false, true, true, false}));
     EXPECT_EQ(listCheck, Enabled());
+    EXPECT_FALSE(rules[0].enabled) << "the model follows";
 
     // Fewer checks than rules: the rest stay as they are.
     EXPECT_TRUE(ApplyCheckChanges(rules, listCheck, {true}));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/rule_parser.h"
+
 namespace velmado::rules {
 namespace {
 
@@ -23,11 +25,11 @@ struct Window {
     std::wstring program = kEditor;
     std::wstring caption = L"memo.txt - Editor";
     std::wstring className = L"EditorFrame";
-    std::wstring style = L"14CF0000";
+    std::optional<std::uint32_t> style = 0x14CF0000;
 };
 
 bool Matches(const Rule& rule, const Window& w) {
-    return RuleMatches(rule, w.program, w.caption, w.className, w.style);
+    return RuleMatches(ParseRule(rule).model, w.program, w.caption, w.className, w.style);
 }
 
 TEST(RuleMatcher, ComparesCaptionClassStyleAndProgramAsRulesSay) {
@@ -55,6 +57,13 @@ TEST(RuleMatcher, ComparesCaptionClassStyleAndProgramAsRulesSay) {
         {"style: top byte ignored", MakeRule(L"", L"", L"EditorFrame", L"94CF0000"), window, true},
         {"style: low bits differ", MakeRule(L"", L"", L"EditorFrame", L"14CE0000"), window, false},
         {"style: hex case", MakeRule(L"", L"", L"EditorFrame", L"00cf0000"), window, true},
+        {"style: a text that names no style", MakeRule(L"", L"", L"EditorFrame", L"14CF"), window,
+         false},
+        {"style unknown: only rules without one", MakeRule(L"", L"", L"EditorFrame", L"14CF0000"),
+         Window{.style = std::nullopt}, false},
+        {"style unknown, no condition", MakeRule(L"", L"", L"EditorFrame"),
+         Window{.style = std::nullopt}, true},
+        {"caption with no match word is a part", MakeRule(L"memo", L"", L""), window, true},
         {"program case-insensitive", MakeRule(L"", L"", L"EditorFrame"),
          Window{.program = L"c:\\PROGRAM FILES\\editor\\EDITOR.EXE"}, true},
         {"other program", MakeRule(L"", L"", L"EditorFrame"),
@@ -73,12 +82,12 @@ TEST(RuleMatcher, DisabledRulesStillMatch) {
 
 TEST(RuleMatcher, FlagsEveryMatchAndReturnsTheLowest) {
     const Window w;
-    const RuleList rules = {
+    const RuleSet rules(RuleList{
         MakeRule(L"", L"", L"Other"),
         MakeRule(L"memo", L"一部", L"", L"", L"[Enter]"),
         MakeRule(L"Nope", L"全部", L""),
         MakeRule(L"", L"", L"EditorFrame", L"", L"通常"),
-    };
+    });
     MatchFlags flags;
     flags.fill(true);
     EXPECT_EQ(Func_FindItemWindow(rules, w.program, w.caption, w.className, w.style, flags), 1);
@@ -96,11 +105,11 @@ TEST(RuleMatcher, FlagsEveryMatchAndReturnsTheLowest) {
 }
 
 TEST(RuleMatcher, GoverningRuleIsTheLowestPlacingRule) {
-    const RuleList rules = {
+    const RuleSet rules(RuleList{
         MakeRule(L"", L"", L"C", L"", L"最小化"),
         MakeRule(L"", L"", L"C", L"", L"最大化"),
         MakeRule(L"", L"", L"C", L"", L"通常"),
-    };
+    });
     MatchFlags flags{};
     flags[0] = flags[2] = true;
     EXPECT_EQ(GoverningRule(rules, flags), 2);
@@ -109,67 +118,70 @@ TEST(RuleMatcher, GoverningRuleIsTheLowestPlacingRule) {
 }
 
 TEST(RuleMatcher, ARulePlacesAWindowWhenItIsOnAndGivesLeftAndTop) {
-    RuleList rules = {
+    RuleList list = {
         MakeRule(L"", L"", L"C", L"", L"最大化"),
         MakeRule(L"", L"", L"C", L"", L"通常"),
         MakeRule(L"", L"", L"C", L"", L"最小化"),
     };
-    for (Rule& rule : rules) {
-        rule[Rule::Left] = L"10";
+    for (Rule& rule : list) {
+        rule[Rule::Left] = L"(右下基準)10";
         rule[Rule::Top] = L"(右下基準)900";
     }
+    list[0][Rule::Top].clear();
+    RuleSet rules(list);
     MatchFlags flags{};
     flags[2] = true;
     EXPECT_FALSE(RulePlacesWindow(rules, flags)) << "a state without a place";
     flags[1] = true;
     EXPECT_TRUE(RulePlacesWindow(rules, flags));
-    rules[1].enabled = false;
+    rules.SetEnabled(1, false);
     EXPECT_FALSE(RulePlacesWindow(rules, flags)) << "a rule switched off";
     flags[0] = true;
-    rules[0][Rule::Top].clear();
     EXPECT_FALSE(RulePlacesWindow(rules, flags)) << "no top";
 }
 
 TEST(RuleMatcher, ARuleHoldsAWindowsPlaceWhenItFixesThePositionOrShowsItFullScreen) {
-    RuleList rules = {
+    RuleList list = {
+        MakeRule(L"", L"", L"C", L"", L"通常"), MakeRule(L"", L"", L"C", L"", L"通常"),
+        MakeRule(L"", L"", L"C", L"", L"通常"), MakeRule(L"", L"", L"C", L"", L"全画面"),
         MakeRule(L"", L"", L"C", L"", L"通常"),
-        MakeRule(L"", L"", L"C", L"", L"通常"),
-        MakeRule(L"", L"", L"C", L"", L"通常"),
-        MakeRule(L"", L"", L"C", L"", L"全画面"),
     };
-    rules[0][Rule::Fixed] = L"大きさ";
-    rules[1][Rule::Fixed] = L"位置";
-    rules[2][Rule::Fixed] = L"位置大きさ";
-    MatchFlags flags{};
-    flags[0] = true;
-    EXPECT_FALSE(RuleFixesPlace(rules, flags)) << "the size only";
-    for (std::size_t i = 1; i < rules.size(); ++i) {
+    list[0][Rule::Fixed] = L"大きさ";
+    list[1][Rule::Fixed] = L"位置";
+    list[2][Rule::Fixed] = L"位置大きさ";
+    list[4][Rule::Fixed] = L"位置だけ";
+    RuleSet rules(list);
+    for (const std::size_t i : {0, 4}) {
+        MatchFlags one{};
+        one[i] = true;
+        EXPECT_FALSE(RuleFixesPlace(rules, one)) << "the size only, or a kind of no name " << i;
+    }
+    for (std::size_t i = 1; i < 4; ++i) {
         MatchFlags one{};
         one[i] = true;
         EXPECT_TRUE(RuleFixesPlace(rules, one)) << i;
-        rules[i].enabled = false;
+        rules.SetEnabled(i, false);
         EXPECT_FALSE(RuleFixesPlace(rules, one)) << "switched off " << i;
     }
 }
 
 TEST(RuleMatcher, OnlyTheFirstThousandRulesAreTried) {
-    RuleList rules(kMaxRules + 1, MakeRule(L"", L"", L"Other"));
-    rules.back() = MakeRule(L"", L"", L"EditorFrame");
+    RuleList list(kMaxRules + 1, MakeRule(L"", L"", L"Other"));
+    list.back() = MakeRule(L"", L"", L"EditorFrame");
+    const RuleSet rules(list);
     MatchFlags flags;
     const Window w;
     EXPECT_EQ(Func_FindItemWindow(rules, w.program, w.caption, w.className, w.style, flags), -1);
 }
 
-TEST(RuleMatcher, StyleTextIsEightUpperCaseDigits) {
+TEST(RuleMatcher, StyleTextIsEightHexadecimalDigits) {
     EXPECT_EQ(WindowStyleText(0x14CF0000u), L"14CF0000");
     EXPECT_EQ(WindowStyleText(0xABu), L"000000AB");
     EXPECT_EQ(WindowStyleText(0xFFFFFFFFu), L"FFFFFFFF");
-}
-
-TEST(RuleMatcher, ShortStyleTextsCompareWhatTheyHave) {
-    EXPECT_TRUE(StyleConditionHolds(L"", L"14CF0000"));
-    EXPECT_FALSE(StyleConditionHolds(L"14", L"14CF0000"));
-    EXPECT_FALSE(StyleConditionHolds(L"14CF", L"14CF0000"));
+    EXPECT_EQ(ReadStyleText(L"14cf00Ab"), 0x14CF00ABu);
+    for (const wchar_t* text : {L"", L"14CF", L"14CF00000", L"14CG0000", L" 4CF0000"}) {
+        EXPECT_EQ(ReadStyleText(text), std::nullopt) << testing::PrintToString(text);
+    }
 }
 
 } // namespace

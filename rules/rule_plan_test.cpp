@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/rule_parser.h"
+
 namespace velmado::rules {
 namespace {
 
@@ -58,54 +60,19 @@ TEST(RulePlan, PlacesAndSizesByTheFields) {
          true},
     };
     for (const auto& c : cases) {
-        const GeometryPlan plan = PlanGeometry(c.rule, current);
+        const GeometryPlan plan = PlanGeometry(ParseRule(c.rule).model, current);
         EXPECT_EQ(plan.target, c.target) << c.what;
         EXPECT_EQ(plan.acted, c.acted) << c.what;
     }
 }
 
-TEST(RulePlan, TellsTheGeometryActions) {
-    EXPECT_TRUE(IsGeometryAction(L"通常"));
-    EXPECT_TRUE(IsGeometryAction(L"最大化"));
-    EXPECT_TRUE(IsGeometryAction(L"全画面"));
-    EXPECT_FALSE(IsGeometryAction(L"最小化"));
-    EXPECT_FALSE(IsGeometryAction(L"[Enter]"));
-}
-
-TEST(RulePlan, ReadsPriorityLevels) {
-    const struct {
-        const wchar_t* action;
-        std::optional<std::uint32_t> priorityClass;
-    } cases[] = {
-        {L"優先度：通常", 0x20},       {L"優先度：低", 0x40},         {L"優先度：高", 0x80},
-        {L"優先度：通常以下", 0x4000}, {L"優先度：通常以上", 0x8000}, {L"優先度：最高", 0x20},
-        {L"優先度：", std::nullopt},   {L"通常", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(PriorityClassOf(c.action), c.priorityClass);
+TEST(RulePlan, MessageConditionsTakeEveryKindOfLineBreakAlike) {
+    EXPECT_EQ(ReplaceLineBreaks(L"a\r\nb\rc\nd\r\r\n\n\re", L"|"), L"a|b|c|d||||e");
+    for (const wchar_t* text :
+         {L"保存しますか？\r\n変更は", L"保存しますか？\r変更は", L"保存しますか？\n変更は"}) {
+        EXPECT_TRUE(MessageConditionHolds(L"保存しますか？\n変更", text));
     }
-}
-
-TEST(RulePlan, ReadsOpacityPercents) {
-    EXPECT_EQ(OpacityPercentOf(L"半透明：50%"), 50);
-    EXPECT_EQ(OpacityPercentOf(L"半透明：100%"), 100);
-    EXPECT_EQ(OpacityPercentOf(L"半透明：80"), 8) << "the last character is taken for the %";
-    EXPECT_EQ(OpacityPercentOf(L"半透明：x%"), 0);
-    EXPECT_EQ(OpacityPercentOf(L"半透明："), std::nullopt);
-    EXPECT_EQ(OpacityPercentOf(L"最小化"), std::nullopt);
-}
-
-TEST(RulePlan, ReadsKeyTextAfterTheMarker) {
-    EXPECT_EQ(KeyTextOf(L"[キー]Ctrl+A"), L"Ctrl+A");
-    EXPECT_EQ(KeyTextOf(L"[キー]"), std::nullopt);
-    EXPECT_EQ(KeyTextOf(L"[Enter]"), std::nullopt);
-}
-
-TEST(RulePlan, MessageConditionsSeeLineBreaksAsMarkers) {
-    EXPECT_EQ(NormaliseMessageText(L"a\r\nb\rc\nd\r\r\n\n\re"),
-              L"a{改行}b{改行}c{改行}d{改行}{改行}{改行}{改行}e");
-    EXPECT_TRUE(MessageConditionHolds(L"保存しますか？{改行}変更", L"保存しますか？\r\n変更は"));
-    EXPECT_FALSE(MessageConditionHolds(L"保存しますか？{改行}変更", L"保存しますか？ 変更は"));
+    EXPECT_FALSE(MessageConditionHolds(L"保存しますか？\n変更", L"保存しますか？ 変更は"));
     EXPECT_FALSE(MessageConditionHolds(L"保存", L""));
 }
 

@@ -1,178 +1,175 @@
 #include "rules/rule_registration.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <limits>
-#include <string_view>
 
-#include "rules/rule_plan.h"
+#include "rules/rule_parser.h"
 
 namespace velmado::rules {
 
 namespace {
 
-constexpr wchar_t kLineBreak[] = L"{改行}";
-
-constexpr std::array<const wchar_t*, 5> kPriorityLevels = {L"通常", L"低", L"高", L"通常以下",
-                                                           L"通常以上"};
-
-bool IsPriorityLevel(const std::wstring& level) {
-    return std::find(kPriorityLevels.begin(), kPriorityLevels.end(), level) !=
-           kPriorityLevels.end();
-}
-
-// A key or priority choice without its value falls back to "通常", as the page does.
-SizeChoice EffectiveChoice(const Registration& r) {
-    if ((r.size == SizeChoice::Key && r.keyText.empty()) ||
-        (r.size == SizeChoice::Priority && !IsPriorityLevel(r.priorityText))) {
-        return SizeChoice::Normal;
+// A key or priority choice without its value falls back to normal, as the page does.
+ActionKind EffectiveAction(const Registration& r) {
+    if ((r.action == ActionKind::Keys && ui::ShortCutKey(r.keys) == 0) ||
+        (r.action == ActionKind::Priority && !r.priority) || r.action == ActionKind::None) {
+        return ActionKind::Normal;
     }
-    return r.size;
+    return r.action;
 }
 
 // Window coordinates come from other programs and may sit near the int range; an edge beyond it
 // is stored as the nearest value that reads back as a number.
-std::wstring Sum(int a, int b) {
+int Sum(int a, int b) {
     const long long sum = static_cast<long long>(a) + b;
-    return std::to_wstring(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                 std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 
-std::wstring UpperHex(std::wstring text) {
-    for (wchar_t& c : text) {
-        if (c >= L'a' && c <= L'f') {
-            c = static_cast<wchar_t>(c - L'a' + L'A');
-        }
-    }
-    return text;
-}
-
-void SetPosition(Rule& rule, const Registration& r, bool position, bool size) {
+RulePlace Place(const Registration& r, bool position, bool size) {
+    RulePlace place;
     const common::XYWH& w = r.rect;
     if (position) {
-        rule[Rule::Left] =
-            r.rightBottom ? kAnchorMarker + Sum(w.left, w.width) : std::to_wstring(w.left);
-        rule[Rule::Top] =
-            r.rightBottom ? kAnchorMarker + Sum(w.top, w.height) : std::to_wstring(w.top);
+        place.anchored = r.rightBottom;
+        place.left = r.rightBottom ? Sum(w.left, w.width) : w.left;
+        place.top = r.rightBottom ? Sum(w.top, w.height) : w.top;
     }
     if (size) {
         // A maximised window is stored with the size it returns to.
-        const bool restoredSize = EffectiveChoice(r) == SizeChoice::Maximize && r.restored;
+        const bool restoredSize = EffectiveAction(r) == ActionKind::Maximize && r.restored;
         const common::XYWH& s = restoredSize ? *r.restored : w;
-        rule[Rule::Width] = std::to_wstring(s.width);
-        rule[Rule::Height] = std::to_wstring(s.height);
+        place.width = s.width;
+        place.height = s.height;
     }
+    return place;
+}
+
+RulePlace PlaceOf(const Registration& r) {
+    switch (EffectiveAction(r)) {
+    case ActionKind::Normal:
+        return Place(r, r.posSize != PosSizeChoice::Size, r.posSize != PosSizeChoice::Position);
+    case ActionKind::Maximize:
+    case ActionKind::FullScreen:
+        return Place(r, true, true);
+    default:
+        return {};
+    }
+}
+
+FixedKind FixedOf(const Registration& r) {
+    if (!r.fixed) {
+        return FixedKind::None;
+    }
+    switch (r.posSize) {
+    case PosSizeChoice::PositionAndSize:
+        break;
+    case PosSizeChoice::Position:
+        return FixedKind::Position;
+    case PosSizeChoice::Size:
+        return FixedKind::Size;
+    }
+    return FixedKind::PositionAndSize;
 }
 
 } // namespace
 
-std::wstring ActionText(const Registration& r) {
-    switch (EffectiveChoice(r)) {
-    case SizeChoice::Normal:
-        break;
-    case SizeChoice::Maximize:
-        return L"最大化";
-    case SizeChoice::Minimize:
-        return L"最小化";
-    case SizeChoice::Hide:
-        return L"隠す";
-    case SizeChoice::FullScreen:
-        return L"全画面";
-    case SizeChoice::Close:
-        return L"閉じる";
-    case SizeChoice::Enter:
-        return L"[Enter]";
-    case SizeChoice::Esc:
-        return L"[Esc]";
-    case SizeChoice::Key:
-        return kKeyMarker + r.keyText;
-    case SizeChoice::Priority:
-        return kPriorityMarker + r.priorityText;
-    case SizeChoice::Opacity:
-        return kOpacityMarker + std::to_wstring(std::clamp(r.opacityPercent, 10, 100)) + L"%";
+ActionKind SizeChoiceAction(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kSizeChoices))) {
+        return ActionKind::Normal;
     }
-    return L"通常";
+    return kSizeChoices[index];
+}
+
+int SizeChoiceIndex(ActionKind action) {
+    const auto found = std::find(std::begin(kSizeChoices), std::end(kSizeChoices), action);
+    return found != std::end(kSizeChoices) ? static_cast<int>(found - std::begin(kSizeChoices)) : 0;
+}
+
+RuleAction RegisteredAction(const Registration& r) {
+    const ActionKind action = EffectiveAction(r);
+    switch (action) {
+    case ActionKind::Keys:
+        return {.kind = action, .keys = r.keys};
+    case ActionKind::Priority:
+        return {.kind = action, .priority = *r.priority};
+    case ActionKind::Opacity:
+        return {.kind = action, .opacityPercent = std::clamp(r.opacityPercent, 10, 100)};
+    default:
+        return {.kind = action};
+    }
 }
 
 Rule BuildRule(const Registration& r) {
-    Rule rule;
+    RuleModel rule;
     rule.enabled = true;
-    rule[Rule::Program] = r.program;
+    rule.program = r.program;
     if (r.capCls != CapClsChoice::Class) {
-        rule[Rule::Caption] = r.caption;
-        rule[Rule::Match] = r.partial ? L"一部" : L"全部";
+        rule.caption = r.caption;
+        rule.match = r.partial ? CaptionMatch::Part : CaptionMatch::Whole;
     }
     if (r.capCls != CapClsChoice::Caption) {
-        rule[Rule::ClassName] = r.className;
+        rule.className = r.className;
     }
-    rule[Rule::Action] = ActionText(r);
-    switch (EffectiveChoice(r)) {
-    case SizeChoice::Normal:
-        SetPosition(rule, r, r.posSize != PosSizeChoice::Size,
-                    r.posSize != PosSizeChoice::Position);
-        break;
-    case SizeChoice::Maximize:
-    case SizeChoice::FullScreen:
-        SetPosition(rule, r, true, true);
-        break;
-    default:
-        break;
+    rule.action = RegisteredAction(r);
+    rule.place = PlaceOf(r);
+    rule.fixed = FixedOf(r);
+    rule.hideTaskbar = r.hideTaskbar;
+    rule.oneWindow = r.onlyOne;
+    rule.topmost = r.topmost;
+    if (r.useMessage) {
+        rule.message = ReplaceLineBreaks(r.messageMemo, L"\n");
     }
-    if (r.fixed) {
-        static constexpr const wchar_t* kFixed[] = {L"位置大きさ", L"位置", L"大きさ"};
-        rule[Rule::Fixed] = kFixed[static_cast<std::size_t>(r.posSize)];
+    if (r.useStyle) {
+        rule.style = {.kind = StyleCondition::Kind::Style, .style = r.style};
     }
-    rule[Rule::TaskBar] = r.hideTaskbar ? L"非表示" : L"";
-    rule[Rule::Multiple] = r.onlyOne ? L"しない" : L"";
-    rule[Rule::TopMost] = r.topmost ? L"する" : L"";
-    rule[Rule::Message] = r.useMessage ? MemoToMessage(r.messageMemo) : L"";
-    rule[Rule::Style] = r.useStyle ? UpperHex(r.styleText) : L"";
-    return rule;
+    return RuleTexts(rule);
 }
 
-ActionCategory CategoryOf(const std::wstring& action) {
-    static constexpr const wchar_t* kStates[] = {L"通常", L"最大化", L"最小化",
-                                                 L"隠す", L"全画面", L"閉じる"};
-    if (std::find(std::begin(kStates), std::end(kStates), action) != std::end(kStates)) {
+ActionCategory CategoryOf(ActionKind action) {
+    switch (action) {
+    case ActionKind::None:
+        break;
+    case ActionKind::Normal:
+    case ActionKind::Maximize:
+    case ActionKind::Minimize:
+    case ActionKind::Hide:
+    case ActionKind::FullScreen:
+    case ActionKind::Close:
         return ActionCategory::WindowState;
-    }
-    if (action == L"[Enter]") {
+    case ActionKind::Enter:
         return ActionCategory::Enter;
-    }
-    if (action == L"[Esc]") {
+    case ActionKind::Esc:
         return ActionCategory::Esc;
-    }
-    if (action.find(kKeyMarker) != std::wstring::npos) {
+    case ActionKind::Keys:
         return ActionCategory::Key;
-    }
-    if (action.find(kPriorityMarker) != std::wstring::npos) {
+    case ActionKind::Priority:
         return ActionCategory::Priority;
-    }
-    if (action.find(kOpacityMarker) != std::wstring::npos) {
+    case ActionKind::Opacity:
         return ActionCategory::Opacity;
     }
     return ActionCategory::None;
 }
 
-std::optional<std::size_t> RuleToReRegister(const RuleList& rules, const MatchFlags& flags,
-                                            const std::wstring& newAction) {
+std::optional<std::size_t> RuleToReRegister(const RuleSet& rules, const MatchFlags& flags,
+                                            ActionKind newAction) {
     const ActionCategory category = CategoryOf(newAction);
     if (category == ActionCategory::None) {
         return std::nullopt;
     }
     const std::size_t count = std::min(rules.size(), flags.size());
     for (std::size_t i = 0; i < count; ++i) {
-        if (flags[i] && CategoryOf(rules[i][Rule::Action]) == category) {
+        if (flags[i] && CategoryOf(rules[i].action.kind) == category) {
             return i;
         }
     }
     return std::nullopt;
 }
 
-std::optional<std::size_t> RuleToReRegister(const RuleList& rules, const Registration& r) {
+std::optional<std::size_t> RuleToReRegister(const RuleSet& rules, const Registration& r) {
     MatchFlags flags{};
-    Func_FindItemWindow(rules, r.program, r.caption, r.className, r.styleText, flags);
-    return RuleToReRegister(rules, flags, ActionText(r));
+    Func_FindItemWindow(rules, r.program, r.caption, r.className, r.style, flags);
+    return RuleToReRegister(rules, flags, RegisteredAction(r).kind);
 }
 
 bool CanRegister(std::size_t ruleCount, const std::wstring& className, const common::XYWH& rect) {
@@ -184,7 +181,8 @@ std::wstring PositionText(const common::XYWH& rect, bool rightBottom) {
     const std::wstring size =
         L" 横：" + std::to_wstring(rect.width) + L" 縦：" + std::to_wstring(rect.height);
     if (rightBottom) {
-        return L"右：" + Sum(rect.left, rect.width) + L" 下：" + Sum(rect.top, rect.height) + size;
+        return L"右：" + std::to_wstring(Sum(rect.left, rect.width)) + L" 下：" +
+               std::to_wstring(Sum(rect.top, rect.height)) + size;
     }
     return L"左：" + std::to_wstring(rect.left) + L" 上：" + std::to_wstring(rect.top) + size;
 }
@@ -192,25 +190,6 @@ std::wstring PositionText(const common::XYWH& rect, bool rightBottom) {
 int OpacityPercent(int tensIndex, int unitsIndex) {
     const int percent = 10 * std::clamp(tensIndex, 0, 9) + std::clamp(unitsIndex, 0, 9) + 10;
     return std::min(percent, 100);
-}
-
-std::wstring MemoToMessage(const std::wstring& memo) {
-    return NormaliseMessageText(memo);
-}
-
-std::wstring MessageToMemo(const std::wstring& message) {
-    const std::wstring_view marker = kLineBreak;
-    std::wstring memo;
-    memo.reserve(message.size());
-    std::size_t from = 0;
-    for (std::size_t at = message.find(marker); at != std::wstring::npos;
-         at = message.find(marker, from)) {
-        memo.append(message, from, at - from);
-        memo += L"\r\n";
-        from = at + marker.size();
-    }
-    memo.append(message, from);
-    return memo;
 }
 
 } // namespace velmado::rules

@@ -1,8 +1,11 @@
 #include "rules/rule_registration.h"
 
 #include <functional>
+#include <iterator>
 
 #include <gtest/gtest.h>
+
+#include "rules/rule_parser.h"
 
 namespace velmado::rules {
 namespace {
@@ -12,7 +15,7 @@ Registration EditorWindow() {
     r.program = L"C:\\Tools\\Editor\\editor.exe";
     r.caption = L"無題 - エディタ";
     r.className = L"EditorFrame";
-    r.styleText = L"14cf0000";
+    r.style = 0x14CF0000;
     r.rect = {100, 80, 800, 600};
     return r;
 }
@@ -35,57 +38,60 @@ TEST(RuleRegistration, BuildsTheRuleFromThePage) {
     } cases[] = {
         {"normal, position and size", [](Registration&) {},
          L"無題 - エディタ|全部|EditorFrame|通常|100|80|800|600||||||"},
-        {"maximise", [](Registration& r) { r.size = SizeChoice::Maximize; },
+        {"maximise", [](Registration& r) { r.action = ActionKind::Maximize; },
          L"無題 - エディタ|全部|EditorFrame|最大化|100|80|800|600||||||"},
-        {"minimise", [](Registration& r) { r.size = SizeChoice::Minimize; },
+        {"minimise", [](Registration& r) { r.action = ActionKind::Minimize; },
          L"無題 - エディタ|全部|EditorFrame|最小化||||||||||"},
-        {"hide", [](Registration& r) { r.size = SizeChoice::Hide; },
+        {"hide", [](Registration& r) { r.action = ActionKind::Hide; },
          L"無題 - エディタ|全部|EditorFrame|隠す||||||||||"},
         {"full screen",
          [](Registration& r) {
-             r.size = SizeChoice::FullScreen;
+             r.action = ActionKind::FullScreen;
              r.hideTaskbar = true;
          },
          L"無題 - エディタ|全部|EditorFrame|全画面|100|80|800|600||非表示||||"},
-        {"close", [](Registration& r) { r.size = SizeChoice::Close; },
+        {"close", [](Registration& r) { r.action = ActionKind::Close; },
          L"無題 - エディタ|全部|EditorFrame|閉じる||||||||||"},
-        {"enter", [](Registration& r) { r.size = SizeChoice::Enter; },
+        {"enter", [](Registration& r) { r.action = ActionKind::Enter; },
          L"無題 - エディタ|全部|EditorFrame|[Enter]||||||||||"},
-        {"esc", [](Registration& r) { r.size = SizeChoice::Esc; },
+        {"esc", [](Registration& r) { r.action = ActionKind::Esc; },
          L"無題 - エディタ|全部|EditorFrame|[Esc]||||||||||"},
         {"key",
          [](Registration& r) {
-             r.size = SizeChoice::Key;
-             r.keyText = L"Ctrl+Shift+S";
+             r.action = ActionKind::Keys;
+             r.keys = ui::MakeShortCut('S', true, true, false);
          },
-         L"無題 - エディタ|全部|EditorFrame|[キー]Ctrl+Shift+S||||||||||"},
+         L"無題 - エディタ|全部|EditorFrame|[キー]Shift+Ctrl+S||||||||||"},
         {"priority with topmost",
          [](Registration& r) {
-             r.size = SizeChoice::Priority;
-             r.priorityText = L"通常以上";
+             r.action = ActionKind::Priority;
+             r.priority = PriorityLevel::AboveNormal;
              r.topmost = true;
          },
          L"無題 - エディタ|全部|EditorFrame|優先度：通常以上||||||||する||"},
         {"opacity",
          [](Registration& r) {
-             r.size = SizeChoice::Opacity;
+             r.action = ActionKind::Opacity;
              r.opacityPercent = 85;
          },
          L"無題 - エディタ|全部|EditorFrame|半透明：85%||||||||||"},
         {"opacity beyond its range",
          [](Registration& r) {
-             r.size = SizeChoice::Opacity;
+             r.action = ActionKind::Opacity;
              r.opacityPercent = 0;
          },
          L"無題 - エディタ|全部|EditorFrame|半透明：10%||||||||||"},
         {"key without a key falls back to normal",
-         [](Registration& r) { r.size = SizeChoice::Key; },
+         [](Registration& r) { r.action = ActionKind::Keys; },
          L"無題 - エディタ|全部|EditorFrame|通常|100|80|800|600||||||"},
-        {"unknown priority level falls back to normal",
+        {"key with modifiers only falls back to normal",
          [](Registration& r) {
-             r.size = SizeChoice::Priority;
-             r.priorityText = L"最高";
+             r.action = ActionKind::Keys;
+             r.keys = ui::kShortCutCtrl;
          },
+         L"無題 - エディタ|全部|EditorFrame|通常|100|80|800|600||||||"},
+        {"priority without a level falls back to normal",
+         [](Registration& r) { r.action = ActionKind::Priority; },
          L"無題 - エディタ|全部|EditorFrame|通常|100|80|800|600||||||"},
         {"partial caption only",
          [](Registration& r) {
@@ -121,7 +127,7 @@ TEST(RuleRegistration, BuildsTheRuleFromThePage) {
         {"fixed minimise",
          [](Registration& r) {
              r.fixed = true;
-             r.size = SizeChoice::Minimize;
+             r.action = ActionKind::Minimize;
          },
          L"無題 - エディタ|全部|EditorFrame|最小化|||||位置大きさ|||||"},
         {"anchored at the right and bottom", [](Registration& r) { r.rightBottom = true; },
@@ -140,14 +146,14 @@ TEST(RuleRegistration, BuildsTheRuleFromThePage) {
          L"無題 - エディタ|全部|EditorFrame|通常|(右下基準)2147483647|(右下基準)10|1000|10||||||"},
         {"maximised window keeps its restored size",
          [](Registration& r) {
-             r.size = SizeChoice::Maximize;
+             r.action = ActionKind::Maximize;
              r.rect = {-8, -8, 1936, 1056};
              r.restored = common::XYWH{200, 150, 1024, 700};
          },
          L"無題 - エディタ|全部|EditorFrame|最大化|-8|-8|1024|700||||||"},
         {"maximised and anchored: edges of the window, restored size",
          [](Registration& r) {
-             r.size = SizeChoice::Maximize;
+             r.action = ActionKind::Maximize;
              r.rightBottom = true;
              r.rect = {-8, -8, 1936, 1056};
              r.restored = common::XYWH{200, 150, 1024, 700};
@@ -177,28 +183,46 @@ TEST(RuleRegistration, BuildsTheRuleFromThePage) {
         c.edit(r);
         const Rule rule = BuildRule(r);
         EXPECT_EQ(Summary(rule), c.expected) << c.what;
-        EXPECT_EQ(rule[Rule::Action], ActionText(r)) << c.what;
+        const ParsedRule parsed = ParseRule(rule);
+        EXPECT_EQ(parsed.model.action, RegisteredAction(r)) << c.what;
+        EXPECT_TRUE(parsed.unread.empty()) << c.what;
         EXPECT_TRUE(rule.enabled) << c.what;
         EXPECT_EQ(rule[Rule::Program], r.program) << c.what;
         EXPECT_EQ(rule[Rule::Handle], L"") << c.what;
     }
 }
 
+TEST(RuleRegistration, TheActionChoicesFollowTheRadioGroupsItems) {
+    for (int i = 0; i < static_cast<int>(std::size(kSizeChoices)); ++i) {
+        EXPECT_EQ(SizeChoiceIndex(SizeChoiceAction(i)), i);
+    }
+    EXPECT_EQ(SizeChoiceAction(1), ActionKind::Maximize);
+    EXPECT_EQ(SizeChoiceAction(8), ActionKind::Keys);
+    EXPECT_EQ(SizeChoiceAction(-1), ActionKind::Normal);
+    EXPECT_EQ(SizeChoiceAction(11), ActionKind::Normal);
+    EXPECT_EQ(SizeChoiceIndex(ActionKind::None), 0);
+}
+
 TEST(RuleRegistration, ActionCategories) {
     const struct {
-        std::wstring action;
+        ActionKind action;
         ActionCategory category;
     } cases[] = {
-        {L"通常", ActionCategory::WindowState},    {L"最大化", ActionCategory::WindowState},
-        {L"閉じる", ActionCategory::WindowState},  {L"[Enter]", ActionCategory::Enter},
-        {L"[Esc]", ActionCategory::Esc},           {L"[キー]Enter", ActionCategory::Key},
-        {L"[キー]", ActionCategory::Key},          {L"優先度：低", ActionCategory::Priority},
-        {L"半透明：50%", ActionCategory::Opacity}, {L"", ActionCategory::None},
-        {L"[enter]", ActionCategory::None},        {L"通常 ", ActionCategory::None},
-        {L"優先度:低", ActionCategory::None}, // ASCII colon
+        {ActionKind::Normal, ActionCategory::WindowState},
+        {ActionKind::Maximize, ActionCategory::WindowState},
+        {ActionKind::Minimize, ActionCategory::WindowState},
+        {ActionKind::Hide, ActionCategory::WindowState},
+        {ActionKind::FullScreen, ActionCategory::WindowState},
+        {ActionKind::Close, ActionCategory::WindowState},
+        {ActionKind::Enter, ActionCategory::Enter},
+        {ActionKind::Esc, ActionCategory::Esc},
+        {ActionKind::Keys, ActionCategory::Key},
+        {ActionKind::Priority, ActionCategory::Priority},
+        {ActionKind::Opacity, ActionCategory::Opacity},
+        {ActionKind::None, ActionCategory::None},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CategoryOf(c.action), c.category) << testing::PrintToString(c.action);
+        EXPECT_EQ(CategoryOf(c.action), c.category) << static_cast<int>(c.action);
     }
 }
 
@@ -213,7 +237,7 @@ Rule Existing(const std::wstring& program, const std::wstring& className,
 
 TEST(RuleRegistration, AsksToReplaceOnlyARuleOfTheSameCategory) {
     const std::wstring editor = L"c:\\tools\\editor\\EDITOR.EXE";
-    const RuleList rules = {
+    const RuleSet rules(RuleList{
         Existing(L"C:\\Other\\other.exe", L"EditorFrame", L"最小化"),
         Existing(editor, L"EditorFrame", L"[Enter]"),
         Existing(editor, L"EditorFrame", L"通常"),
@@ -221,7 +245,7 @@ TEST(RuleRegistration, AsksToReplaceOnlyARuleOfTheSameCategory) {
         Existing(editor, L"OtherFrame", L"[Esc]"),
         Existing(editor, L"EditorFrame", L"半透明：80%"),
         Existing(editor, L"EditorFrame", L"ガラクタ"),
-    };
+    });
     using Edit = std::function<void(Registration&)>;
     const struct {
         const char* what;
@@ -229,26 +253,26 @@ TEST(RuleRegistration, AsksToReplaceOnlyARuleOfTheSameCategory) {
         std::optional<std::size_t> expected;
     } cases[] = {
         {"normal beside normal: the lowest of the category", [](Registration&) {}, 2},
-        {"another window state", [](Registration& r) { r.size = SizeChoice::Hide; }, 2},
-        {"enter beside normal and enter", [](Registration& r) { r.size = SizeChoice::Enter; }, 1},
+        {"another window state", [](Registration& r) { r.action = ActionKind::Hide; }, 2},
+        {"enter beside normal and enter", [](Registration& r) { r.action = ActionKind::Enter; }, 1},
         {"esc: the esc rule is for another class",
-         [](Registration& r) { r.size = SizeChoice::Esc; }, std::nullopt},
+         [](Registration& r) { r.action = ActionKind::Esc; }, std::nullopt},
         {"key: no key rule yet",
          [](Registration& r) {
-             r.size = SizeChoice::Key;
-             r.keyText = L"Enter";
+             r.action = ActionKind::Keys;
+             r.keys = ui::MakeShortCut(0x0D, false, false, false);
          },
          std::nullopt},
         {"opacity with another percent",
          [](Registration& r) {
-             r.size = SizeChoice::Opacity;
+             r.action = ActionKind::Opacity;
              r.opacityPercent = 30;
          },
          5},
         {"priority: none",
          [](Registration& r) {
-             r.size = SizeChoice::Priority;
-             r.priorityText = L"高";
+             r.action = ActionKind::Priority;
+             r.priority = PriorityLevel::High;
          },
          std::nullopt},
         {"another program", [](Registration& r) { r.program = L"C:\\Other\\other.exe"; }, 0},
@@ -261,16 +285,17 @@ TEST(RuleRegistration, AsksToReplaceOnlyARuleOfTheSameCategory) {
 }
 
 TEST(RuleRegistration, ReRegisterLooksOnlyAtFlaggedRules) {
-    const RuleList rules = {Existing(L"a.exe", L"", L"通常"), Existing(L"a.exe", L"", L"隠す")};
+    const RuleSet rules(
+        RuleList{Existing(L"a.exe", L"", L"通常"), Existing(L"a.exe", L"", L"隠す")});
     MatchFlags flags{};
     flags[1] = true;
-    EXPECT_EQ(RuleToReRegister(rules, flags, L"最大化"), 1u);
-    EXPECT_EQ(RuleToReRegister(rules, flags, L"[Enter]"), std::nullopt);
+    EXPECT_EQ(RuleToReRegister(rules, flags, ActionKind::Maximize), 1u);
+    EXPECT_EQ(RuleToReRegister(rules, flags, ActionKind::Enter), std::nullopt);
     // Flags beyond the list are stale and ignored; an action of no category asks nothing.
     flags[5] = true;
-    EXPECT_EQ(RuleToReRegister(rules, flags, L"ガラクタ"), std::nullopt);
+    EXPECT_EQ(RuleToReRegister(rules, flags, ActionKind::None), std::nullopt);
     flags[1] = false;
-    EXPECT_EQ(RuleToReRegister(rules, flags, L"通常"), std::nullopt);
+    EXPECT_EQ(RuleToReRegister(rules, flags, ActionKind::Normal), std::nullopt);
 }
 
 TEST(RuleRegistration, RegisterAllowedForUsableWindowsWhileThereIsRoom) {
@@ -298,17 +323,6 @@ TEST(RuleRegistration, OpacityFromTheTwoChoices) {
     for (const auto& c : cases) {
         EXPECT_EQ(OpacityPercent(c.tens, c.units), c.percent) << c.tens << "+" << c.units;
     }
-}
-
-TEST(RuleRegistration, MemoAndMessageLineBreaks) {
-    EXPECT_EQ(MemoToMessage(L"上書きしますか?\r\nはい\r\n"), L"上書きしますか?{改行}はい{改行}");
-    // A lone CR or LF (pasted text) is a line break as well, as dialog texts are compared.
-    EXPECT_EQ(MemoToMessage(L"a\nb\rc"), L"a{改行}b{改行}c");
-    EXPECT_EQ(MemoToMessage(L""), L"");
-    EXPECT_EQ(MessageToMemo(L"{改行}上書き{改行}{改行}"), L"\r\n上書き\r\n\r\n");
-    EXPECT_EQ(MessageToMemo(L"{改行 と 改行}"), L"{改行 と 改行}");
-    const std::wstring message = L"ファイル{改行}を{改行}保存";
-    EXPECT_EQ(MemoToMessage(MessageToMemo(message)), message);
 }
 
 } // namespace

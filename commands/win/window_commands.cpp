@@ -224,15 +224,14 @@ void WindowCommands::BindRuleCommands() {
 
 // Switches the target's first rule on or off and keeps the change in the rule file at once.
 void WindowCommands::PPWindowCheckClick(const TargetWindow& target) {
-    const int rule =
-        context_.engine.Func_FindItemWindow(target.program, target.caption, target.className,
-                                            rules::WindowStyleText(static_cast<std::uint32_t>(
-                                                GetWindowLongPtrW(target.window, GWL_STYLE))));
+    const int rule = context_.engine.Func_FindItemWindow(
+        target.program, target.caption, target.className,
+        static_cast<std::uint32_t>(GetWindowLongPtrW(target.window, GWL_STYLE)));
     if (rule < 0) {
         return;
     }
-    rules::Rule& chosen = context_.rules[static_cast<std::size_t>(rule)];
-    chosen.enabled = !chosen.enabled;
+    const auto index = static_cast<std::size_t>(rule);
+    context_.rules.SetEnabled(index, !context_.rules[index].enabled);
     context_.saveRules();
     context_.runPass(rules::pass::Normal{});
 }

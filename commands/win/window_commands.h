@@ -20,7 +20,7 @@
 #include "commands/win/window_menu_popup.h"
 #include "commands/window_menu_tree.h"
 #include "config/main_config.h"
-#include "rules/rule.h"
+#include "rules/rule_set.h"
 #include "rules/win/rule_engine.h"
 #include "rules/win/window_state_lists.h"
 #include "rules/window_pass.h"
@@ -32,7 +32,7 @@ struct WindowCommandsContext {
     const config::MainConfig& config;
     // The rules decide the rule commands and whether a target's position may change.
     rules::RuleEngine& engine;
-    rules::RuleList& rules;
+    rules::RuleSet& rules;
     rules::WindowStateList& topList;   // windows made topmost by this program
     rules::WindowStateList& transList; // windows made translucent by this program
     std::wstring historyPath;          // History.xml

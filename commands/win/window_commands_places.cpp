@@ -179,7 +179,7 @@ bool WindowCommands::RulePlacesNewWindow(HWND window, const win::WindowIdentity&
     }
     const auto style = static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_STYLE));
     context_.engine.Func_FindItemWindow(identity.programPath, identity.caption, identity.className,
-                                        rules::WindowStyleText(style));
+                                        style);
     return rules::RulePlacesWindow(context_.rules, context_.engine.FWindowListNUM);
 }
 

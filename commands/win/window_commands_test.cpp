@@ -95,7 +95,7 @@ protected:
     }
 
     config::MainConfig config_{};
-    rules::RuleList rules_;
+    rules::RuleSet rules_;
     rules::WindowStateList topList_{Folder() + L"Top.log"};
     rules::WindowStateList transList_{Folder() + L"Trans.log"};
     rules::RuleEngine engine_{rules_, topList_, transList_};

@@ -42,8 +42,8 @@ WindowMenuFacts TargetFacts(const WindowMenuContext& context) {
     facts.topmost = context.topList.Contains(window) || win::IsTopmost(window);
     facts.monitorIndex = win::MonitorIndexOfWindow(window);
     const auto style = static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_STYLE));
-    facts.matchingRule = context.engine.Func_FindItemWindow(
-        target.program, target.caption, target.className, rules::WindowStyleText(style));
+    facts.matchingRule =
+        context.engine.Func_FindItemWindow(target.program, target.caption, target.className, style);
     if (facts.matchingRule >= 0 &&
         static_cast<std::size_t>(facts.matchingRule) < context.rules.size()) {
         facts.matchingRuleEnabled =

@@ -8,7 +8,7 @@
 #include "commands/win/activate_window.h"
 #include "commands/window_menu_tree.h"
 #include "common/windows_version.h"
-#include "rules/rule.h"
+#include "rules/rule_set.h"
 #include "rules/win/rule_engine.h"
 #include "rules/win/window_state_lists.h"
 #include "ui/win/popup_menu.h"
@@ -23,7 +23,7 @@ struct WindowMenuContext {
     bool minimizedToTrayListed = false;
     bool rulesEnabled = true;  // the rules are switched on as a whole
     rules::RuleEngine& engine; // finds the target's rules and their fixing kind
-    const rules::RuleList& rules;
+    const rules::RuleSet& rules;
     const rules::WindowStateList& topList; // windows this program made topmost
     const UndoList& undo;
     const PositionHistory& history;

@@ -128,7 +128,7 @@ protected:
 
     PopupMenu menu;
     WindowMenuArrays arrays;
-    velmado::rules::RuleList ruleList;
+    velmado::rules::RuleSet ruleList;
     velmado::rules::WindowStateList topList{L""};
     velmado::rules::WindowStateList transList{L""};
     velmado::rules::RuleEngine engine{ruleList, topList, transList};
@@ -154,9 +154,9 @@ TEST_F(WindowMenuPopup, ARealTargetGetsItsNameIconRuleStateAndATitleFlash) {
     const ProbeWindow window(L"メモ & 計算", WS_EX_TOPMOST, 140);
     const TargetWindow target = Target(window.get());
     ASSERT_EQ(target.window, window.get());
-    ruleList = {RuleFor(target, L"位置")};
-    ruleList.front()[Rule::Caption] = L"別のウィンドウ";
-    ruleList.push_back(RuleFor(target, L"位置"));
+    Rule other = RuleFor(target, L"位置");
+    other[Rule::Caption] = L"別のウィンドウ";
+    ruleList = velmado::rules::RuleSet({other, RuleFor(target, L"位置")});
 
     std::vector<std::wstring> titles;
     titleLog = &titles;
@@ -184,7 +184,7 @@ TEST_F(WindowMenuPopup, ARealTargetGetsItsNameIconRuleStateAndATitleFlash) {
 
     // Switched off, the rule fixes nothing; a maximised window cannot be moved by hand; a window
     // this program made topmost is offered the release even when the system says otherwise.
-    ruleList.back().enabled = false;
+    ruleList.SetEnabled(1, false);
     SetWindowPos(window.get(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ShowWindow(window.get(), SW_MAXIMIZE);
     Prepare(target, true);

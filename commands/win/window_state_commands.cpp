@@ -13,7 +13,7 @@
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
 #include "common/win/wow64.h"
-#include "rules/rule_plan.h"
+#include "rules/rule_model.h"
 #include "rules/win/window_opacity.h"
 #include "ui/win/common_dialogs.h"
 #include "ui/win/modal.h"

@@ -14,7 +14,6 @@
 #include "common/win/window_identity.h"
 #include "rules/dialog_view.h"
 #include "rules/rule_file.h"
-#include "rules/rule_matcher.h"
 #include "storage/win/xml_ini_file.h"
 
 namespace velmado::rules {
@@ -300,9 +299,9 @@ std::wstring DialogPlacement::Save(const std::wstring& path) {
 bool DialogPlacement::RuleMatches(HWND dialog, const std::wstring& program,
                                   const std::wstring& caption,
                                   const std::wstring& className) const {
-    return hooks.ruleMatches && hooks.ruleMatches(program, caption, className,
-                                                  WindowStyleText(static_cast<std::uint32_t>(
-                                                      GetWindowLongW(dialog, GWL_STYLE))));
+    return hooks.ruleMatches &&
+           hooks.ruleMatches(program, caption, className,
+                             static_cast<std::uint32_t>(GetWindowLongW(dialog, GWL_STYLE)));
 }
 
 common::XYWH DialogPlacement::LastRect() const {

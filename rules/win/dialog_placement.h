@@ -12,6 +12,7 @@
 //   dialogs.Save(dialogXml);
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,9 +34,9 @@ struct DialogOptions {
 
 struct DialogPlacementHooks {
     std::function<DialogOptions()> options;
-    // A rule of the rule list matches the dialog (its style as 8 hexadecimal digits).
+    // A rule of the rule list matches the dialog.
     std::function<bool(const std::wstring& program, const std::wstring& caption,
-                       const std::wstring& className, const std::wstring& style)>
+                       const std::wstring& className, std::uint32_t style)>
         ruleMatches;
     // Centres the dialog in the work area of its monitor.
     std::function<void(HWND)> centre;

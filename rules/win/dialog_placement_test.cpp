@@ -25,7 +25,7 @@ protected:
         placement_.hooks.centre = [this](HWND dialog) { centred_.push_back(dialog); };
         placement_.hooks.ruleMatches = [this](const std::wstring&, const std::wstring& caption,
                                               const std::wstring&,
-                                              const std::wstring&) { return caption == L"規則"; };
+                                              std::uint32_t) { return caption == L"規則"; };
         placement_.hooks.desktopKey = [] { return std::wstring(L"0,0x1920,1080"); };
         placement_.hooks.lastRect = [this] { return lastRect_; };
         placement_.hooks.setLastRect = [this](const common::XYWH& rect) { lastRect_ = rect; };

@@ -19,10 +19,18 @@ namespace velmado::rules {
 
 namespace {
 
-constexpr wchar_t kOneWindow[] = L"しない";
+constexpr wchar_t kDialogClass[] = L"#32770";
 
-std::wstring StyleOf(HWND window) {
-    return WindowStyleText(static_cast<std::uint32_t>(GetWindowLongW(window, GWL_STYLE)));
+std::uint32_t StyleOf(HWND window) {
+    return static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_STYLE));
+}
+
+std::intptr_t HandleValue(HWND window) {
+    return reinterpret_cast<std::intptr_t>(window);
+}
+
+HWND TakenWindow(const RuleModel& rule) {
+    return reinterpret_cast<HWND>(rule.taken);
 }
 
 LPARAM KeyMessageParam(UINT key, bool up) {
@@ -89,7 +97,8 @@ std::wstring DialogMessageText(HWND dialog) {
 }
 
 int RuleEngine::Func_FindItemWindow(const std::wstring& program, const std::wstring& caption,
-                                    const std::wstring& className, const std::wstring& style) {
+                                    const std::wstring& className,
+                                    std::optional<std::uint32_t> style) {
     return rules::Func_FindItemWindow(rules_, program, caption, className, style, FWindowListNUM);
 }
 
@@ -97,11 +106,11 @@ void RuleEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
                                  const std::wstring& caption, const std::wstring& className,
                                  const common::XYWH& rect) {
     // One read of the style tells both whether the window takes input and what rules match it.
-    const auto style = static_cast<std::uint32_t>(GetWindowLongW(window, GWL_STYLE));
+    const std::uint32_t style = StyleOf(window);
     if ((style & WS_DISABLED) != 0) {
         return;
     }
-    if (Func_FindItemWindow(program, caption, className, WindowStyleText(style)) < 0) {
+    if (Func_FindItemWindow(program, caption, className, style) < 0) {
         return;
     }
     const MatchFlags matched = FWindowListNUM;
@@ -132,77 +141,87 @@ void RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std::wstri
     }
     // Moving other programs' windows lets messages in (a rule file handed over, an editor
     // command) that may replace the list: work from a copy, and write back only to the same list.
-    const Rule rule = rules_[index];
+    const RuleModel rule = rules_[index];
     const std::uint64_t loads = loads_;
     auto sameList = [&] { return loads_ == loads && index < rules_.size(); };
     bool go = rule.enabled;
 
-    if (rule[Rule::Multiple] == kOneWindow) {
-        if (go && !rule[Rule::Handle].empty() && HandleFromText(rule[Rule::Handle]) != window) {
+    if (rule.oneWindow) {
+        if (go && rule.taken != 0 && TakenWindow(rule) != window) {
             // The rule has its window: turn this one away for good.
             AddPair(window, index);
             go = false;
-        } else if (!go && rule[Rule::Handle].empty()) {
-            rules_[index][Rule::Handle] = HandleText(window);
+        } else if (!go && rule.taken == 0) {
+            rules_.SetTaken(index, HandleValue(window));
         }
     }
-    if (go && !rule[Rule::Message].empty() && className == L"#32770" &&
-        !MessageConditionMet(window, rule[Rule::Message])) {
+    if (go && !rule.message.empty() && className == kDialogClass &&
+        !MessageConditionMet(window, rule.message)) {
         go = false;
     }
     if (!go) {
         return;
     }
 
-    const std::wstring action = rule[Rule::Action];
+    const ActionKind action = rule.action.kind;
+    const bool iconic = minimised;
     bool acted = false;
-    // The action is one of the kinds below: only minimising changes the window's state on the way.
-    bool iconic = minimised;
-    if (!iconic && IsGeometryAction(action) && (action != L"全画面" || hooks.resident)) {
+    if (!iconic && IsGeometryAction(action) &&
+        (action != ActionKind::FullScreen || hooks.resident)) {
         acted = ApplyGeometry(index, rule, window, rect);
     }
-    if (action == L"最小化") {
+    switch (action) {
+    case ActionKind::Minimize:
         if (!iconic) {
             ShowWindow(window, SW_SHOWMINIMIZED);
-            iconic = true;
         }
         acted = true;
-    }
-    if (action == L"隠す" && hooks.resident && hooks.hideWindow) {
-        hooks.hideWindow(window, rect, className, caption);
-        acted = true;
-    }
-    if (action == L"閉じる") {
+        break;
+    case ActionKind::Hide:
+        if (hooks.resident && hooks.hideWindow) {
+            hooks.hideWindow(window, rect, className, caption);
+            acted = true;
+        }
+        break;
+    case ActionKind::Close:
         PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
         acted = true;
-    }
-    if (!iconic && SendKeys(window, action)) {
-        acted = true;
-    }
-    if (!iconic) {
-        if (const auto priorityClass = PriorityClassOf(action)) {
+        break;
+    case ActionKind::Enter:
+    case ActionKind::Esc:
+    case ActionKind::Keys:
+        if (!iconic && SendKeys(window, rule.action)) {
+            acted = true;
+        }
+        break;
+    case ActionKind::Priority:
+        if (!iconic) {
+            const std::uint32_t priorityClass = PriorityClassOf(rule.action.priority);
             if (common::Is2000OrLater(win::SystemVersion()) &&
-                win::GetWindowPriority(window) != *priorityClass) {
-                win::SetWindowPriority(window, *priorityClass);
+                win::GetWindowPriority(window) != priorityClass) {
+                win::SetWindowPriority(window, priorityClass);
             }
             acted = true;
         }
-    }
-    if (!iconic) {
-        if (const auto percent = OpacityPercentOf(action)) {
-            SetWindowOpacity(window, *percent);
+        break;
+    case ActionKind::Opacity:
+        if (!iconic) {
+            SetWindowOpacity(window, rule.action.opacityPercent);
             if (trans_.Add(window)) {
                 trans_.Save();
             }
             acted = true;
         }
+        break;
+    default:
+        break;
     }
     if (hooks.resident) {
-        if (rule[Rule::TaskBar] == L"非表示" && !(hooks.taskbarHidden && hooks.taskbarHidden()) &&
+        if (rule.hideTaskbar && !(hooks.taskbarHidden && hooks.taskbarHidden()) &&
             hooks.hideTaskbar) {
             hooks.hideTaskbar();
         }
-        if (rule[Rule::TopMost] == L"する") {
+        if (rule.topmost) {
             MakeTopmost(window);
         }
     }
@@ -213,18 +232,18 @@ void RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std::wstri
         if (!sameList()) {
             return;
         }
-        if (rule[Rule::Multiple] == kOneWindow) {
-            rules_[index][Rule::Handle] = HandleText(window);
+        if (rule.oneWindow) {
+            rules_.SetTaken(index, HandleValue(window));
         }
-        if (rule[Rule::Fixed].empty()) {
+        if (rule.fixed == FixedKind::None) {
             AddPair(window, index);
         }
     }
 }
 
-bool RuleEngine::ApplyGeometry(std::size_t index, const Rule& rule, HWND window,
+bool RuleEngine::ApplyGeometry(std::size_t index, const RuleModel& rule, HWND window,
                                const common::XYWH& rect) {
-    const std::wstring& action = rule[Rule::Action];
+    const ActionKind action = rule.action.kind;
     const GeometryPlan plan = PlanGeometry(rule, rect);
     common::XYWH t = plan.target;
     bool acted = plan.acted;
@@ -236,7 +255,7 @@ bool RuleEngine::ApplyGeometry(std::size_t index, const Rule& rule, HWND window,
         acted = false;
     }
     if (!acted) {
-        if (rule[Rule::Fixed].empty()) {
+        if (rule.fixed == FixedKind::None) {
             AddPair(window, index);
         }
         return false;
@@ -244,16 +263,16 @@ bool RuleEngine::ApplyGeometry(std::size_t index, const Rule& rule, HWND window,
     if (IsZoomed(window)) {
         WINDOWPLACEMENT placement{};
         placement.length = sizeof(placement);
-        if (action == L"最大化" && GetWindowPlacement(window, &placement)) {
+        if (action == ActionKind::Maximize && GetWindowPlacement(window, &placement)) {
             t.width = placement.rcNormalPosition.right - placement.rcNormalPosition.left;
             t.height = placement.rcNormalPosition.bottom - placement.rcNormalPosition.top;
         }
         ShowWindow(window, SW_RESTORE);
     }
     MoveWindow(window, t.left, t.top, t.width, t.height, TRUE);
-    if (action == L"最大化") {
+    if (action == ActionKind::Maximize) {
         ShowWindow(window, SW_MAXIMIZE);
-    } else if (action == L"全画面") {
+    } else if (action == ActionKind::FullScreen) {
         const int taskbarMonitor = win::TaskbarMonitorIndex();
         if (hooks.hideTaskbar) {
             hooks.hideTaskbar();
@@ -265,19 +284,12 @@ bool RuleEngine::ApplyGeometry(std::size_t index, const Rule& rule, HWND window,
     return true;
 }
 
-bool RuleEngine::SendKeys(HWND window, const std::wstring& action) {
+bool RuleEngine::SendKeys(HWND window, const RuleAction& action) {
     UINT postedKey = 0;
-    ui::ShortCut shortCut = 0;
-    if (action == L"[Enter]") {
+    if (action.kind == ActionKind::Enter) {
         postedKey = VK_RETURN;
-    } else if (action == L"[Esc]") {
+    } else if (action.kind == ActionKind::Esc) {
         postedKey = VK_ESCAPE;
-    } else if (const auto keyText = KeyTextOf(action)) {
-        shortCut = ui::TextToShortCut(*keyText);
-    }
-    // A key text that names no key is not worth taking the foreground for.
-    if (postedKey == 0 && ui::ShortCutKey(shortCut) == 0) {
-        return false;
     }
     if (!win::BringForwardAndWait(window)) {
         return false;
@@ -285,7 +297,7 @@ bool RuleEngine::SendKeys(HWND window, const std::wstring& action) {
     if (postedKey != 0) {
         PostKey(window, postedKey);
     } else {
-        SynthesiseShortCut(shortCut);
+        SynthesiseShortCut(action.keys);
     }
     return true;
 }
@@ -308,8 +320,8 @@ bool RuleEngine::Handled(HWND window, std::size_t rule) const {
     return std::find(handled_.begin(), handled_.end(), HandledPair{window, rule}) != handled_.end();
 }
 
-bool RuleEngine::Func_FixedPosSize(HWND window, std::wstring& kind) {
-    kind.clear();
+bool RuleEngine::Func_FixedPosSize(HWND window, FixedKind& kind) {
+    kind = FixedKind::None;
     const win::WindowIdentity identity = win::GetWindowIdentity(window);
     Func_FindItemWindow(identity.programPath, identity.caption, identity.className,
                         StyleOf(window));
@@ -317,17 +329,22 @@ bool RuleEngine::Func_FixedPosSize(HWND window, std::wstring& kind) {
     if (governing < 0) {
         return false;
     }
-    const Rule& rule = rules_[static_cast<std::size_t>(governing)];
-    kind = rule[Rule::Fixed];
+    const RuleModel& rule = rules_[static_cast<std::size_t>(governing)];
+    kind = rule.fixed;
     return rule.enabled;
+}
+
+bool RuleEngine::PositionFixed(HWND window) {
+    FixedKind kind = FixedKind::None;
+    return Func_FixedPosSize(window, kind) && FixesPosition(kind);
 }
 
 void RuleEngine::Proc_ResetFlag(bool onlyTarget, const win::WindowRecord& target) {
     Func_FindItemWindow(target.program, target.caption, target.className, StyleOf(target.window));
     const std::size_t count = std::min(rules_.size(), kMaxRules);
     for (std::size_t i = 0; i < count; ++i) {
-        if (FWindowListNUM[i] && rules_[i][Rule::Multiple] == kOneWindow) {
-            rules_[i][Rule::Handle].clear();
+        if (FWindowListNUM[i] && rules_[i].oneWindow) {
+            rules_.SetTaken(i, 0);
         }
     }
     const int governing = GoverningRule(rules_, FWindowListNUM);
@@ -342,15 +359,14 @@ void RuleEngine::Proc_ResetFlag(bool onlyTarget, const win::WindowRecord& target
 
 void RuleEngine::Proc_DeleteWindow() {
     for (std::size_t i = rules_.size(); i-- > 0;) {
-        Rule& rule = rules_[i];
-        if (rule[Rule::Multiple] != kOneWindow || rule[Rule::Handle].empty() ||
-            IsWindow(HandleFromText(rule[Rule::Handle]))) {
+        const RuleModel& rule = rules_[i];
+        if (!rule.oneWindow || rule.taken == 0 || IsWindow(TakenWindow(rule))) {
             continue;
         }
         // Passes the rule on to the oldest window that met it.
         const auto first = std::find_if(handled_.begin(), handled_.end(),
                                         [i](const HandledPair& pair) { return pair.rule == i; });
-        rule[Rule::Handle] = first != handled_.end() ? HandleText(first->window) : std::wstring();
+        rules_.SetTaken(i, first != handled_.end() ? HandleValue(first->window) : 0);
     }
     // A window that this program hid keeps its pairs; one that hid itself counts as new.
     std::erase_if(handled_, [this](const HandledPair& pair) {
@@ -362,8 +378,7 @@ void RuleEngine::Proc_DeleteWindow() {
 
 bool RuleEngine::Proc_RestoreTarget(const win::WindowRecord& target,
                                     const std::function<void()>& runPass) {
-    const auto style = static_cast<std::uint32_t>(GetWindowLongPtrW(target.window, GWL_STYLE));
-    Func_FindItemWindow(target.program, target.caption, target.className, WindowStyleText(style));
+    Func_FindItemWindow(target.program, target.caption, target.className, StyleOf(target.window));
     const int governing = GoverningRule(rules_, FWindowListNUM);
     if (governing < 0) {
         return false;
@@ -376,13 +391,13 @@ bool RuleEngine::Proc_RestoreTarget(const win::WindowRecord& target,
         SwitchedOnForThePass(RuleEngine& engine, std::size_t index)
             : engine_(engine), index_(index), loads_(engine.loads_),
               enabled_(engine.rules_[index].enabled) {
-            engine.rules_[index].enabled = true;
+            engine.rules_.SetEnabled(index, true);
         }
         SwitchedOnForThePass(const SwitchedOnForThePass&) = delete;
         SwitchedOnForThePass& operator=(const SwitchedOnForThePass&) = delete;
         ~SwitchedOnForThePass() {
             if (engine_.loads_ == loads_ && index_ < engine_.rules_.size()) {
-                engine_.rules_[index_].enabled = enabled_;
+                engine_.rules_.SetEnabled(index_, enabled_);
             }
         }
 

@@ -7,13 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/geometry.h"
 #include "common/win/window_identity.h"
-#include "rules/rule.h"
 #include "rules/rule_matcher.h"
+#include "rules/rule_model.h"
+#include "rules/rule_set.h"
 #include "rules/win/window_state_lists.h"
 
 namespace velmado::rules {
@@ -53,7 +55,7 @@ std::wstring DialogMessageText(HWND dialog);
 
 class RuleEngine {
 public:
-    RuleEngine(RuleList& rules, WindowStateList& topmostList, WindowStateList& translucentList)
+    RuleEngine(RuleSet& rules, WindowStateList& topmostList, WindowStateList& translucentList)
         : rules_(rules), top_(topmostList), trans_(translucentList) {}
     RuleEngine(const RuleEngine&) = delete;
     RuleEngine& operator=(const RuleEngine&) = delete;
@@ -63,9 +65,9 @@ public:
     // Every matching rule, written by each match.
     MatchFlags FWindowListNUM{};
 
-    // The matcher over the engine's rule list; `style` as 8 hexadecimal digits.
+    // The matcher over the engine's rule list; `style` is nothing when it is not known.
     int Func_FindItemWindow(const std::wstring& program, const std::wstring& caption,
-                            const std::wstring& className, const std::wstring& style);
+                            const std::wstring& className, std::optional<std::uint32_t> style);
     // Applies every matching rule that has not dealt with the window yet, in list order. A
     // disabled window (behind a modal dialog) waits for a later pass.
     void Proc_MoveWindow(HWND window, const std::wstring& program, const std::wstring& caption,
@@ -75,17 +77,19 @@ public:
     void Proc_ApplyRule(std::size_t index, HWND window, const std::wstring& program,
                         const std::wstring& caption, const std::wstring& className,
                         const common::XYWH& rect, bool minimised);
-    // The fixing kind of the window's governing rule ("位置大きさ", "位置", "大きさ" or empty);
-    // the result is that rule's enabled flag, false without one.
-    bool Func_FixedPosSize(HWND window, std::wstring& kind);
-    // Frees the target's "しない" rules and forgets what its governing rule did: for the target
+    // The fixing kind of the window's governing rule (FixedKind::None without one); the result is
+    // that rule's enabled flag, false without one.
+    bool Func_FixedPosSize(HWND window, FixedKind& kind);
+    // An enabled governing rule fixes the window's position (a fixed size alone does not count).
+    bool PositionFixed(HWND window);
+    // Frees the target's one-window rules and forgets what its governing rule did: for the target
     // only, or for every window.
     void Proc_ResetFlag(bool onlyTarget, const win::WindowRecord& target);
     // Puts the target back where its governing rule wants it, even while that rule is switched
     // off: the rule acts afresh on the target in the pass that runPass runs. False without a
     // governing rule.
     bool Proc_RestoreTarget(const win::WindowRecord& target, const std::function<void()>& runPass);
-    // Drops the pairs of vanished windows and passes a "しない" rule on when its window closed.
+    // Drops the pairs of vanished windows and passes a one-window rule on when its window closed.
     void Proc_DeleteWindow();
     // Forgets every pair except those of windows this program keeps hidden; called whenever a
     // rule list is loaded.
@@ -98,14 +102,15 @@ private:
     void AddPair(HWND window, std::size_t rule) { handled_.push_back({window, rule}); }
     bool MessageConditionMet(HWND dialog, const std::wstring& condition) const;
     // Position and size; true when the rule acted.
-    bool ApplyGeometry(std::size_t index, const Rule& rule, HWND window, const common::XYWH& rect);
-    bool SendKeys(HWND window, const std::wstring& action);
+    bool ApplyGeometry(std::size_t index, const RuleModel& rule, HWND window,
+                       const common::XYWH& rect);
+    bool SendKeys(HWND window, const RuleAction& action);
     void MakeTopmost(HWND window);
     bool HookHolds(const std::function<bool(HWND)>& hook, HWND window) const {
         return hook && hook(window);
     }
 
-    RuleList& rules_;
+    RuleSet& rules_;
     WindowStateList& top_;
     WindowStateList& trans_;
     std::vector<HandledPair> handled_;

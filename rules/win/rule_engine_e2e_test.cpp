@@ -37,14 +37,20 @@ protected:
         rule[Rule::Action] = action;
         return rule;
     }
-    static Rule& Place(Rule& rule, const std::wstring& left, const std::wstring& top,
-                       const std::wstring& width, const std::wstring& height) {
+    static Rule Place(Rule rule, const std::wstring& left, const std::wstring& top,
+                      const std::wstring& width, const std::wstring& height) {
         rule[Rule::Left] = left;
         rule[Rule::Top] = top;
         rule[Rule::Width] = width;
         rule[Rule::Height] = height;
         return rule;
     }
+    static Rule With(Rule rule, Rule::Field field, const std::wstring& text) {
+        rule[field] = text;
+        return rule;
+    }
+    // The engine's list becomes these rules, as a load makes it.
+    void Use(rules::RuleList rules) { ruleList = rules::RuleSet(std::move(rules)); }
 
     Probe StartProbe(const std::wstring& options = L"--rect 100,100,400,300") {
         Probe probe = Probe::Start(options);
@@ -76,7 +82,7 @@ protected:
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
-    rules::RuleList ruleList;
+    rules::RuleSet ruleList;
     std::optional<rules::WindowStateList> top;
     std::optional<rules::WindowStateList> trans;
     std::optional<RuleEngine> engine;
@@ -87,8 +93,7 @@ protected:
 TEST_F(RuleEngineE2E, NormalRulePlacesTheWindowOnceAndRestoreResetsIt) {
     Probe probe = StartProbe();
     const HWND w = probe.Window();
-    ruleList.push_back(ProbeRule(L"通常"));
-    Place(ruleList[0], L"50", L"60", L"500", L"350");
+    Use({Place(ProbeRule(L"通常"), L"50", L"60", L"500", L"350")});
 
     Pass(w);
     EXPECT_TRUE(WindowRectIs(w, {50, 60, 500, 350}));
@@ -110,8 +115,7 @@ TEST_F(RuleEngineE2E, NormalRulePlacesTheWindowOnceAndRestoreResetsIt) {
 
 TEST_F(RuleEngineE2E, BottomRightAnchorPlacesTheFarEdges) {
     Probe probe = StartProbe();
-    ruleList.push_back(ProbeRule(L"通常"));
-    Place(ruleList[0], L"(右下基準)900", L"(右下基準)700", L"400", L"250");
+    Use({Place(ProbeRule(L"通常"), L"(右下基準)900", L"(右下基準)700", L"400", L"250")});
     Pass(probe.Window());
     EXPECT_TRUE(WindowRectIs(probe.Window(), {500, 450, 400, 250}));
 }
@@ -119,8 +123,7 @@ TEST_F(RuleEngineE2E, BottomRightAnchorPlacesTheFarEdges) {
 TEST_F(RuleEngineE2E, NothingToChangeOrAMonitorWithoutWorkAreaIsRecordedAsHandled) {
     Probe probe = StartProbe();
     const HWND w = probe.Window();
-    ruleList.push_back(ProbeRule(L"通常"));
-    Place(ruleList[0], L"100", L"100", L"400", L"300");
+    Use({Place(ProbeRule(L"通常"), L"100", L"100", L"400", L"300")});
     Pass(w);
     EXPECT_TRUE(HasPair(w, 0));
     EXPECT_EQ(flashes, 0);
@@ -132,7 +135,7 @@ TEST_F(RuleEngineE2E, NothingToChangeOrAMonitorWithoutWorkAreaIsRecordedAsHandle
         asked.push_back(monitor);
         return false;
     };
-    Place(ruleList[0], L"20", L"30", L"", L"");
+    Use({Place(ProbeRule(L"通常"), L"20", L"30", L"", L"")});
     Pass(w);
     EXPECT_TRUE(WindowRectIs(w, {100, 100, 400, 300}));
     EXPECT_EQ(asked, std::vector<int>{0});
@@ -142,30 +145,30 @@ TEST_F(RuleEngineE2E, NothingToChangeOrAMonitorWithoutWorkAreaIsRecordedAsHandle
 TEST_F(RuleEngineE2E, ARuleFileLoadedWhileARuleActsKeepsItsOwnRulesUntouched) {
     Probe probe = StartProbe();
     const HWND w = probe.Window();
-    ruleList.push_back(ProbeRule(L"通常"));
-    ruleList[0][Rule::Multiple] = L"しない";
-    Place(ruleList[0], L"20", L"30", L"", L"");
+    const Rule oneWindow =
+        Place(With(ProbeRule(L"通常"), Rule::Multiple, L"しない"), L"20", L"30", L"", L"");
+    Use({oneWindow});
     // Messages that come in while the window is moved load another rule file.
     engine->hooks.workAreaEnabled = [&](int) {
-        rules::RuleList loaded(3, ruleList[0]);
-        ruleList = std::move(loaded);
+        Use(rules::RuleList(3, oneWindow));
         engine->Proc_AllDeleteWindow();
         return true;
     };
     Pass(w);
     EXPECT_TRUE(WindowRectIs(w, {20, 30, 400, 300}));
     EXPECT_FALSE(HasPair(w, 0)) << "a pair of the old list counted for the new one";
-    for (const Rule& rule : ruleList) {
-        EXPECT_TRUE(rule[Rule::Handle].empty()) << "the new list took the window";
+    for (std::size_t i = 0; i < ruleList.size(); ++i) {
+        EXPECT_EQ(ruleList[i].taken, 0) << "the new list took the window";
+        EXPECT_TRUE(ruleList.Text(i)[Rule::Handle].empty());
     }
 }
 
 TEST_F(RuleEngineE2E, RestoringATargetLeavesARuleFileLoadedDuringItsPassAsLoaded) {
     Probe probe = StartProbe();
     const HWND w = probe.Window();
-    ruleList.push_back(ProbeRule(L"通常"));
-    Place(ruleList[0], L"20", L"30", L"", L"");
-    ruleList[0].enabled = false;
+    Rule off = Place(ProbeRule(L"通常"), L"20", L"30", L"", L"");
+    off.enabled = false;
+    Use({off});
     const win::WindowIdentity id = win::GetWindowIdentity(w);
     const win::WindowRecord target{w, id.programPath, id.caption, id.className, {}};
 
@@ -176,10 +179,10 @@ TEST_F(RuleEngineE2E, RestoringATargetLeavesARuleFileLoadedDuringItsPassAsLoaded
 
     // A rule file comes in while the pass moves the window; it is loaded into the same storage,
     // where a write meant for the old rule would land on the new one.
-    Rule loaded = ruleList[0];
+    Rule loaded = off;
     loaded.enabled = true;
     engine->hooks.workAreaEnabled = [&](int) {
-        ruleList.assign(1, loaded);
+        Use({loaded});
         engine->Proc_AllDeleteWindow();
         return true;
     };
@@ -188,16 +191,14 @@ TEST_F(RuleEngineE2E, RestoringATargetLeavesARuleFileLoadedDuringItsPassAsLoaded
     ASSERT_EQ(ruleList.size(), 1u);
     EXPECT_TRUE(ruleList[0].enabled) << "the loaded rule was switched off";
 
-    rules::RuleList none;
-    ruleList.swap(none);
+    Use({});
     EXPECT_FALSE(engine->Proc_RestoreTarget(target, [] { ADD_FAILURE() << "a pass ran"; }));
 }
 
 TEST_F(RuleEngineE2E, MaximiseRulePlacesThenMaximisesKeepingTheSize) {
     Probe probe = StartProbe();
     const HWND w = probe.Window();
-    ruleList.push_back(ProbeRule(L"最大化"));
-    Place(ruleList[0], L"30", L"40", L"800", L"600");
+    Use({Place(ProbeRule(L"最大化"), L"30", L"40", L"800", L"600")});
     Pass(w);
     ASSERT_TRUE(WaitUntil([&] { return IsZoomed(w) != FALSE; })) << Describe(w);
     const WINDOWPLACEMENT placement = probe.Placement(w);
@@ -214,8 +215,7 @@ TEST_F(RuleEngineE2E, MinimiseAndCloseRules) {
     const HWND minimised = probe.Window();
     const HWND closed = probe.Create(L"--class VelmadoProbeClose --caption Closing");
     ASSERT_NE(closed, nullptr);
-    ruleList.push_back(ProbeRule(L"最小化"));
-    ruleList.push_back(ProbeRule(L"閉じる", L"VelmadoProbeClose"));
+    Use({ProbeRule(L"最小化"), ProbeRule(L"閉じる", L"VelmadoProbeClose")});
 
     Pass(minimised);
     EXPECT_TRUE(WaitUntil([&] { return IsIconic(minimised) != FALSE; })) << Describe(minimised);
@@ -232,8 +232,7 @@ TEST_F(RuleEngineE2E, KeyRulesReachTheWindow) {
     const HWND enter = probe.Window();
     const HWND chord = probe.Create(L"--class VelmadoProbeKeys --caption Keys");
     ASSERT_NE(chord, nullptr);
-    ruleList.push_back(ProbeRule(L"[Enter]"));
-    ruleList.push_back(ProbeRule(L"[キー]Ctrl+A", L"VelmadoProbeKeys"));
+    Use({ProbeRule(L"[Enter]"), ProbeRule(L"[キー]Ctrl+A", L"VelmadoProbeKeys")});
 
     Pass(enter);
     EXPECT_TRUE(WaitUntil([&] {
@@ -259,7 +258,7 @@ TEST_F(RuleEngineE2E, KeyRulesReachTheWindow) {
 
 TEST_F(RuleEngineE2E, KeyTextThatNamesNoKeyDoesNothing) {
     Probe probe = StartProbe();
-    ruleList.push_back(ProbeRule(L"[キー]NoSuchKey"));
+    Use({ProbeRule(L"[キー]NoSuchKey")});
     Pass(probe.Window());
     EXPECT_TRUE(engine->ListViewHandle().empty());
     EXPECT_EQ(flashes, 0);
@@ -267,7 +266,7 @@ TEST_F(RuleEngineE2E, KeyTextThatNamesNoKeyDoesNothing) {
 
 TEST_F(RuleEngineE2E, PriorityRuleSetsTheProcessClass) {
     Probe probe = StartProbe();
-    ruleList.push_back(ProbeRule(L"優先度：高"));
+    Use({ProbeRule(L"優先度：高")});
     Pass(probe.Window());
     EXPECT_EQ(probe.PriorityClass(), static_cast<DWORD>(HIGH_PRIORITY_CLASS));
     EXPECT_TRUE(HasPair(probe.Window(), 0));
@@ -276,13 +275,13 @@ TEST_F(RuleEngineE2E, PriorityRuleSetsTheProcessClass) {
 TEST_F(RuleEngineE2E, OpacityRuleMakesTranslucentAndOpaqueAgain) {
     Probe probe = StartProbe();
     const HWND w = probe.Window();
-    ruleList.push_back(ProbeRule(L"半透明：50%"));
+    Use({ProbeRule(L"半透明：50%")});
     Pass(w);
     EXPECT_EQ(probe.Request(L"opacity " + HandleText(w)), L"1 131 2");
     EXPECT_TRUE(trans->Contains(w));
     EXPECT_EQ(FileText(trans->LogPath()), Utf8(HandleText(w)) + "\r\n");
 
-    ruleList[0][Rule::Action] = L"半透明：100%";
+    Use({ProbeRule(L"半透明：100%")});
     engine->Proc_AllDeleteWindow();
     Pass(w);
     EXPECT_EQ(probe.Request(L"opacity " + HandleText(w)).substr(0, 2), L"0 ");
@@ -292,9 +291,7 @@ TEST_F(RuleEngineE2E, OpacityRuleMakesTranslucentAndOpaqueAgain) {
 TEST_F(RuleEngineE2E, TopmostRuleMakesTopmostAndListsTheWindow) {
     Probe probe = StartProbe();
     const HWND w = probe.Window();
-    ruleList.push_back(ProbeRule(L"通常"));
-    Place(ruleList[0], L"10", L"10", L"", L"");
-    ruleList[0][Rule::TopMost] = L"する";
+    Use({With(Place(ProbeRule(L"通常"), L"10", L"10", L"", L""), Rule::TopMost, L"する")});
     Pass(w);
     EXPECT_TRUE(win::IsTopmost(w));
     EXPECT_TRUE(top->Contains(w));
@@ -305,9 +302,7 @@ TEST_F(RuleEngineE2E, OneShotRunLeavesOutTopmostAndTheFlash) {
     Probe probe = StartProbe();
     const HWND w = probe.Window();
     engine->hooks.resident = false;
-    ruleList.push_back(ProbeRule(L"通常"));
-    Place(ruleList[0], L"10", L"10", L"", L"");
-    ruleList[0][Rule::TopMost] = L"する";
+    Use({With(Place(ProbeRule(L"通常"), L"10", L"10", L"", L""), Rule::TopMost, L"する")});
     Pass(w);
     EXPECT_TRUE(WindowRectIs(w, {10, 10, 400, 300}));
     EXPECT_FALSE(win::IsTopmost(w));
@@ -317,23 +312,23 @@ TEST_F(RuleEngineE2E, OneShotRunLeavesOutTopmostAndTheFlash) {
 TEST_F(RuleEngineE2E, FixedRuleMovesTheWindowBackEveryPass) {
     Probe probe = StartProbe();
     const HWND w = probe.Window();
-    ruleList.push_back(ProbeRule(L"通常"));
-    Place(ruleList[0], L"70", L"80", L"", L"");
-    ruleList[0][Rule::Fixed] = L"位置";
+    Use({With(Place(ProbeRule(L"通常"), L"70", L"80", L"", L""), Rule::Fixed, L"位置")});
 
     Pass(w);
     EXPECT_TRUE(WindowRectIs(w, {70, 80, 400, 300}));
     EXPECT_TRUE(engine->ListViewHandle().empty());
-    std::wstring kind;
+    rules::FixedKind kind = rules::FixedKind::None;
     EXPECT_TRUE(engine->Func_FixedPosSize(w, kind));
-    EXPECT_EQ(kind, L"位置");
+    EXPECT_EQ(kind, rules::FixedKind::Position);
+    EXPECT_TRUE(engine->PositionFixed(w));
 
     MoveWindow(w, 300, 320, 400, 300, TRUE);
     Pass(w);
     EXPECT_TRUE(WindowRectIs(w, {70, 80, 400, 300}));
 
-    ruleList[0].enabled = false;
+    ruleList.SetEnabled(0, false);
     EXPECT_FALSE(engine->Func_FixedPosSize(w, kind)) << "a disabled rule fixes nothing";
+    EXPECT_FALSE(engine->PositionFixed(w));
 }
 
 TEST_F(RuleEngineE2E, OneWindowRuleTurnsOtherWindowsAway) {
@@ -341,13 +336,11 @@ TEST_F(RuleEngineE2E, OneWindowRuleTurnsOtherWindowsAway) {
     const HWND first = probe.Window();
     const HWND second = probe.Create(L"--rect 150,150,400,300 --caption Second");
     ASSERT_NE(second, nullptr);
-    ruleList.push_back(ProbeRule(L"通常"));
-    Place(ruleList[0], L"20", L"20", L"", L"");
-    ruleList[0][Rule::Multiple] = L"しない";
+    Use({With(Place(ProbeRule(L"通常"), L"20", L"20", L"", L""), Rule::Multiple, L"しない")});
 
     Pass(first);
     EXPECT_TRUE(WindowRectIs(first, {20, 20, 400, 300}));
-    EXPECT_EQ(ruleList[0][Rule::Handle], HandleText(first));
+    EXPECT_EQ(ruleList.Text(0)[Rule::Handle], HandleText(first));
     Pass(second);
     EXPECT_TRUE(WindowRectIs(second, {150, 150, 400, 300}));
     EXPECT_TRUE(HasPair(second, 0));
@@ -356,7 +349,7 @@ TEST_F(RuleEngineE2E, OneWindowRuleTurnsOtherWindowsAway) {
     EXPECT_EQ(probe.Request(L"destroy " + HandleText(first)), L"ok");
     engine->Proc_DeleteWindow();
     engine->Proc_DeleteWindow();
-    EXPECT_EQ(ruleList[0][Rule::Handle], HandleText(second));
+    EXPECT_EQ(ruleList.Text(0)[Rule::Handle], HandleText(second));
     EXPECT_FALSE(HasPair(first, 0));
     Pass(second);
     EXPECT_TRUE(WindowRectIs(second, {150, 150, 400, 300}));
@@ -365,10 +358,8 @@ TEST_F(RuleEngineE2E, OneWindowRuleTurnsOtherWindowsAway) {
 TEST_F(RuleEngineE2E, MatchingRulesActInListOrder) {
     Probe probe = StartProbe();
     const HWND w = probe.Window();
-    ruleList.push_back(ProbeRule(L"[Enter]", L"Unrelated"));
-    ruleList.push_back(ProbeRule(L"通常"));
-    Place(ruleList[1], L"40", L"50", L"", L"");
-    ruleList.push_back(ProbeRule(L"[Enter]"));
+    Use({ProbeRule(L"[Enter]", L"Unrelated"), Place(ProbeRule(L"通常"), L"40", L"50", L"", L""),
+         ProbeRule(L"[Enter]")});
 
     Pass(w);
     EXPECT_TRUE(WindowRectIs(w, {40, 50, 400, 300}));
@@ -379,8 +370,7 @@ TEST_F(RuleEngineE2E, MatchingRulesActInListOrder) {
 TEST_F(RuleEngineE2E, DisabledWindowsAndDisabledRulesAreLeftAlone) {
     Probe probe = StartProbe();
     const HWND w = probe.Window();
-    ruleList.push_back(ProbeRule(L"通常"));
-    Place(ruleList[0], L"40", L"50", L"", L"");
+    Use({Place(ProbeRule(L"通常"), L"40", L"50", L"", L"")});
 
     EnableWindow(w, FALSE);
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(w) == FALSE; }));
@@ -389,12 +379,12 @@ TEST_F(RuleEngineE2E, DisabledWindowsAndDisabledRulesAreLeftAlone) {
     EXPECT_TRUE(engine->ListViewHandle().empty());
 
     EnableWindow(w, TRUE);
-    ruleList[0].enabled = false;
+    ruleList.SetEnabled(0, false);
     Pass(w);
     EXPECT_TRUE(WindowRectIs(w, {100, 100, 400, 300}));
     EXPECT_TRUE(engine->ListViewHandle().empty());
 
-    ruleList[0].enabled = true;
+    ruleList.SetEnabled(0, true);
     Pass(w);
     EXPECT_TRUE(WindowRectIs(w, {40, 50, 400, 300}));
 }
@@ -409,9 +399,8 @@ TEST_F(RuleEngineE2E, MessageConditionLooksAtTheDialogsLastStaticText) {
                                      L"--static \"変更を保存しますか？\" --button OK");
     ASSERT_NE(other, nullptr);
     ASSERT_NE(button, nullptr);
-    ruleList.push_back(ProbeRule(L"通常", L"#32770"));
-    Place(ruleList[0], L"10", L"20", L"", L"");
-    ruleList[0][Rule::Message] = L"保存";
+    Use({With(Place(ProbeRule(L"通常", L"#32770"), L"10", L"20", L"", L""), Rule::Message,
+              L"保存")});
 
     Pass(asks);
     EXPECT_TRUE(WindowRectIs(asks, {10, 20, 300, 200}));

@@ -16,6 +16,18 @@ namespace {
 
 constexpr wchar_t kDesktopSection[] = L"DesktopRect";
 
+// Each field outside the vocabulary as its section and key in the file, with its text.
+std::vector<std::wstring> UnreadLines(const std::wstring& path, const RuleSet& rules,
+                                      const std::vector<UnreadField>& unread) {
+    std::vector<std::wstring> lines;
+    for (const auto& [rule, field] : unread) {
+        lines.push_back(path + L": [Window" + std::to_wstring(rule) + L"] " +
+                        std::to_wstring(field) + L"=" + rules.Text(rule)[field] +
+                        L" は解釈できない値です");
+    }
+    return lines;
+}
+
 } // namespace
 
 RuleStore::RuleStore(const storage::DataFiles& files)
@@ -42,18 +54,22 @@ LoadedRules RuleStore::Load(const std::wstring& path) {
 
 LoadedRules RuleStore::ReadRules(const std::wstring& path) {
     ReadRulesResult read = ReadRuleList(storage::LoadIniFile(path));
-    return {std::move(read.rules), read.dropped, {}};
+    std::vector<UnreadField> unread;
+    RuleSet rules(std::move(read.rules), unread);
+    std::vector<std::wstring> lines = UnreadLines(path, rules, unread);
+    return {std::move(rules), read.dropped, {}, std::move(lines)};
 }
 
-storage::FileStatus RuleStore::Save(const std::wstring& path, RuleList& rules) {
+storage::FileStatus RuleStore::Save(const std::wstring& path, RuleSet& rules) {
     storage::IniForUpdate file = storage::LoadIniForUpdate(path, storage::Encoding::Ansi);
     if (!file.status) {
         return file.status;
     }
-    WriteRuleList(rules, file.ini);
+    WriteRuleList(rules.Texts(), file.ini);
     const storage::FileStatus saved =
         storage::SaveIniFile(file.ini, path, storage::Encoding::Utf16LE);
     if (saved) {
+        rules.ForgetTakenWindows();
         AddRecent(path);
     }
     return saved;

@@ -5,10 +5,11 @@
 //
 //   rules::RuleStore store(files);
 //   store.LoadRecent();
-//   auto loaded = store.Load(ruleFilePath); // loaded.rules; log loaded.dropped and loaded.error
+//   auto loaded = store.Load(ruleFilePath); // loaded.rules; log dropped, error and unread
 //   store.Save(ruleFilePath, rules);
 #include "common/geometry.h"
 #include "rules/rule.h"
+#include "rules/rule_set.h"
 #include "storage/data_files.h"
 #include "storage/win/file_io.h"
 
@@ -22,9 +23,11 @@ namespace velmado::rules {
 inline constexpr std::size_t kMaxRecentRuleFiles = 10;
 
 struct LoadedRules {
-    RuleList rules;
+    RuleSet rules;
     std::size_t dropped = 0; // rules beyond the list's capacity
     std::wstring error; // for the error log: a file beside the rule file that could not be written
+    // For the error log: one line per field whose text is outside the rules' vocabulary.
+    std::vector<std::wstring> unread;
 };
 
 class RuleStore {
@@ -45,9 +48,9 @@ public:
     static LoadedRules ReadRules(const std::wstring& path);
 
     // Writes the rules into the file as it is on disk (other sections stay) as UTF-16LE and puts
-    // `path` at the top of the recent list. Clears every rule's handle. A file that exists but
-    // cannot be read is left alone, as rewriting it would lose its other sections.
-    storage::FileStatus Save(const std::wstring& path, RuleList& rules);
+    // `path` at the top of the recent list. Every rule's taken window is then forgotten. A file
+    // that exists but cannot be read is left alone, as rewriting it would lose its other sections.
+    storage::FileStatus Save(const std::wstring& path, RuleSet& rules);
 
     // The recent rule files, newest first, at most kMaxRecentRuleFiles.
     std::vector<std::wstring>& Recent() { return recent_; }

@@ -53,10 +53,11 @@ protected:
 
 TEST_F(RuleStoreTest, SaveWritesUtf16LEWithAMarkAndLoadReadsItBack) {
     RuleStore store(Files());
-    RuleList rules{TakenRule()};
-    rules[0].enabled = false;
+    RuleSet rules(RuleList{TakenRule()});
+    rules.SetEnabled(0, false);
     ASSERT_TRUE(store.Save(Path(L"Rules.ibk"), rules));
-    EXPECT_TRUE(rules[0][Rule::Handle].empty());
+    EXPECT_TRUE(rules.Text(0)[Rule::Handle].empty());
+    EXPECT_EQ(rules[0].taken, 0) << "a save forgets the window a rule has taken";
     EXPECT_EQ(Contents(L"Rules.ibk"),
               Utf16LE(L"[List]\r\nCount=0\r\n\r\n[Window0]\r\nEnabled=0\r\n"
                       L"0=C:\\Tools\\規則.exe\r\n1=\r\n2=\r\n3=Frame\r\n4=最小化\r\n5=\r\n6=\r\n"
@@ -76,7 +77,7 @@ TEST_F(RuleStoreTest, ARuleSaveKeepsTheDialogSectionAndWritesAUtf8FileBackAsUtf1
                       L"Top=20\r\nWidth=640\r\nHeight=480\r\n\r\n"));
 
     RuleStore store(Files());
-    RuleList rules{TakenRule(), TakenRule()};
+    RuleSet rules(RuleList{TakenRule(), TakenRule()});
     ASSERT_TRUE(store.Save(Path(L"Rules.ibk"), rules));
     EXPECT_EQ(RuleStore::ReadDialogRect(Path(L"Rules.ibk")), (common::XYWH{-1500, 20, 640, 480}));
     EXPECT_EQ(RuleStore::ReadRules(Path(L"Rules.ibk")).rules, rules);
@@ -88,7 +89,7 @@ TEST_F(RuleStoreTest, AHeldRuleFileStaysAsItWasAndIsNotRecorded) {
     Plant(L"Rules.ibk", Utf16LE(L"[Dialog]\r\nLeft=5\r\n"));
     const std::string before = Contents(L"Rules.ibk");
     RuleStore store(Files());
-    RuleList rules{TakenRule()};
+    RuleSet rules(RuleList{TakenRule()});
     {
         const win::UniqueFile held(CreateFileW(Path(L"Rules.ibk").c_str(), GENERIC_READ, 0, nullptr,
                                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -98,17 +99,19 @@ TEST_F(RuleStoreTest, AHeldRuleFileStaysAsItWasAndIsNotRecorded) {
     }
     EXPECT_EQ(Contents(L"Rules.ibk"), before);
     EXPECT_TRUE(store.Recent().empty());
+    EXPECT_NE(rules[0].taken, 0) << "nothing was saved";
 }
 
 TEST_F(RuleStoreTest, LoadCreatesTheDefaultFileAndRecordsTheRuleFile) {
     RuleStore store(Files());
     EXPECT_EQ(store.DefaultRuleFile(), Path(L"Window.ibk"));
-    RuleList rules{TakenRule()};
+    RuleSet rules(RuleList{TakenRule()});
     ASSERT_TRUE(store.Save(Path(L"Rules.ibk"), rules));
     store.Recent().clear();
 
     const LoadedRules loaded = store.Load(Path(L"Rules.ibk"));
     EXPECT_TRUE(loaded.error.empty()) << loaded.error;
+    EXPECT_TRUE(loaded.unread.empty());
     EXPECT_EQ(loaded.rules, rules);
     EXPECT_EQ(Contents(L"Window.ibk"), "\xFF\xFE");
     EXPECT_EQ(store.Recent(), Lines{Path(L"Rules.ibk")});
@@ -126,6 +129,22 @@ TEST_F(RuleStoreTest, LoadCreatesTheDefaultFileAndRecordsTheRuleFile) {
     EXPECT_EQ(Contents(L"Window.ibk"), Utf16LE(L"[List]\r\nCount=0\r\n"));
     EXPECT_EQ(store.Recent(), Lines{Path(L"Rules.ibk")});
     EXPECT_EQ(store.RuleFileForDesktop(VirtualDesktop()), Path(L"Missing.ibk"));
+}
+
+TEST_F(RuleStoreTest, FieldsOutsideTheVocabularyAreNotedAndKeptAsTheyAre) {
+    Plant(L"Rules.ibk", Utf16LE(L"[List]\r\nCount=1\r\n[Window0]\r\n0=C:\\a.exe\r\n4=通常\r\n"
+                                L"[Window1]\r\n0=C:\\b.exe\r\n4=最適化\r\n9=固定\r\n"));
+    RuleStore store(Files());
+    LoadedRules loaded = store.Load(Path(L"Rules.ibk"));
+    const std::wstring file = Path(L"Rules.ibk") + L": [Window1] ";
+    EXPECT_EQ(loaded.unread, (Lines{file + L"4=最適化 は解釈できない値です",
+                                    file + L"9=固定 は解釈できない値です"}));
+    EXPECT_EQ(loaded.rules[1].action.kind, ActionKind::None);
+
+    ASSERT_TRUE(store.Save(Path(L"Rules.ibk"), loaded.rules));
+    const RuleSet again = RuleStore::ReadRules(Path(L"Rules.ibk")).rules;
+    EXPECT_EQ(again.Text(1)[Rule::Action], L"最適化");
+    EXPECT_EQ(again.Text(1)[Rule::Fixed], L"固定");
 }
 
 TEST_F(RuleStoreTest, OtherDesktopsKeepTheirEntriesAndAnEmptyPathIsNeverRecorded) {

@@ -17,6 +17,7 @@
 #include "common/geometry.h"
 #include "common/win/handles.h"
 #include "rules/rule.h"
+#include "rules/rule_set.h"
 #include "rules/win/rule_engine.h"
 #include "rules/win/rule_store.h"
 #include "rules/win/window_sub_form.h"
@@ -36,7 +37,7 @@
 namespace velmado::rules {
 
 struct WindowFormContext {
-    RuleList& rules;
+    RuleSet& rules;
     // The enabled flag of each rule as last loaded or seen by the editor (FListCheck).
     std::vector<bool>& listCheck;
     RuleEngine& engine;

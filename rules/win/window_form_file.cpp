@@ -1,7 +1,7 @@
 #include "common/text.h"
 #include "common/win/files.h"
 #include "common/win/foreground.h"
-#include "rules/rule_list_edits.h"
+#include "rules/rule_file.h"
 #include "rules/win/window_form.h"
 #include "ui/file_filter.h"
 
@@ -81,7 +81,7 @@ void WindowForm::TBNewClick() {
     if (!Func_SaveQuery()) {
         return;
     }
-    ctx_.rules.clear();
+    ctx_.rules = RuleSet();
     RefreshRuleList();
     ctx_.ruleFilePath = ctx_.files.folder + kNewRuleFile;
     UpdateFileState();
@@ -130,20 +130,19 @@ void WindowForm::TBImportClick() {
         return;
     }
     const LoadedRules imported = RuleStore::ReadRules(*chosen);
-    bool added = false;
-    for (const Rule& rule : imported.rules) {
-        // A rule that an existing rule already covers is skipped.
-        if (ctx_.engine.Func_FindItemWindow(rule[Rule::Program], rule[Rule::Caption],
-                                            rule[Rule::ClassName], rule[Rule::Style]) >= 0) {
-            continue;
-        }
-        if (!AppendRule(ctx_.rules, ctx_.listCheck, rule)) {
-            break;
-        }
+    const std::size_t before = ctx_.rules.size();
+    const ImportResult result = ImportRules(
+        imported.rules, ctx_.rules,
+        [this](const std::wstring& program, const std::wstring& caption,
+               const std::wstring& className, std::optional<std::uint32_t> style) {
+            return ctx_.engine.Func_FindItemWindow(program, caption, className, style) >= 0;
+        });
+    for (std::size_t i = before; i < ctx_.rules.size(); ++i) {
+        const Rule& rule = ctx_.rules.Text(i);
         ListViewWindow.AddRow(RuleRow(rule), RuleIcon(rule[Rule::Program]), rule.enabled);
-        added = true;
+        ctx_.listCheck.push_back(rule.enabled);
     }
-    if (added) {
+    if (result.appended > 0) {
         SetModified();
         UpdateListButtons();
         UpdateFinderButtons();

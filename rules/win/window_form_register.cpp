@@ -1,8 +1,8 @@
 #include "common/text.h"
 #include "common/win/foreground.h"
 #include "rules/rule_list_edits.h"
-#include "rules/rule_matcher.h"
-#include "rules/rule_plan.h"
+#include "rules/rule_model.h"
+#include "rules/rule_parser.h"
 #include "rules/rule_registration.h"
 #include "rules/win/window_form.h"
 
@@ -51,9 +51,9 @@ void WindowForm::FillRegistration() {
         RDPosSize.SetItemIndex(static_cast<int>(PosSizeChoice::Position));
     }
     if (dialog && targetMessage_.empty() && alive) {
-        targetMessage_ = NormaliseMessageText(DialogMessageText(target.window));
+        targetMessage_ = MessageText(DialogMessageText(target.window));
     }
-    ui::SetControlText(TxtMessage, MessageToMemo(targetMessage_));
+    ui::SetControlText(TxtMessage, MessageMemo(targetMessage_));
     ui::EnableControl(CHKMessage, dialog);
     ui::SetControlText(TXTExe, target.program);
     ui::SetControlText(TXTCap, target.caption);
@@ -61,7 +61,7 @@ void WindowForm::FillRegistration() {
     ui::SetControlText(TXTPosSize, PositionText(target.rect, false));
     ui::SetControlText(TxtStyle, WindowStyleText(style));
     if (alive && IsZoomed(target.window)) {
-        RGSize.SetItemIndex(static_cast<int>(SizeChoice::Maximize));
+        RGSize.SetItemIndex(SizeChoiceIndex(ActionKind::Maximize));
         RGSizeClick();
     }
     ApplySizeEnabling();
@@ -72,13 +72,12 @@ void WindowForm::FillRegistration() {
 }
 
 void WindowForm::ApplySizeEnabling() {
-    const auto size = static_cast<SizeChoice>(RGSize.ItemIndex());
-    ui::EnableControl(ChkTop, size == SizeChoice::Normal || size == SizeChoice::Priority ||
-                                  size == SizeChoice::Opacity);
-    RDPosSize.Enable(size == SizeChoice::Normal);
-    ui::EnableControl(CHKFix, size == SizeChoice::Normal || size == SizeChoice::Maximize ||
-                                  size == SizeChoice::Minimize);
-    const bool fullScreen = size == SizeChoice::FullScreen;
+    using enum ActionKind;
+    const ActionKind action = SizeChoiceAction(RGSize.ItemIndex());
+    ui::EnableControl(ChkTop, action == Normal || action == Priority || action == Opacity);
+    RDPosSize.Enable(action == Normal);
+    ui::EnableControl(CHKFix, action == Normal || action == Maximize || action == Minimize);
+    const bool fullScreen = action == FullScreen;
     if (fullScreen) {
         ui::SetChecked(CHKNonTaskBar, true);
     }
@@ -96,21 +95,22 @@ void WindowForm::RGSizeClick() {
     }
     RDPosSize.SetItemIndex(0);
     ApplySizeEnabling();
-    const auto size = static_cast<SizeChoice>(index);
-    if (size != SizeChoice::Key && size != SizeChoice::Priority && size != SizeChoice::Opacity) {
+    using enum ActionKind;
+    const ActionKind action = SizeChoiceAction(index);
+    if (action != Keys && action != Priority && action != Opacity) {
         return;
     }
     // Out of the way while the user looks at the window the rule is for.
     const HWND form = Handle();
     ShowWindow(form, SW_MINIMIZE);
-    subForm_.ShowModal(size == SizeChoice::Key        ? WindowSubForm::kKey
-                       : size == SizeChoice::Priority ? WindowSubForm::kPriority
-                                                      : WindowSubForm::kOpacity);
+    subForm_.ShowModal(action == Keys       ? WindowSubForm::kKey
+                       : action == Priority ? WindowSubForm::kPriority
+                                            : WindowSubForm::kOpacity);
     ShowWindow(form, SW_RESTORE);
     win::ForceForeground(form);
-    const bool chosen = size == SizeChoice::Key        ? subForm_.Key() != 0
-                        : size == SizeChoice::Priority ? subForm_.PriorityIndex() >= 0
-                                                       : subForm_.TransAIndex() >= 0;
+    const bool chosen = action == Keys       ? subForm_.Key() != 0
+                        : action == Priority ? subForm_.PriorityIndex() >= 0
+                                             : subForm_.TransAIndex() >= 0;
     if (!chosen) {
         // Back to "通常" with the page as it was built.
         ResetRegistration();
@@ -131,14 +131,14 @@ void WindowForm::TBAddClick() {
     registration.program = ui::ControlText(TXTExe);
     registration.caption = ui::ControlText(TXTCap);
     registration.className = ui::ControlText(TXTCls);
-    registration.styleText = ui::ControlText(TxtStyle);
+    registration.style = ReadStyleText(ui::ControlText(TxtStyle)).value_or(0);
     registration.partial = ui::IsChecked(CHKParts);
     registration.rightBottom = ui::IsChecked(CHKRightBottom);
     registration.useStyle = ui::IsChecked(CHKStyle);
     registration.useMessage = ui::IsChecked(CHKMessage);
     registration.messageMemo = ui::ControlText(TxtMessage);
     registration.capCls = static_cast<CapClsChoice>(std::max(RDCapCls.ItemIndex(), 0));
-    registration.size = static_cast<SizeChoice>(std::max(RGSize.ItemIndex(), 0));
+    registration.action = SizeChoiceAction(RGSize.ItemIndex());
     registration.posSize = static_cast<PosSizeChoice>(std::max(RDPosSize.ItemIndex(), 0));
     registration.fixed = ui::IsChecked(CHKFix);
     registration.hideTaskbar = ui::IsChecked(CHKNonTaskBar);
@@ -155,8 +155,8 @@ void WindowForm::TBAddClick() {
                 normal.left, normal.top, normal.right - normal.left, normal.bottom - normal.top};
         }
     }
-    registration.keyText = subForm_.KeyText();
-    registration.priorityText = subForm_.PriorityText();
+    registration.keys = subForm_.Key();
+    registration.priority = subForm_.Priority();
     registration.opacityPercent = OpacityPercent(subForm_.TransAIndex(), subForm_.TransBIndex());
 
     if (const auto existing = RuleToReRegister(ctx_.rules, registration)) {

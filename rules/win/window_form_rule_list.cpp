@@ -37,7 +37,7 @@ void WindowForm::RefreshRuleList() {
     ListViewWindow.Clear();
     ImageListWindow.Clear();
     ctx_.listCheck.clear();
-    for (const Rule& rule : ctx_.rules) {
+    for (const Rule& rule : ctx_.rules.Texts()) {
         ListViewWindow.AddRow(RuleRow(rule), RuleIcon(rule[Rule::Program]), rule.enabled);
         ctx_.listCheck.push_back(rule.enabled);
     }
@@ -98,10 +98,11 @@ void WindowForm::MoveSelected(bool up) {
     const int other = static_cast<int>(*moved);
     const int selectedImage = ListViewWindow.Image(selected);
     const int otherImage = ListViewWindow.Image(other);
-    const auto& rules = ctx_.rules;
-    ListViewWindow.SetRow(selected, RuleRow(rules[static_cast<std::size_t>(selected)]), otherImage,
-                          ctx_.listCheck[static_cast<std::size_t>(selected)]);
-    ListViewWindow.SetRow(other, RuleRow(rules[*moved]), selectedImage, ctx_.listCheck[*moved]);
+    const RuleSet& rules = ctx_.rules;
+    ListViewWindow.SetRow(selected, RuleRow(rules.Text(static_cast<std::size_t>(selected))),
+                          otherImage, ctx_.listCheck[static_cast<std::size_t>(selected)]);
+    ListViewWindow.SetRow(other, RuleRow(rules.Text(*moved)), selectedImage,
+                          ctx_.listCheck[*moved]);
     ListViewWindow.Select(other);
     SetModified();
     UpdateListButtons();
@@ -117,9 +118,9 @@ bool WindowForm::ListViewEdited(int row, const std::wstring& text) {
     if (row < 0 || static_cast<std::size_t>(row) >= ctx_.rules.size() || text.empty()) {
         return false;
     }
-    Rule& rule = ctx_.rules[static_cast<std::size_t>(row)];
-    if (text != rule[Rule::Program]) {
-        rule[Rule::Program] = text;
+    const auto index = static_cast<std::size_t>(row);
+    if (text != ctx_.rules.Text(index)[Rule::Program]) {
+        ctx_.rules.SetProgram(index, text);
         ListViewWindow.SetImage(row, RuleIcon(text));
         SetModified();
     }

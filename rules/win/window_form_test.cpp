@@ -146,11 +146,12 @@ protected:
         target.rect = *win::GetWindowXYWH(window);
     }
     void SaveRules(const std::wstring& path, RuleList list) {
-        ASSERT_TRUE(store->Save(path, list));
+        RuleSet set(std::move(list));
+        ASSERT_TRUE(store->Save(path, set));
     }
 
     storage::DataFiles files;
-    RuleList rules;
+    RuleSet rules;
     std::vector<bool> listCheck;
     WindowStateList top{L""};
     WindowStateList trans{L""};
@@ -198,7 +199,7 @@ TEST_F(WindowFormTest, RegistersTheTargetAsANormalFixedRuleAndAnchoredAtTheBotto
     Click(Form::kCHKFix);
     Click(Form::kTBAdd);
     ASSERT_EQ(rules.size(), 1u);
-    const Rule& normal = rules[0];
+    const Rule normal = rules.Text(0);
     EXPECT_EQ(normal[Rule::Program], target.program);
     EXPECT_EQ(normal[Rule::Caption], L"登録テスト");
     EXPECT_EQ(normal[Rule::Match], L"全部");
@@ -220,8 +221,8 @@ TEST_F(WindowFormTest, RegistersTheTargetAsANormalFixedRuleAndAnchoredAtTheBotto
     Click(Form::kRGSize + 6);
     Click(Form::kTBAdd);
     ASSERT_EQ(rules.size(), 2u);
-    EXPECT_EQ(rules[1][Rule::Action], L"[Enter]");
-    EXPECT_EQ(rules[1][Rule::Left], L"");
+    EXPECT_EQ(rules.Text(1)[Rule::Action], L"[Enter]");
+    EXPECT_EQ(rules.Text(1)[Rule::Left], L"");
     EXPECT_TRUE(questions.empty());
 
     // Anchored, partial caption, position only: asks to replace the window-state rule.
@@ -236,8 +237,8 @@ TEST_F(WindowFormTest, RegistersTheTargetAsANormalFixedRuleAndAnchoredAtTheBotto
     ASSERT_EQ(questions, std::vector<std::wstring>{L"再登録しますか?\r\n"});
     EXPECT_EQ(questionButtons[0], static_cast<UINT>(MB_YESNO));
     ASSERT_EQ(rules.size(), 2u);
-    EXPECT_EQ(rules[0][Rule::Action], L"[Enter]");
-    const Rule& anchored = rules[1];
+    EXPECT_EQ(rules.Text(0)[Rule::Action], L"[Enter]");
+    const Rule anchored = rules.Text(1);
     EXPECT_EQ(anchored[Rule::Caption], L"登録テスト");
     EXPECT_EQ(anchored[Rule::Match], L"一部");
     EXPECT_EQ(anchored[Rule::ClassName], L"");
@@ -254,7 +255,7 @@ TEST_F(WindowFormTest, RegistersTheTargetAsANormalFixedRuleAndAnchoredAtTheBotto
     Click(Form::kTBAdd);
     EXPECT_EQ(questions.size(), 2u);
     ASSERT_EQ(rules.size(), 2u);
-    EXPECT_EQ(rules[1], anchored);
+    EXPECT_EQ(rules.Text(1), anchored);
     EXPECT_EQ(Page(), 1);
 }
 
@@ -269,9 +270,9 @@ TEST_F(WindowFormTest, AMaximisedWindowIsRegisteredWithItsRestoredSize) {
     EXPECT_TRUE(Enabled(Form::kCHKFix));
     Click(Form::kTBAdd);
     ASSERT_EQ(rules.size(), 1u);
-    EXPECT_EQ(rules[0][Rule::Action], L"最大化");
-    EXPECT_EQ(rules[0][Rule::Width], L"320");
-    EXPECT_EQ(rules[0][Rule::Height], L"240");
+    EXPECT_EQ(rules.Text(0)[Rule::Action], L"最大化");
+    EXPECT_EQ(rules.Text(0)[Rule::Width], L"320");
+    EXPECT_EQ(rules.Text(0)[Rule::Height], L"240");
 }
 
 // Answers the sub dialog from inside its modal loop.
@@ -328,8 +329,8 @@ TEST_F(WindowFormTest, KeyPriorityAndOpacityComeFromTheSubDialogAndNoChoiceFalls
     EXPECT_TRUE(Checked(Form::kRGSize + 8));
     Click(Form::kTBAdd);
     ASSERT_EQ(rules.size(), 1u);
-    EXPECT_EQ(rules[0][Rule::Action], L"[キー]Shift+Ctrl+K");
-    EXPECT_EQ(ui::TextToShortCut(rules[0][Rule::Action].substr(4)),
+    EXPECT_EQ(rules.Text(0)[Rule::Action], L"[キー]Shift+Ctrl+K");
+    EXPECT_EQ(ui::TextToShortCut(rules.Text(0)[Rule::Action].substr(4)),
               ui::MakeShortCut('K', true, true, false));
 
     ChoosePage(1);
@@ -347,7 +348,7 @@ TEST_F(WindowFormTest, KeyPriorityAndOpacityComeFromTheSubDialogAndNoChoiceFalls
     }
     Click(Form::kTBAdd);
     ASSERT_EQ(rules.size(), 2u);
-    EXPECT_EQ(rules[1][Rule::Action], L"半透明：75%");
+    EXPECT_EQ(rules.Text(1)[Rule::Action], L"半透明：75%");
 
     // Cancel: the page is built again, with "通常".
     ChoosePage(1);
@@ -419,7 +420,7 @@ TEST_F(WindowFormTest, RegisteringIsRefusedForTheApplicationWindowEmptyWindowsAn
           Case{L"Static", {0, 0, 10, 10}, kMaxRules, false}}) {
         Target(window.get(), c.className);
         target.rect = c.rect;
-        rules.assign(c.rules, MakeRule(L"C:\\x.exe", L"x"));
+        rules = RuleSet(RuleList(c.rules, MakeRule(L"C:\\x.exe", L"x")));
         form->Show(1);
         EXPECT_EQ(Enabled(Form::kTBAdd), c.enabled) << c.className << " " << c.rules;
         ASSERT_TRUE(form->Close());
@@ -427,9 +428,9 @@ TEST_F(WindowFormTest, RegisteringIsRefusedForTheApplicationWindowEmptyWindowsAn
 }
 
 TEST_F(WindowFormTest, TheRuleListDeletesMovesChecksAndEditsInPlace) {
-    rules = {MakeRule(L"C:\\a.exe", L"A"), MakeRule(L"C:\\b.exe", L"B"),
-             MakeRule(L"C:\\c.exe", L"C")};
-    SaveRules(ruleFilePath, rules);
+    rules = RuleSet(RuleList{MakeRule(L"C:\\a.exe", L"A"), MakeRule(L"C:\\b.exe", L"B"),
+                             MakeRule(L"C:\\c.exe", L"C")});
+    SaveRules(ruleFilePath, rules.Texts());
     CreateForm();
     form->Show(0);
     ASSERT_EQ(Rows(Form::kListViewWindow), 3);
@@ -453,8 +454,8 @@ TEST_F(WindowFormTest, TheRuleListDeletesMovesChecksAndEditsInPlace) {
     // B moves down with its check and stays selected.
     SelectRow(1);
     Click(Form::kTBDown);
-    EXPECT_EQ(rules[1][Rule::Caption], L"C");
-    EXPECT_EQ(rules[2][Rule::Caption], L"B");
+    EXPECT_EQ(rules.Text(1)[Rule::Caption], L"C");
+    EXPECT_EQ(rules.Text(2)[Rule::Caption], L"B");
     EXPECT_FALSE(rules[2].enabled);
     EXPECT_TRUE(rules[1].enabled);
     EXPECT_EQ(RowText(Form::kListViewWindow, 2, Rule::Caption), L"B");
@@ -464,13 +465,13 @@ TEST_F(WindowFormTest, TheRuleListDeletesMovesChecksAndEditsInPlace) {
     EXPECT_FALSE(Enabled(Form::kTBDown));
     Click(Form::kTBUP);
     Click(Form::kTBUP);
-    EXPECT_EQ(rules[0][Rule::Caption], L"B");
+    EXPECT_EQ(rules.Text(0)[Rule::Caption], L"B");
     EXPECT_EQ(SelectedRow(Form::kListViewWindow), 0);
     EXPECT_FALSE(Enabled(Form::kTBUP));
 
     Click(Form::kTBDel);
     ASSERT_EQ(rules.size(), 2u);
-    EXPECT_EQ(rules[0][Rule::Caption], L"A");
+    EXPECT_EQ(rules.Text(0)[Rule::Caption], L"A");
     EXPECT_EQ(Rows(Form::kListViewWindow), 2);
     EXPECT_EQ(listCheck, (std::vector<bool>{true, true}));
 
@@ -481,7 +482,7 @@ TEST_F(WindowFormTest, TheRuleListDeletesMovesChecksAndEditsInPlace) {
     ASSERT_NE(edit, nullptr);
     SetWindowTextW(edit, L"C:\\new\\c.exe");
     SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
-    EXPECT_EQ(rules[1][Rule::Program], L"C:\\new\\c.exe");
+    EXPECT_EQ(rules.Text(1)[Rule::Program], L"C:\\new\\c.exe");
     EXPECT_EQ(RowText(Form::kListViewWindow, 1, Rule::Program), L"C:\\new\\c.exe");
 
     // Saved: the file holds the list as edited.
@@ -494,8 +495,8 @@ TEST_F(WindowFormTest, TheRuleListDeletesMovesChecksAndEditsInPlace) {
 
 TEST_F(WindowFormTest, TheFinderSearchesOnwardsAndKeepsItsHistory) {
     const std::wstring existing = win::ModulePath();
-    rules = {MakeRule(existing, L"A"), MakeRule(L"C:\\Tools\\Editor.exe", L"B"),
-             MakeRule(existing, L"C"), MakeRule(L"C:\\Tools\\editor2.exe", L"D")};
+    rules = RuleSet(RuleList{MakeRule(existing, L"A"), MakeRule(L"C:\\Tools\\Editor.exe", L"B"),
+                             MakeRule(existing, L"C"), MakeRule(L"C:\\Tools\\editor2.exe", L"D")});
     storage::SaveListToFile(std::vector<std::wstring>{L"old", L"", L"old", L"older"},
                             files.exeFindLog, storage::Encoding::Utf16LE);
     CreateForm();
@@ -593,7 +594,7 @@ TEST_F(WindowFormTest, RuleFileCommandsUseTheirDialogsAndAcceptOnlyRuleFiles) {
     EXPECT_EQ(rules.size(), 1u);
     Click(Form::kTBImport);
     ASSERT_EQ(rules.size(), 2u);
-    EXPECT_EQ(rules[1][Rule::Caption], L"B");
+    EXPECT_EQ(rules.Text(1)[Rule::Caption], L"B");
     EXPECT_EQ(Rows(Form::kListViewWindow), 2);
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[0].first, Form::FileDialogKind::Open);

@@ -1,6 +1,6 @@
 #include "common/win/icons.h"
-#include "rules/rule_matcher.h"
-#include "rules/rule_plan.h"
+#include "rules/rule_model.h"
+#include "rules/rule_parser.h"
 #include "rules/win/window_form.h"
 
 namespace velmado::rules {
@@ -32,7 +32,7 @@ void WindowForm::Proc_GetWindowList(HWND window, const std::wstring& program,
     listed.className = className;
     listed.rect = rect;
     if (className == L"#32770") {
-        listed.message = NormaliseMessageText(DialogMessageText(window));
+        listed.message = MessageText(DialogMessageText(window));
     }
     listed.style =
         WindowStyleText(static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_STYLE)));

@@ -3,8 +3,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
+#include "rules/rule_parser.h"
 #include "ui/win/controls.h"
 #include "ui/win/modal.h"
 
@@ -12,7 +14,6 @@ namespace velmado::rules {
 
 namespace {
 
-const std::vector<std::wstring> kPriorities = {L"通常", L"低", L"高", L"通常以下", L"通常以上"};
 constexpr int kTransHundred = 9; // the item "100" of CBTransA
 
 const wchar_t* CaptionOf(int proc) {
@@ -24,6 +25,15 @@ const wchar_t* CaptionOf(int proc) {
     default:
         return L"[キー]の設定";
     }
+}
+
+// The levels in the order of kPriorityLevels, which is the order of the list's items.
+std::vector<std::wstring> PriorityItems() {
+    std::vector<std::wstring> items;
+    for (const PriorityLevelClass& entry : kPriorityLevels) {
+        items.push_back(PriorityLevelText(entry.level));
+    }
+    return items;
 }
 
 } // namespace
@@ -56,7 +66,7 @@ void WindowSubForm::CreateControls() {
     CBPriority =
         ui::CreateControl(form, WC_COMBOBOXW, L"",
                           CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, kPriorityId, font);
-    ui::SetComboItems(CBPriority, kPriorities);
+    ui::SetComboItems(CBPriority, PriorityItems());
     CBTransA =
         ui::CreateControl(form, WC_COMBOBOXW, L"",
                           CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, kTransAId, font);
@@ -180,15 +190,12 @@ int WindowSubForm::TransBIndex() const {
     return ui::ComboItemIndex(CBTransB);
 }
 
-std::wstring WindowSubForm::KeyText() const {
-    return ui::ShortCutToText(Key());
-}
-
-std::wstring WindowSubForm::PriorityText() const {
+std::optional<PriorityLevel> WindowSubForm::Priority() const {
     const int index = PriorityIndex();
-    return index >= 0 && index < static_cast<int>(kPriorities.size())
-               ? kPriorities[static_cast<std::size_t>(index)]
-               : std::wstring();
+    if (index < 0 || index >= static_cast<int>(std::size(kPriorityLevels))) {
+        return std::nullopt;
+    }
+    return kPriorityLevels[static_cast<std::size_t>(index)].level;
 }
 
 void WindowSubForm::UpdateOk() {

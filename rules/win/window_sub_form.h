@@ -2,9 +2,11 @@
 // The small modal dialog that asks for a rule's key combination, priority level or opacity.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "common/win/handles.h"
+#include "rules/rule_model.h"
 #include "ui/shortcut_text.h"
 #include "ui/win/form.h"
 
@@ -36,9 +38,8 @@ public:
     int PriorityIndex() const;
     int TransAIndex() const;
     int TransBIndex() const;
-    // "Shift+Ctrl+A" ..., "" without a key; the level's text, "" without one.
-    std::wstring KeyText() const;
-    std::wstring PriorityText() const;
+    // The chosen level, nothing without one.
+    std::optional<PriorityLevel> Priority() const;
 
 private:
     void CreateControls();

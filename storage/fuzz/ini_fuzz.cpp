@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes through the settings readers: decode, parse, write and read again.
-// The INI and line-list readers, the desktop icon sets and window layouts read from them, and the
-// value texts of the XML settings files.
+// The INI and line-list readers, the desktop icon sets, window layouts and rules read from them,
+// and the value texts of the XML settings files.
 // Whatever a damaged file reads as must survive our own writing unchanged.
 #include "commands/position_history.h"
 #include "desktop/desktop_icons.h"
 #include "desktop/window_layout.h"
+#include "rules/rule_file.h"
+#include "rules/rule_parser.h"
 #include "storage/ini_document.h"
 #include "storage/latin1_code_page.h"
 #include "storage/line_list.h"
@@ -64,6 +66,18 @@ void CheckDesktopFiles(const IniDocument& ini) {
     Require(desktop::ReadLayout(IniDocument::Parse(layoutFile.Serialize())) == layout);
 }
 
+// Rules read from any file come into their model; one read without a fault reads the same again
+// from the texts written for its model.
+void CheckRules(const IniDocument& ini) {
+    namespace rules = velmado::rules;
+    for (const rules::Rule& rule : rules::ReadRuleList(ini).rules) {
+        const rules::ParsedRule parsed = rules::ParseRule(rule);
+        if (parsed.unread.empty()) {
+            Require(rules::ParseRule(rules::RuleTexts(parsed.model)).model == parsed.model);
+        }
+    }
+}
+
 void CheckText(std::string_view bytes, Encoding unmarked) {
     const Latin1CodePage ansi;
     const DecodedText decoded = DecodeText(bytes, ansi, unmarked);
@@ -80,6 +94,7 @@ void CheckText(std::string_view bytes, Encoding unmarked) {
     const IniDocument reread = IniDocument::Parse(written, decoded.encoding);
     CheckSameLookUps(ini, reread);
     CheckDesktopFiles(ini);
+    CheckRules(ini);
     Require(reread.Serialize() == written);
 
     const std::vector<std::wstring> lines = ParseLines(decoded.text);

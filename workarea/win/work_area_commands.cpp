@@ -48,7 +48,7 @@ bool WorkAreaCommands::RuleFixesPlace(HWND window, const std::wstring& program,
     }
     const auto style = static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_STYLE));
     rules::RuleEngine& engine = context_.ruleEngine;
-    engine.Func_FindItemWindow(program, caption, className, rules::WindowStyleText(style));
+    engine.Func_FindItemWindow(program, caption, className, style);
     return rules::RuleFixesPlace(context_.rules, engine.FWindowListNUM);
 }
 

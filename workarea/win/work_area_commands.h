@@ -11,7 +11,7 @@
 #include <string>
 
 #include "config/main_config.h"
-#include "rules/rule.h"
+#include "rules/rule_set.h"
 #include "rules/win/rule_engine.h"
 #include "workarea/win/snap_form.h"
 
@@ -22,7 +22,7 @@ struct WorkAreaContext {
     SnapForm& snapForm;
     // The rules that may hold a window's place, and the engine that matches them.
     rules::RuleEngine& ruleEngine;
-    const rules::RuleList& rules;
+    const rules::RuleSet& rules;
     const std::wstring& workAreaIni;
     // The program hides the taskbar: the areas widen over it.
     std::function<bool()> taskbarHidden;

@@ -59,7 +59,7 @@ protected:
 
     storage::DataFiles files;
     config::MainConfig config;
-    rules::RuleList ruleList;
+    rules::RuleSet ruleList;
     // The engine's lists are never written here: no rule makes a window topmost or translucent.
     rules::WindowStateList topList{L""};
     rules::WindowStateList transList{L""};
@@ -101,7 +101,7 @@ TEST_F(WorkAreaCommandsTest, OnlyAnEnabledRuleThatHoldsThePlaceKeepsAWindowFromT
         rule[rules::Rule::Match] = L"全部";
         rule[rules::Rule::Fixed] = c.fixed;
         rule[rules::Rule::Action] = c.action;
-        ruleList = {rule};
+        ruleList = rules::RuleSet({rule});
         config.PPWindowEnable = c.rulesOn;
         EXPECT_EQ(commands->RuleFixesPlace(window.get(), L"c:\\tools\\probe.exe",
                                            L"Velmado fixed probe", L"STATIC"),
