@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <thread>
 
 #include "common/command_args.h"
@@ -18,6 +19,7 @@
 #include "common/win/test_scratch.h"
 #include "common/win/text_tools.h"
 #include "common/win/version_info.h"
+#include "version.h"
 
 namespace velmado::win {
 namespace {
@@ -75,15 +77,17 @@ TEST(VersionInfo, ReadsTheProgramsVersionResource) {
     ASSERT_TRUE(SafeFileExists(program));
     std::vector<std::wstring> lines;
     ASSERT_TRUE(GetVersionInfoList(program, lines));
+    constexpr std::string_view built = VELMADO_VERSION_STR;
+    const std::wstring version(built.begin(), built.end());
     EXPECT_EQ(lines, (std::vector<std::wstring>{
                          common::VersionInfoLine(L"CompanyName", L"Tovarel"),
                          common::VersionInfoLine(L"FileDescription", L"Velmado"),
-                         common::VersionInfoLine(L"FileVersion", L"0.1.0.0"),
+                         common::VersionInfoLine(L"FileVersion", version),
                          common::VersionInfoLine(L"InternalName", L"Velmado.exe"),
                          common::VersionInfoLine(L"LegalCopyright", L"Copyright (C) 2026 Tovarel"),
                          common::VersionInfoLine(L"OriginalFilename", L"Velmado.exe"),
                          common::VersionInfoLine(L"ProductName", L"Velmado"),
-                         common::VersionInfoLine(L"ProductVersion", L"0.1.0.0"),
+                         common::VersionInfoLine(L"ProductVersion", version),
                      }));
     EXPECT_EQ(GetFileDescription(program), L"Velmado");
 }
