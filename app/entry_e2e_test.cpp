@@ -1,5 +1,6 @@
 // The process entry: the kind of run, a single resident instance, the hand-off and the data folder.
 #include "tests/e2e/harness.h"
+#include "tests/e2e/rule_files.h"
 
 #include <algorithm>
 #include <fstream>
@@ -82,6 +83,20 @@ TEST_F(EntryTest, ASecondStartHandsItsRuleFileToTheRunningInstance) {
     EXPECT_TRUE(second.WaitExit());
     EXPECT_EQ(second.ExitCode(), 0u);
     EXPECT_TRUE(first.Program().Running());
+}
+
+// The probe's window stands in for the main window of an instance that has stopped answering:
+// a second start with a file does not wait for it and says so in the error log.
+TEST_F(EntryTest, ASecondStartDoesNotWaitForAHungInstance) {
+    const Probe hung = Probe::Start(L"--class TTrayForm --caption Velmado");
+    ASSERT_NE(hung.Window(), nullptr);
+    ASSERT_EQ(hung.Request(L"hang 60000"), L"ok");
+    ASSERT_TRUE(WaitUntil([&] { return IsHungAppWindow(hung.Window()) != FALSE; }, 10s));
+    const std::wstring rules = ScratchFolder() + L"hung-instance.ibk";
+    std::ofstream(rules.c_str()) << "";
+    Process second = Process::Start(Velmado(), L"\"" + rules + L"\"");
+    EXPECT_TRUE(second.WaitExit(20s));
+    EXPECT_NE(ReadBytes(DataFolder() + L"Error.log").find("hung-instance.ibk"), std::string::npos);
 }
 
 TEST_F(EntryTest, TheRunningInstanceIgnoresMalformedHandOffs) {

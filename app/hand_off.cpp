@@ -57,4 +57,16 @@ HandOffCommand ClassifyHandOff(const std::wstring& text,
     return HandOffCommand::Ignore;
 }
 
+std::optional<std::wstring> HandOffFailure(HandOffResult result, const std::wstring& file) {
+    switch (result) {
+    case HandOffResult::Refused:
+        return L"管理者として実行中の Velmado にはファイルを渡せません: " + file;
+    case HandOffResult::NoAnswer:
+        return L"実行中の Velmado が応答しないため、ファイルを渡せませんでした: " + file;
+    case HandOffResult::Handled:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace velmado::app

@@ -29,4 +29,14 @@ enum class HandOffCommand {
 HandOffCommand ClassifyHandOff(const std::wstring& text,
                                const std::function<bool(const std::wstring&)>& fileExists);
 
+// How a second start's hand-off went.
+enum class HandOffResult {
+    Handled,
+    Refused,  // the running instance has higher rights
+    NoAnswer, // it hangs, or did not answer in time
+};
+
+// The error log's line for a file that could not be handed over; nothing when it was.
+std::optional<std::wstring> HandOffFailure(HandOffResult result, const std::wstring& file);
+
 } // namespace velmado::app

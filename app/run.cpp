@@ -37,9 +37,11 @@ int Run() {
     ui::Application& application = ui::Application::Instance();
     if (!program.nonResident && running != nullptr) {
         startGuard.reset();
-        if (!fileArgument.empty() && !SendHandOff(running, application.Handle(), fileArgument)) {
-            ErrorLog(storage::DataFiles::In(win::DataFolder()).errorLog, false)
-                .Report(L"管理者として実行中の Velmado にはファイルを渡せません: " + fileArgument);
+        const HandOffResult handOff =
+            fileArgument.empty() ? HandOffResult::Handled
+                                 : SendHandOff(running, application.Handle(), fileArgument);
+        if (const auto failure = HandOffFailure(handOff, fileArgument)) {
+            ErrorLog(storage::DataFiles::In(win::DataFolder()).errorLog, false).Report(*failure);
         }
         return 0;
     }

@@ -217,7 +217,7 @@ void TrayForm::BindTrayCommands() {
 // The frame of every modal settings dialog: no hotkey fires and the tray icon takes no clicks
 // while it is up, and the direct editor's taskbar button makes way for the dialog's.
 void TrayForm::ModalSettingsDialog(const std::function<void()>& dialog, bool directEditorAside) {
-    hotkeys_.Proc_UnregisterHotKeys();
+    const input::HotkeyCommands::DialogHold hotkeysHeld = hotkeys_.HoldForDialog();
     TrayIcon.SetEnabled(false);
     const bool aside = directEditorAside && directForm_.Visible();
     if (aside) {
@@ -231,7 +231,6 @@ void TrayForm::ModalSettingsDialog(const std::function<void()>& dialog, bool dir
             if (aside) {
                 form.directForm_.AddTaskbarButton();
             }
-            form.hotkeys_.Proc_RegisterHotKeys();
         }
     } reenable{*this, aside};
     dialog();

@@ -41,6 +41,24 @@ protected:
         return editor;
     }
 
+    // "ホットキーとマウス設定" from the tray menu, once it shows; null when it did not open.
+    HWND OpenSettingsDialog() const {
+        const HWND icons = velmado_.TrayIcons();
+        PostTrayMouse(icons, WM_RBUTTONDOWN);
+        PostTrayMouse(icons, WM_RBUTTONUP);
+        if (OpenMenu() == nullptr) {
+            return nullptr;
+        }
+        // The eighth command of the tray menu with one monitor.
+        TypeKeys(
+            {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+        const HWND dialog = WaitForWindow(L"THotkeyForm", L"Velmado - ホットキーとマウス設定");
+        if (dialog == nullptr || !WaitUntil([&] { return IsWindowVisible(dialog) != FALSE; })) {
+            return nullptr;
+        }
+        return dialog;
+    }
+
     // Config.ini as the close leaves it, as ASCII (other characters as '?').
     std::string ConfigAfterClose() {
         EXPECT_TRUE(velmado_.EndSession());
@@ -173,15 +191,8 @@ TEST_F(HotkeyTest, TheDialogTakesCombinationsWhileTheHotkeysRestAndSetsTheNewOne
     }
     velmado_ = Velmado::Start();
     Probe probe = Probe::Start(L"--caption \"前の窓\" --rect 200,150,400,300");
-    const HWND icons = velmado_.TrayIcons();
-    PostTrayMouse(icons, WM_RBUTTONDOWN);
-    PostTrayMouse(icons, WM_RBUTTONUP);
-    ASSERT_NE(OpenMenu(), nullptr);
-    // "ホットキーとマウス設定", the eighth command of the tray menu with one monitor.
-    TypeKeys({VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
-    const HWND dialog = WaitForWindow(L"THotkeyForm", L"Velmado - ホットキーとマウス設定");
+    const HWND dialog = OpenSettingsDialog();
     ASSERT_NE(dialog, nullptr) << "the dialog did not open";
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(dialog) != FALSE; }));
     // From the tabs the first field, "ウィンドウ制御メニュー表示".
     TypeKeys({VK_TAB});
     const HWND field = GetDlgItem(dialog, 3001);
@@ -218,6 +229,34 @@ TEST_F(HotkeyTest, TheDialogTakesCombinationsWhileTheHotkeysRestAndSetsTheNewOne
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == probe.Window(); }));
     TypeXKeys("shift+ctrl+m");
     EXPECT_NE(OpenMenu(), nullptr) << "the new hotkey opened no menu";
+    TypeKeys({VK_ESCAPE});
+}
+
+// The re-initialization that "TrayIconVisible" asks for, as a display change does, while the
+// dialog is open: the hotkeys stay at rest until the dialog closes.
+TEST_F(HotkeyTest, AReinitializationWhileTheDialogIsOpenLeavesTheHotkeysAtRestUntilItCloses) {
+    StartWith(L"Menu=Ctrl+Alt+F6\r\n");
+    Probe probe = Probe::Start(L"--caption \"前の窓\" --rect 200,150,400,300");
+    const HWND dialog = OpenSettingsDialog();
+    ASSERT_NE(dialog, nullptr) << "the dialog did not open";
+    const int before = velmado_.Reinitializations();
+    HandOff(velmado_.Main(), L"TrayIconVisible");
+    ASSERT_TRUE(WaitUntil([&] { return velmado_.Reinitializations() > before; }));
+
+    TypeKeys({VK_TAB}); // "ウィンドウ制御メニュー表示", showing the menu's hotkey
+    const HWND field = GetDlgItem(dialog, 3001);
+    TypeKeys({'B'});
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(field).empty(); })) << Utf8(WindowText(field));
+    TypeXKeys("ctrl+alt+F6");
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(field) == L"Ctrl+Alt+F6"; }))
+        << "the hotkey fired instead: " << Utf8(WindowText(field));
+    PostMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
+
+    probe.Foreground();
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == probe.Window(); }));
+    TypeXKeys("ctrl+alt+F6");
+    EXPECT_NE(OpenMenu(), nullptr) << "the hotkey did not come back with the dialog's closing";
     TypeKeys({VK_ESCAPE});
 }
 

@@ -47,7 +47,7 @@ enum class HookRequest : unsigned {
     SysMenuRight = 1130,  // right button up on the system-menu icon: to the tray
     BorderRight = 1131,   // right button down on a border: window menu
     BorderMiddle = 1132,  // middle button up on a border: maximise one way or a quarter
-    CursorMoved = 1134,   // the cursor moved while some monitor is off limits (lParam: where)
+    CursorMoved = 1134,   // the cursor moved while some monitor is off limits (where: TakeMove)
     WheelClientUp = 1135, // wheel forward over a client area
     WheelClientDown = 1136,
     WheelFrameUp = 1137, // wheel forward over a caption, its buttons, a border or the icon

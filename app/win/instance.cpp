@@ -1,7 +1,5 @@
 #include "app/win/instance.h"
 
-#include "app/hand_off.h"
-
 namespace velmado::app {
 
 namespace {
@@ -9,6 +7,8 @@ namespace {
 // Long enough for a start that loads a large rule file; a start that hangs beyond it does not
 // hold the next one forever.
 constexpr DWORD kStartGuardTimeoutMs = 30000;
+// Long enough for the running instance to load a large rule file or a profile.
+constexpr UINT kHandOffTimeoutMs = 10000;
 
 } // namespace
 
@@ -16,16 +16,20 @@ HWND FindRunningInstance() {
     return FindWindowW(kMainFormClass, kMainFormCaption);
 }
 
-bool SendHandOff(HWND target, HWND sender, const std::wstring& text) {
+HandOffResult SendHandOff(HWND target, HWND sender, const std::wstring& text) {
     std::vector<std::uint8_t> payload = HandOffPayload(text);
     COPYDATASTRUCT data{};
     data.dwData = 0;
     data.cbData = static_cast<DWORD>(payload.size());
     data.lpData = payload.data();
+    DWORD_PTR result = 0;
     SetLastError(ERROR_SUCCESS);
-    SendMessageW(target, WM_COPYDATA, reinterpret_cast<WPARAM>(sender),
-                 reinterpret_cast<LPARAM>(&data));
-    return GetLastError() != ERROR_ACCESS_DENIED;
+    if (SendMessageTimeoutW(target, WM_COPYDATA, reinterpret_cast<WPARAM>(sender),
+                            reinterpret_cast<LPARAM>(&data), SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                            kHandOffTimeoutMs, &result) != 0) {
+        return HandOffResult::Handled;
+    }
+    return GetLastError() == ERROR_ACCESS_DENIED ? HandOffResult::Refused : HandOffResult::NoAnswer;
 }
 
 bool AdminInstanceExists() {

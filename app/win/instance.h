@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/hand_off.h"
 #include "common/win/handles.h"
 
 namespace velmado::app {
@@ -19,9 +20,9 @@ inline constexpr wchar_t kStartGuardName[] = L"Velmado/Tovarel/Start";
 // The main window of a running instance, or null.
 HWND FindRunningInstance();
 
-// Sends the hand-off text and waits until the receiver has handled it. False when the system
-// refused it: the receiver runs with higher rights.
-bool SendHandOff(HWND target, HWND sender, const std::wstring& text);
+// Sends the hand-off text and waits until the receiver has handled it, for a while at most: a
+// receiver that hangs is not waited for.
+HandOffResult SendHandOff(HWND target, HWND sender, const std::wstring& text);
 
 // An instance with administrator rights runs: its mutex exists.
 bool AdminInstanceExists();

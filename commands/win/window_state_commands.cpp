@@ -124,12 +124,13 @@ void OpenProgramFolder(HWND owner, const std::wstring& program) {
     win::ShellRun(owner, common::FolderPart(program), L"", L"", SW_SHOWDEFAULT);
 }
 
+// The question pumps messages: a new lookup may change the target meanwhile, and the redirection
+// is switched off only for the start that follows it.
 void StartAgain(HWND owner, const TargetWindow& targetNow) {
-    // The question pumps messages, and a new lookup may change the target meanwhile.
     const TargetWindow target = targetNow;
-    const win::RedirectionOff native;
     const std::wstring arguments =
         Confirmed(owner, win::GetWindowCmdArgs(target.window, target.program));
+    const win::RedirectionOff native;
     if (win::ElevatedUnderUac()) {
         win::RunNonElevated(kTaskName, target.program, arguments);
     } else {
@@ -140,9 +141,9 @@ void StartAgain(HWND owner, const TargetWindow& targetNow) {
 
 void StartAgainElevated(HWND owner, const TargetWindow& targetNow) {
     const TargetWindow target = targetNow;
-    const win::RedirectionOff native;
     const std::wstring arguments =
         Confirmed(owner, win::GetWindowCmdArgs(target.window, target.program));
+    const win::RedirectionOff native;
     win::RunElevated(owner, target.program, arguments);
 }
 
@@ -162,8 +163,9 @@ void CloseAndStartElevated(HWND owner, const TargetWindow& targetNow) {
                     L"Velmado", MB_OK | MB_ICONERROR);
         return;
     }
+    const std::wstring confirmed = Confirmed(owner, arguments);
     const win::RedirectionOff native;
-    win::RunElevated(owner, target.program, Confirmed(owner, arguments));
+    win::RunElevated(owner, target.program, confirmed);
 }
 
 } // namespace velmado::commands

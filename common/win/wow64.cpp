@@ -35,6 +35,10 @@ void DisableRedirection() {
     }
 }
 
+bool RedirectionOffHere() {
+    return t_depth > 0;
+}
+
 void RevertRedirection() {
     if (t_depth == 0 || --t_depth != 0) {
         return;

@@ -16,6 +16,10 @@ void InitWow64Redirection();
 void DisableRedirection();
 void RevertRedirection();
 
+// Whether this thread is between DisableRedirection and its RevertRedirection, also where there
+// is nothing to switch. Never so in a message loop: other code would run with redirection off.
+bool RedirectionOffHere();
+
 // DisableRedirection for the lifetime of the object.
 class RedirectionOff {
 public:

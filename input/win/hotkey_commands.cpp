@@ -53,7 +53,7 @@ HotkeyCommands::HotkeyCommands(HotkeyCommandsContext context) : ctx_(std::move(c
 }
 
 void HotkeyCommands::Proc_RegisterHotKeys() {
-    if (!ctx_.resident) {
+    if (!ctx_.resident || dialogHolds_ > 0) {
         return;
     }
     for (const config::HotkeyEntry& hotkey : config::kHotkeys) {
@@ -72,6 +72,18 @@ void HotkeyCommands::Proc_UnregisterHotKeys() {
         if (!ctx_.config.hotkeys[config::HotkeyIndex(hotkey.id)].empty()) {
             HookHotKey.Delete(static_cast<int>(hotkey.id));
         }
+    }
+}
+
+HotkeyCommands::DialogHold::DialogHold(HotkeyCommands& hotkeys) : hotkeys_(hotkeys) {
+    if (hotkeys_.dialogHolds_++ == 0) {
+        hotkeys_.Proc_UnregisterHotKeys();
+    }
+}
+
+HotkeyCommands::DialogHold::~DialogHold() {
+    if (--hotkeys_.dialogHolds_ == 0) {
+        hotkeys_.Proc_RegisterHotKeys();
     }
 }
 

@@ -41,8 +41,24 @@ public:
     HotkeyCommands(const HotkeyCommands&) = delete;
     HotkeyCommands& operator=(const HotkeyCommands&) = delete;
 
+    // Registers nothing while a dialog holds the hotkeys.
     void Proc_RegisterHotKeys();
     void Proc_UnregisterHotKeys();
+
+    // The hotkeys stay unregistered while a modal settings dialog is open, whoever asks for them
+    // meanwhile (the re-initialization after a display change); they come back as the last such
+    // dialog closes.
+    class DialogHold {
+    public:
+        explicit DialogHold(HotkeyCommands& hotkeys);
+        DialogHold(const DialogHold&) = delete;
+        DialogHold& operator=(const DialogHold&) = delete;
+        ~DialogHold();
+
+    private:
+        HotkeyCommands& hotkeys_;
+    };
+    [[nodiscard]] DialogHold HoldForDialog() { return DialogHold(*this); }
 
     // "ホットキーとマウス設定".
     void PPConfigHotkeyClick();
@@ -62,7 +78,8 @@ private:
     HotkeyCommandsContext ctx_;
     input::HookHotKey HookHotKey;
     HotkeyForm* hotkeyForm_ = nullptr; // the settings dialog while it is open
-    bool FXDisable = false;            // active window tracking was switched off here
+    int dialogHolds_ = 0;
+    bool FXDisable = false; // active window tracking was switched off here
 };
 
 } // namespace velmado::input

@@ -73,6 +73,23 @@ TEST_F(HotkeyCommandsTest, OnlyTheResidentRunHoldsItsHotkeysAndOnlyUntilItUnregi
     EXPECT_TRUE(OthersCanRegister(MOD_SHIFT | MOD_CONTROL, VK_F11));
 }
 
+TEST_F(HotkeyCommandsTest, WhileADialogHoldsTheHotkeysNothingRegistersThemUntilTheLastOneCloses) {
+    config.hotkeys[config::HotkeyIndex(config::HotkeyId::WindowList)] = L"Shift+Ctrl+F11";
+    hotkeys.Proc_RegisterHotKeys();
+    {
+        const HotkeyCommands::DialogHold outer = hotkeys.HoldForDialog();
+        EXPECT_TRUE(OthersCanRegister(MOD_SHIFT | MOD_CONTROL, VK_F11));
+        // A display change's re-initialization while the dialog is open.
+        hotkeys.Proc_UnregisterHotKeys();
+        hotkeys.Proc_RegisterHotKeys();
+        EXPECT_TRUE(OthersCanRegister(MOD_SHIFT | MOD_CONTROL, VK_F11));
+        { const HotkeyCommands::DialogHold inner = hotkeys.HoldForDialog(); }
+        EXPECT_TRUE(OthersCanRegister(MOD_SHIFT | MOD_CONTROL, VK_F11))
+            << "a dialog opened from the open one closed";
+    }
+    EXPECT_FALSE(OthersCanRegister(MOD_SHIFT | MOD_CONTROL, VK_F11));
+}
+
 TEST_F(HotkeyCommandsTest, TheShadeSwitchedOffInTheSettingsDialogGivesBackWhatItShadedOnOkOnly) {
     config.PPHookEnabled = config.FMouseHook = config.FMBtnShade = true;
     config.FXAllways = true; // the X-Mouse values stay the program's: the system is not read

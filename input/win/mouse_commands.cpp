@@ -1,7 +1,5 @@
 #include "input/win/mouse_commands.h"
 
-#include <windowsx.h>
-
 #include <utility>
 
 #include "common/entry_list.h"
@@ -36,7 +34,11 @@ MouseCommands::MouseCommands(MouseCommandsContext context) : ctx_(std::move(cont
 
 void MouseCommands::Proc_HookInstall() {
     if (ctx_.resident && ctx_.config.PPHookEnabled && !mouseHook_.Installed()) {
-        mouseHook_.Install(ctx_.form());
+        if (mouseHook_.Install(ctx_.form())) {
+            hookLost_ = false;
+        } else {
+            HookLost(L"マウスフックを設定できませんでした");
+        }
         hookWatch_.Reset();
     }
 }
@@ -63,10 +65,17 @@ void MouseCommands::TimerHookTimer() {
     if (!ctx_.config.PPHookEnabled) {
         return;
     }
-    if (mouseHook_.Installed()) {
-        mouseHook_.Renew();
-    } else {
+    if (!mouseHook_.Installed()) {
         Proc_HookInstall();
+    } else if (!mouseHook_.Renew()) {
+        // Set again on the next renewal; meanwhile gestures, the wheel and the confinement rest.
+        HookLost(L"マウスフックを設定し直せませんでした");
+    }
+}
+
+void MouseCommands::HookLost(const wchar_t* text) {
+    if (!std::exchange(hookLost_, true)) {
+        ctx_.errorLog(text);
     }
 }
 
@@ -224,7 +233,7 @@ std::optional<LRESULT> MouseCommands::HookRequestMessage(UINT message, WPARAM wP
         HookTaskbarMiddle(window);
         break;
     case R::CursorMoved:
-        HookConfine({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        HookConfine(mouseHook_.TakeMove());
         break;
     case R::WheelClientUp:
     case R::WheelClientDown:
@@ -374,7 +383,7 @@ void MouseCommands::TimerLongPressTimer() {
 }
 
 // The cursor went onto a monitor switched off in the work areas: back where it last was on one
-// that is on. The moves are taken where they happened, however late they are handled.
+// that is on. `moved` is the newest move the hook saw, however late it is handled.
 void MouseCommands::HookConfine(POINT moved) {
     const win::Screen& screen = win::Screen::Get();
     if (screen.MonitorCount() < 2) {

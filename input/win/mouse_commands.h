@@ -81,6 +81,8 @@ struct MouseCommandsContext {
     WheelImages images;
     SettingsDialogFeed settingsDialog;
     std::function<void(const std::wstring& text)> errorLog;
+    // Seam for the tests: how the hook is set; by default the system's.
+    SetMouseHook setHook = SetSystemMouseHook;
 };
 
 // What a wheel notch came to.
@@ -118,6 +120,8 @@ public:
 
 private:
     void TimerHookTimer();
+    // Logged once when the hook is lost, until it is set again.
+    void HookLost(const wchar_t* text);
     void Proc_HookWatch();
     void Proc_HookGates();
 
@@ -142,10 +146,11 @@ private:
     WheelResult Proc_Scroll(HWND window, int hitCode, bool forward);
 
     MouseCommandsContext ctx_;
-    MouseHook mouseHook_;
+    MouseHook mouseHook_{ctx_.setHook};
     ui::Timer TimerHook; // one second after it is armed, the hook is set again
     int MHookResetTimerC = 300000;
     HookWatch hookWatch_;
+    bool hookLost_ = false;
     DWORD watchInputTime_ = 0;
     POINT watchCursor_{};
     DWORD watchHeardTime_ = 0;

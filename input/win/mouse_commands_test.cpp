@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,40 @@ TEST_F(MouseCommandsTest, WhileTheSettingsDialogIsOpenTheWheelOverTheProgramsOwn
     EXPECT_EQ(calls, (std::vector<Call>{{"list, window menu", window.get()}}))
         << "this program is not offered for the wheel's list";
     EXPECT_EQ(mouse.LastWheeled().className, L"Static");
+}
+
+// The system sets the hook, or refuses it while `g_refuse` holds.
+std::atomic<bool> g_refuse{false};
+std::atomic<int> g_sets{0};
+HHOOK RefusingSystem(HOOKPROC procedure) {
+    ++g_sets;
+    return g_refuse ? nullptr : SetSystemMouseHook(procedure);
+}
+
+TEST_F(MouseCommandsTest, AHookThatCouldNotBeSetAgainIsLoggedOnceAndSetOnALaterRenewal) {
+    std::vector<std::wstring> errors;
+    MouseCommandsContext context = Context();
+    context.errorLog = [&errors](const std::wstring& text) { errors.push_back(text); };
+    context.setHook = RefusingSystem;
+    MouseCommands renewing(std::move(context));
+    g_refuse = false;
+    renewing.PPHookEnabledClick();
+    ASSERT_TRUE(renewing.Installed());
+
+    g_refuse = true;
+    renewing.ArmTimerHook();
+    ASSERT_TRUE(ui::test::PumpUntil([&] { return !renewing.Installed(); }));
+    EXPECT_EQ(errors, std::vector<std::wstring>{L"マウスフックを設定し直せませんでした"});
+    const int sets = g_sets;
+    renewing.ArmTimerHook();
+    ASSERT_TRUE(ui::test::PumpUntil([&] { return g_sets > sets; }));
+    EXPECT_FALSE(renewing.Installed());
+    EXPECT_EQ(errors.size(), 1u) << "a hook that stays lost is logged once";
+
+    g_refuse = false;
+    renewing.ArmTimerHook();
+    EXPECT_TRUE(ui::test::PumpUntil([&] { return renewing.Installed(); }));
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(MouseCommandsTest, TheHookIsSetOnlyInTheResidentRunWhileItIsSwitchedOn) {

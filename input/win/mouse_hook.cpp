@@ -53,7 +53,21 @@ bool Down(int key) {
     return (GetAsyncKeyState(key) & 0x8000) != 0;
 }
 
+std::uint64_t Pack(POINT point) {
+    return static_cast<std::uint32_t>(point.x) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(point.y)) << 32);
+}
+
+POINT Unpack(std::uint64_t packed) {
+    return {static_cast<LONG>(static_cast<std::int32_t>(packed & 0xFFFFFFFFu)),
+            static_cast<LONG>(static_cast<std::int32_t>(packed >> 32))};
+}
+
 } // namespace
+
+HHOOK SetSystemMouseHook(HOOKPROC procedure) {
+    return SetWindowsHookExW(WH_MOUSE_LL, procedure, GetModuleHandleW(nullptr), 0);
+}
 
 bool WheelModifiersHeld() {
     constexpr int kKeys[] = {VK_MENU,    VK_CONTROL, VK_SHIFT,    VK_LBUTTON,
@@ -62,10 +76,14 @@ bool WheelModifiersHeld() {
 }
 
 bool MouseHook::Install(HWND target) {
+    if (Installed()) {
+        return true;
+    }
     if (thread_.joinable()) {
-        return Installed();
+        thread_.join(); // its hook was lost in a renewal, and it ended
     }
     target_ = target;
+    movePending_ = false;
     const win::UniqueHandle started(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (!started) {
         return false;
@@ -91,10 +109,19 @@ void MouseHook::Uninstall() {
     mouseGate_ = wheelGate_ = confine_ = false;
 }
 
-void MouseHook::Renew() {
-    if (thread_.joinable()) {
-        PostThreadMessageW(threadId_, kRenewMessage, 0, 0);
+bool MouseHook::Renew() {
+    const win::UniqueHandle done(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!Installed() || !done ||
+        !PostThreadMessageW(threadId_, kRenewMessage, reinterpret_cast<WPARAM>(done.get()), 0)) {
+        return Installed();
     }
+    WaitForSingleObject(done.get(), INFINITE);
+    return Installed();
+}
+
+POINT MouseHook::TakeMove() {
+    movePending_ = false;
+    return Unpack(lastMove_.load());
 }
 
 void MouseHook::Update(MouseHookSettings settings) {
@@ -118,8 +145,11 @@ void MouseHook::Run(HANDLE started) {
     }
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (message.hwnd == nullptr && message.message == kRenewMessage) {
-            UnhookWindowsHookEx(std::exchange(hook_, nullptr));
-            SetHook();
+            // A thread without its hook ends, so that the next install starts afresh.
+            if (!RenewOnThread(reinterpret_cast<HANDLE>(message.wParam))) {
+                break;
+            }
+            continue;
         }
         DispatchMessageW(&message);
     }
@@ -130,9 +160,25 @@ void MouseHook::Run(HANDLE started) {
 }
 
 bool MouseHook::SetHook() {
-    hook_ = SetWindowsHookExW(WH_MOUSE_LL, HookProc, GetModuleHandleW(nullptr), 0);
+    hook_ = setHook_(HookProc);
     hooked_ = hook_ != nullptr;
     return hooked_;
+}
+
+bool MouseHook::RenewOnThread(HANDLE done) {
+    UnhookWindowsHookEx(std::exchange(hook_, nullptr));
+    const bool hooked = SetHook();
+    SetEvent(done);
+    return hooked;
+}
+
+// The main thread may be busy: however many moves come meanwhile, one request waits for it.
+void MouseHook::PostMove(POINT point) {
+    lastMove_ = Pack(point);
+    if (!movePending_.exchange(true) &&
+        !PostMessageW(target_, static_cast<UINT>(HookRequest::CursorMoved), 0, 0)) {
+        movePending_ = false;
+    }
 }
 
 LRESULT CALLBACK MouseHook::HookProc(int code, WPARAM wParam, LPARAM lParam) {
@@ -154,8 +200,7 @@ LRESULT MouseHook::Classify(WPARAM message, const MSLLHOOKSTRUCT& event) {
     }
     if (kind == MouseEvent::Move) {
         if (confine_) {
-            PostMessageW(target_, static_cast<UINT>(HookRequest::CursorMoved), 0,
-                         MAKELPARAM(event.pt.x, event.pt.y));
+            PostMove(event.pt);
         }
         return 0;
     }

@@ -3,8 +3,8 @@
 // never holds up the system's mouse: it only finds out where an event happened, swallows it when
 // it is half of a gesture, and posts a request (input::HookRequest, the hit code in wParam, the
 // window in lParam) to the main form, which does the work. A window that does not answer the hit
-// test within 100 ms counts as no hit. A move (reported only while a monitor is off limits) carries
-// its point in lParam.
+// test within 100 ms counts as no hit. Moves (reported only while a monitor is off limits) are
+// coalesced: one request waits in the queue at most, and TakeMove gives the newest point.
 //
 //   input::MouseHook hook;
 //   hook.Install(mainForm);          // the hook is in place when it returns true
@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -34,9 +35,14 @@ struct MouseHookSettings {
     HWND startButton = nullptr;
 };
 
+// Sets the low-level mouse hook with the procedure; null when it could not be set.
+using SetMouseHook = HHOOK (*)(HOOKPROC procedure);
+HHOOK SetSystemMouseHook(HOOKPROC procedure);
+
 class MouseHook {
 public:
-    MouseHook() = default;
+    // `setHook` is a seam for the tests; by default the system's.
+    explicit MouseHook(SetMouseHook setHook = SetSystemMouseHook) : setHook_(setHook) {}
     MouseHook(const MouseHook&) = delete;
     MouseHook& operator=(const MouseHook&) = delete;
     ~MouseHook() { Uninstall(); }
@@ -45,8 +51,11 @@ public:
     bool Install(HWND target);
     void Uninstall();
     // Removes the hook and sets it again, on its own thread: the newest hook is called first.
-    void Renew();
+    // False when it could not be set again: the hook thread has ended, and Install starts afresh.
+    bool Renew();
     bool Installed() const { return hooked_.load(); }
+    // The newest point a move request stands for; the next move posts a request again.
+    POINT TakeMove();
 
     void Update(MouseHookSettings settings);
 
@@ -62,10 +71,14 @@ private:
     // The hook thread; `started` is set once the hook is in place or failed.
     void Run(HANDLE started);
     bool SetHook();
+    // A renewal on the hook thread, `done` set after it; false when the hook could not be set.
+    bool RenewOnThread(HANDLE done);
+    void PostMove(POINT point);
     void Post(HookRequest request, int hitCode, HWND window) const;
     LRESULT ClassifyWheel(const MSLLHOOKSTRUCT& event);
     void ClassifyButton(WPARAM message, const MSLLHOOKSTRUCT& event, bool& swallow);
 
+    SetMouseHook setHook_;
     HWND target_ = nullptr;
     std::thread thread_;
     DWORD threadId_ = 0;
@@ -75,6 +88,9 @@ private:
     std::atomic<bool> mouseGate_{false};
     std::atomic<bool> wheelGate_{false};
     std::atomic<bool> confine_{false};
+    // A move request waits in the target's queue; the newest move's point, x in the low half.
+    std::atomic<bool> movePending_{false};
+    std::atomic<std::uint64_t> lastMove_{0};
     // The middle button went down on one of this program's windows (a shade bar), which answers
     // the click itself. The hook thread's alone.
     bool middleOnOwnWindow_ = false;

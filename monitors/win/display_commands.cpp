@@ -179,6 +179,10 @@ void DisplayCommands::RetryAfterException() {
         context_.errorLog(L"モニタ情報の再取得を中止しました");
         FInitialMain = false;
         initialRetries_ = 0;
+        // The suspension is undone all the same: the program goes on taking input.
+        if (context_.resident) {
+            context_.steps.resumeInput();
+        }
         context_.steps.pauseProcessing(false);
         return;
     }

@@ -123,14 +123,15 @@ TEST_F(DisplayCommandsTest, ARunBrokenOffByAnErrorStartsAgainFromItsBeginningAnd
     again.insert(again.end(), kResidentRun.begin(), kResidentRun.end());
     EXPECT_EQ(log, again);
 
-    // Three runs again at most, then the processing goes on without one.
+    // Three runs again at most, then the input and the processing go on without one.
     failures = 100;
     log.clear();
     ui::Guarded([this] { display->Proc_InitialMain(); });
     ASSERT_TRUE(ui::test::PumpUntil([this] { return !errors.empty(); }));
     EXPECT_EQ(errors, Log{L"モニタ情報の再取得を中止しました"});
     EXPECT_EQ(std::count(log.begin(), log.end(), L"monitor captions"), 4);
-    EXPECT_EQ(log.back(), L"go on");
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(Log(log.end() - 3, log.end()), (Log{L"monitor captions", L"resume input", L"go on"}));
     EXPECT_EQ(display->Reinitializations(), 1);
 
     // An error outside a re-initialization runs nothing again.
