@@ -403,7 +403,12 @@ TEST_F(MultiMonitorMouseHookTest, TheCursorIsHeldOffAMonitorSwitchedOffInTheWork
                    L"[" + workarea::MonitorSectionName(1, {second, second}) +
                        L"]\r\nEnabled=0\r\n");
     StartWith(L"[MouseHook]\r\nEnabled=1\r\n");
-    XMouse("mousemove 1000 300 sleep 0.3 mousemove 1200 320 sleep 0.3 mousemove 1700 350");
+    // The last place on an allowed monitor is the one the hook saw before the cursor left it:
+    // a tick lets the program take each move before the next.
+    XMouse("mousemove 1000 300");
+    XMouse("mousemove 1200 320");
+    ASSERT_TRUE(velmado_.WaitTicks(1));
+    XMouse("mousemove 1700 350");
     POINT cursor{};
     EXPECT_TRUE(WaitUntil([&] { return GetCursorPos(&cursor) && cursor.x < 1280; }))
         << "the cursor stays at " << cursor.x << "," << cursor.y;
