@@ -213,9 +213,9 @@ void DesktopCommands::Proc_TransTaskBar(int index, bool force) {
     ApplyTaskbarOpacity(index, force, startMenuOn, [&list](HWND window, bool translucent) {
         if (!translucent) {
             list.Remove(window);
-        } else if (list.Add(window)) {
-            list.Save();
+            return true;
         }
+        return list.Record(window);
     });
 }
 

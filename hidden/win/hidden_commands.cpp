@@ -60,7 +60,6 @@ HiddenCommands::HiddenCommands(HiddenCommandsContext context)
 
 void HiddenCommands::StartHiddenWindows() {
     Proc_MinTrayLoad();
-    hiddenWindows_.TakeOverHideLog();
     hideForm_.LoadSettings();
     MDeskTopC = 1;
 }

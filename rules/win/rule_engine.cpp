@@ -189,11 +189,8 @@ void RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std::wstri
         }
     }
     if (!iconic) {
-        if (const auto percent = OpacityPercentOf(action)) {
+        if (const auto percent = OpacityPercentOf(action); percent && trans_.Record(window)) {
             SetWindowOpacity(window, *percent);
-            if (trans_.Add(window)) {
-                trans_.Save();
-            }
             acted = true;
         }
     }
@@ -294,9 +291,9 @@ void RuleEngine::MakeTopmost(HWND window) {
     if (top_.Contains(window) || win::IsTopmost(window)) {
         return;
     }
-    if (win::BringForwardAndWait(window) && win::SetTopmost(window, true)) {
-        top_.Add(window);
-        top_.Save();
+    if (win::BringForwardAndWait(window) && top_.Record(window) &&
+        !win::SetTopmost(window, true)) {
+        top_.Forget(window);
     }
 }
 
