@@ -83,9 +83,8 @@ TrayForm::TrayForm(Program& program)
     BindDialogPlacement();
     eventHook_.OnForeground = [this] { mouse_.ForegroundChanged(); };
 
-    ListBoxTop.errorLog = ListBoxTrans.errorLog = [this](const std::wstring& text) {
-        Proc_ErrorLog(text);
-    };
+    ListBoxTop.errorLog =
+        ListBoxTrans.errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); };
     ruleEngine_.hooks.resident = Resident();
     ruleEngine_.hooks.taskbarHidden = [this] { return desktop_.TaskbarHidden(); };
 }

@@ -6,8 +6,9 @@ namespace velmado::common {
 namespace {
 
 TEST(WindowLogTest, KeepsTheNumbersAndSkipsOtherLines) {
-    EXPECT_EQ(ParseWindowLog({L"131072", L"", L"窓", L"-42", L"12ab", L" 77", L"$10", L"4294967296"}),
-              (std::vector<std::int32_t>{131072, -42, 77, 16}));
+    EXPECT_EQ(
+        ParseWindowLog({L"131072", L"", L"窓", L"-42", L"12ab", L" 77", L"$10", L"4294967296"}),
+        (std::vector<std::int32_t>{131072, -42, 77, 16}));
 }
 
 TEST(WindowLogTest, OnlyALogOfTheCurrentBootIsAdopted) {

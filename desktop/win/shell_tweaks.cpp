@@ -130,8 +130,9 @@ void ApplyTaskbarOpacity(int index, bool force, bool startMenuOption,
             rules::SetWindowOpacity(slot.window, percent);
         }
     }
-    for (const HWND menu : {ModernStartMenu(), WindowWithChild(L"DV2ControlHost", L"Desktop User Pane"),
-                            WindowWithChild(L"BaseBar", L"MenuSite")}) {
+    for (const HWND menu :
+         {ModernStartMenu(), WindowWithChild(L"DV2ControlHost", L"Desktop User Pane"),
+          WindowWithChild(L"BaseBar", L"MenuSite")}) {
         if (recorded(menu)) {
             ApplyToStartMenu(menu, menuPercent, force);
         }

@@ -291,8 +291,7 @@ void RuleEngine::MakeTopmost(HWND window) {
     if (top_.Contains(window) || win::IsTopmost(window)) {
         return;
     }
-    if (win::BringForwardAndWait(window) && top_.Record(window) &&
-        !win::SetTopmost(window, true)) {
+    if (win::BringForwardAndWait(window) && top_.Record(window) && !win::SetTopmost(window, true)) {
         top_.Forget(window);
     }
 }
