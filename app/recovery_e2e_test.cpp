@@ -2,6 +2,8 @@
 // takes over its logs at start and gives everything back at its normal end.
 #include "tests/e2e/harness.h"
 
+#include <fstream>
+
 #include "tests/e2e/rule_files.h"
 #include "tests/shellstub/shellstub_client.h"
 
@@ -98,6 +100,25 @@ TEST_F(RecoveryTest, WhatAKilledRunChangedIsGivenBackByTheNextRunsNormalEnd) {
     EXPECT_FALSE(Layered(taskbar));
     for (const wchar_t* log : {L"Hide.log", L"Top.log", L"Trans.log"}) {
         EXPECT_FALSE(Exists(DataFolder() + log)) << Utf8(log);
+    }
+}
+
+TEST_F(RecoveryTest, TheOneShotRunLeavesTheLogsAndTheirWindowsAlone) {
+    Probe hidden = Probe::Start(L"--caption \"隠れた窓\" --rect 100,100,300,200 --hidden");
+    Probe translucent = Probe::Start(L"--caption \"薄い窓\" --rect 450,100,300,200");
+    const std::string logged = Line(hidden.Window());
+    for (const wchar_t* log : {L"Hide.log", L"Top.log", L"Trans.log"}) {
+        WriteUtf16File(DataFolder() + log, L""); // makes the folder
+        std::ofstream((DataFolder() + log).c_str(), std::ios::binary) << logged;
+    }
+    const std::wstring ruleFile = WriteRuleFile(
+        L"一回.ibk", {{BinFolder() + L"probe.exe", L"薄い窓", L"全部", L"", L"半透明：50%"}});
+    Process once = Process::Start(BinFolder() + L"Velmado.exe", L"/Q \"" + ruleFile + L"\"");
+    ASSERT_TRUE(once.WaitExit(10s));
+    EXPECT_TRUE(Layered(translucent.Window())) << "the rule acted";
+    EXPECT_FALSE(IsWindowVisible(hidden.Window()));
+    for (const wchar_t* log : {L"Hide.log", L"Top.log", L"Trans.log"}) {
+        EXPECT_EQ(ReadBytes(DataFolder() + log), logged) << Utf8(log);
     }
 }
 
