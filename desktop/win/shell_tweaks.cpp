@@ -81,17 +81,14 @@ LRESULT SendToView(HWND view, UINT message, WPARAM wParam = 0, LPARAM lParam = 0
 
 } // namespace
 
-void ShowTaskbar(bool show, const std::function<void(HWND)>& hidden) {
+void ShowTaskbar(bool show, const std::function<bool(HWND)>& hiding) {
     const HWND taskbar = win::FindTaskbar();
     const HWND startButton = SeparateStartButton();
     for (const HWND window : {taskbar, startButton}) {
-        if (window == nullptr) {
+        if (window == nullptr || (!show && hiding && !hiding(window))) {
             continue;
         }
         ShowWindowAsync(window, show ? (window == taskbar ? SW_RESTORE : SW_SHOW) : SW_HIDE);
-        if (!show && hidden) {
-            hidden(window);
-        }
     }
 }
 

@@ -13,7 +13,7 @@ namespace velmado::desktop {
 
 // Hides the primary taskbar and a separate start button, each recorded by `hidden`; or shows
 // them again. Taskbars of other monitors stay.
-void ShowTaskbar(bool show, const std::function<void(HWND)>& hidden);
+void ShowTaskbar(bool show, const std::function<bool(HWND)>& hiding);
 // Where the primary taskbar is, hidden or not.
 common::Rect TaskbarPlace();
 

@@ -107,8 +107,9 @@ public:
                          const common::XYWH& rect) {
         hiddenWindows_.Proc_HideWindow(window, caption, className, rect);
     }
-    // Something else the program hides (the taskbar, the desktop icon view) goes into the log.
-    void Proc_AddHideLog(HWND window) { hiddenWindows_.Proc_AddHideLog(window); }
+    // Something else the program is about to hide (the taskbar, the desktop icon view) goes into
+    // the log first; false when that failed.
+    bool Proc_AddHideLog(HWND window) { return hiddenWindows_.Proc_AddHideLog(window); }
     bool InHideLog(HWND window) const { return hiddenWindows_.InHideLog(window); }
     // -1 when no list holds the window.
     int Func_FindItemHide(HWND window) const { return hiddenWindows_.Func_FindItemHide(window); }
