@@ -29,7 +29,7 @@ desktop::DesktopContext TrayForm::DesktopContext() {
         .runPass = [this](const rules::PassRequest& request) { return RunPass(request); },
         .modalDialog = [this](const std::function<void()>& dialog) { ModalSettingsDialog(dialog); },
         .saveConfig = [this] { Proc_ConfigSave(); },
-        .hideLog = [this](HWND window) { hidden_.Proc_AddHideLog(window); },
+        .hideLog = [this](HWND window) { return hidden_.Proc_AddHideLog(window); },
         .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }};
 }
 

@@ -30,8 +30,8 @@ constexpr ULONGLONG kNewWindowPatienceMs = 2000;
 
 TrayForm::TrayForm(Program& program)
     : program_(program), errorLog_(program.files.errorLog, IsDebug(program.arguments)),
-      form_(kMainFormClass, kMainFormCaption), ListBoxTop(program.files.topLog),
-      ListBoxTrans(program.files.transLog), ruleStore_(program.files),
+      form_(kMainFormClass, kMainFormCaption), ListBoxTop(WindowLogPath(program.files.topLog)),
+      ListBoxTrans(WindowLogPath(program.files.transLog)), ruleStore_(program.files),
       ruleEngine_(ruleList_, ListBoxTop, ListBoxTrans), pass_(PassSettings(), PassTargets()),
       windowCommands_(WindowCommandsContext()),
       windowForm_(
@@ -83,6 +83,8 @@ TrayForm::TrayForm(Program& program)
     BindDialogPlacement();
     eventHook_.OnForeground = [this] { mouse_.ForegroundChanged(); };
 
+    ListBoxTop.errorLog =
+        ListBoxTrans.errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); };
     ruleEngine_.hooks.resident = Resident();
     ruleEngine_.hooks.taskbarHidden = [this] { return desktop_.TaskbarHidden(); };
 }
@@ -192,6 +194,11 @@ void TrayForm::FormCreate() {
         FinishStartup();
         return;
     }
+    // Before any hide, rule or hotkey can write the logs: what a run that ended abnormally left
+    // changed is given back at this run's end.
+    ListBoxTop.TakeOver([](HWND window) { return IsWindow(window) != FALSE; });
+    ListBoxTrans.TakeOver([](HWND window) { return IsWindow(window) != FALSE; });
+    hidden_.TakeOverHideLog();
     // The start-up delay lets the rest of the desktop settle; the message loop keeps running
     // through it, so a log-off is answered.
     if (config_.MDelay > 0) {

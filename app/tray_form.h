@@ -64,6 +64,10 @@ public:
 
 private:
     bool Resident() const { return !program_.nonResident; }
+    // The one-shot run keeps its window lists in memory only.
+    std::wstring WindowLogPath(const std::wstring& path) const {
+        return Resident() ? path : std::wstring();
+    }
 
     // Start-up and shut-down.
     void FormCreate();

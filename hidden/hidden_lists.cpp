@@ -100,14 +100,4 @@ int DualDeskTopImage(int deskTop, int cursorMode) {
     return 9;
 }
 
-std::vector<WindowId> ParseHideLog(const std::vector<std::wstring>& lines) {
-    std::vector<WindowId> windows;
-    for (const std::wstring& line : lines) {
-        if (const auto value = common::TryStrToInt(line)) {
-            windows.push_back(static_cast<WindowId>(*value));
-        }
-    }
-    return windows;
-}
-
 } // namespace velmado::hidden

@@ -73,7 +73,4 @@ inline constexpr int kCursorRestMin = 500;
 inline constexpr int kCursorRestMax = 5000;
 inline constexpr int kCursorRestStep = 500;
 
-// The handles of Hide.log's lines; a line that is not a number is skipped.
-std::vector<WindowId> ParseHideLog(const std::vector<std::wstring>& lines);
-
 } // namespace velmado::hidden

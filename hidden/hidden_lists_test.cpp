@@ -32,11 +32,6 @@ TEST(HiddenListsTest, HiddenWindowsGoOnTopAndDesktopSetsKeepTheirOrder) {
     EXPECT_EQ(lists.List(kHiddenList), (std::vector{Entry(1)}));
 }
 
-TEST(HiddenListsTest, TheHideLogKeepsItsNumbersAndSkipsOtherLines) {
-    EXPECT_EQ(ParseHideLog({L"131072", L"", L"窓", L"-42", L"12ab", L" 77", L"$10"}),
-              (std::vector<WindowId>{131072, -42, 77, 16}));
-}
-
 TEST(HiddenListsTest, TheDesktopIconShowsTheDesktopAndTheEdgesThatSwitch) {
     const struct {
         int deskTop, cursorMode, image;

@@ -31,7 +31,7 @@ void TrayMinimize::Proc_TrayMin(HWND window, const std::wstring& program,
         return;
     }
     Slot* slot = FreeSlot();
-    if (slot == nullptr) {
+    if (slot == nullptr || (hooks.addHideLog && !hooks.addHideLog(window))) {
         return;
     }
     slot->image = win::WindowProgramIcon(window, program,
@@ -43,16 +43,11 @@ void TrayMinimize::Proc_TrayMin(HWND window, const std::wstring& program,
     slot->window = window;
     slot->owner = nullptr;
     ShowWindow(window, SW_HIDE);
-    if (hooks.addHideLog) {
-        hooks.addHideLog(window);
-    }
     if (const HWND owner = win::GetApplicationOwner(window);
-        owner != nullptr && IsWindowVisible(owner)) {
+        owner != nullptr && IsWindowVisible(owner) &&
+        (!hooks.addHideLog || hooks.addHideLog(owner))) {
         slot->owner = owner;
         ShowWindow(owner, SW_HIDE);
-        if (hooks.addHideLog) {
-            hooks.addHideLog(owner);
-        }
     }
 }
 

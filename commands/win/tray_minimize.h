@@ -16,7 +16,8 @@
 namespace velmado::commands {
 
 struct TrayMinimizeHooks {
-    std::function<void(HWND)> addHideLog;
+    // Logs a window before it is hidden; false when that failed (the window then stays).
+    std::function<bool(HWND)> addHideLog;
     // True: a left click brings a window back; false: a right click does.
     std::function<bool()> leftClickRestores;
     // A window came back from its icon.

@@ -69,10 +69,10 @@ void WindowShade::Proc_Shade(const TargetWindow& target) {
         return;
     }
     ShadeBar* bar = FreeBar();
-    if (bar == nullptr) {
+    const HWND window = target.window;
+    if (bar == nullptr || (hooks.addHideLog && !hooks.addHideLog(window))) {
         return;
     }
-    const HWND window = target.window;
     common::XYWH place = target.rect;
     if (IsZoomed(window)) {
         const common::Rect area = MonitorWorkArea(win::MonitorIndexOfWindow(window));
@@ -86,16 +86,11 @@ void WindowShade::Proc_Shade(const TargetWindow& target) {
     bar->owner = nullptr;
     ShowWindow(window, SW_HIDE);
     bar->Show();
-    if (hooks.addHideLog) {
-        hooks.addHideLog(window);
-    }
     if (const HWND owner = win::GetApplicationOwner(window);
-        owner != nullptr && IsWindowVisible(owner)) {
+        owner != nullptr && IsWindowVisible(owner) &&
+        (!hooks.addHideLog || hooks.addHideLog(owner))) {
         bar->owner = owner;
         ShowWindow(owner, SW_HIDE);
-        if (hooks.addHideLog) {
-            hooks.addHideLog(owner);
-        }
     }
     rules::SetWindowOpacity(bar->Handle(), 5 * options.opacityIndex + 5);
     win::ForceForeground(bar->Handle());

@@ -24,7 +24,8 @@ struct ShadeHooks {
     // A bar asks for its window back (Esc, a click on its button).
     std::function<void(HWND bar)> giveBackRequest;
     std::function<ShadeOptions()> options;
-    std::function<void(HWND)> addHideLog;
+    // Logs a window before it is hidden; false when that failed (the window then stays).
+    std::function<bool(HWND)> addHideLog;
     std::function<void()> actionFlash; // the main tray icon's shade image and sound
     // Shown on a bar when the shaded program has no icon; not owned.
     std::function<HICON()> fallbackIcon;

@@ -36,7 +36,10 @@ protected:
     void SetUp() override {
         E2ETest::SetUp();
         shade_.hooks.giveBackRequest = [this](HWND bar) { Aim(bar); };
-        shade_.hooks.addHideLog = [this](HWND window) { logged_.push_back(window); };
+        shade_.hooks.addHideLog = [this](HWND window) {
+            logged_.push_back(window);
+            return true;
+        };
         shade_.hooks.actionFlash = [this] { ++flashes_; };
     }
 

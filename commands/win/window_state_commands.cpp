@@ -57,15 +57,11 @@ std::wstring Confirmed(HWND owner, std::wstring arguments) {
 
 void ToggleTopmost(HWND window, rules::WindowStateList& topList) {
     if (!topList.Contains(window) && !win::IsTopmost(window)) {
-        if (win::SetTopmost(window, true)) {
-            topList.Add(window);
-            topList.Save();
+        if (topList.Record(window) && !win::SetTopmost(window, true)) {
+            topList.Forget(window);
         }
-    } else if (topList.Contains(window)) {
-        if (win::SetTopmost(window, false)) {
-            topList.Remove(window);
-            topList.Save();
-        }
+    } else if (topList.Contains(window) && win::SetTopmost(window, false)) {
+        topList.Forget(window);
     }
 }
 
@@ -74,12 +70,13 @@ void SetTransparency(HWND window, int item, rules::WindowStateList& transList) {
         return;
     }
     if (item != kTransparencyItems) {
-        rules::SetWindowOpacity(window, TransparencyPercent(item));
-        transList.Add(window);
-    } else if (transList.Remove(window)) {
+        if (transList.Record(window)) {
+            rules::SetWindowOpacity(window, TransparencyPercent(item));
+        }
+    } else if (transList.Contains(window)) {
         rules::SetWindowOpacity(window, 100);
+        transList.Forget(window);
     }
-    transList.Save();
 }
 
 void SetPriority(HWND window, int item) {

@@ -106,5 +106,19 @@ TEST_F(WindowStateCommandsTest, ClosingIsAwaitedWhileMessagesGoOn) {
     DestroyWindow(stays);
 }
 
+TEST_F(WindowStateCommandsTest, AWindowWhoseLogCannotBeWrittenIsLeftAsItIs) {
+    std::vector<std::wstring> errors;
+    rules::WindowStateList top(Folder() + L"無い\\Top.log");
+    rules::WindowStateList trans(Folder() + L"無い\\Trans.log");
+    top.errorLog = trans.errorLog = [&](const std::wstring& text) { errors.push_back(text); };
+    ToggleTopmost(window_.get(), top);
+    SetTransparency(window_.get(), 9, trans);
+    EXPECT_FALSE(win::IsTopmost(window_.get()));
+    EXPECT_EQ(GetWindowLongPtrW(window_.get(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+    EXPECT_TRUE(top.Windows().empty());
+    EXPECT_TRUE(trans.Windows().empty());
+    EXPECT_EQ(errors.size(), 2u);
+}
+
 } // namespace
 } // namespace velmado::commands

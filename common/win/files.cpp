@@ -4,9 +4,11 @@
 #include <shlobj.h>
 
 #include <array>
+#include <cstdint>
 
 #include "common/paths.h"
 #include "common/text.h"
+#include "common/window_log.h"
 #include "common/win/handles.h"
 #include "common/win/wow64.h"
 
@@ -92,6 +94,26 @@ bool PathDriveReady(const std::wstring& path) {
 
 bool SafeFileExists(const std::wstring& path) {
     return PathDriveReady(path) && IsFile(Attributes(path));
+}
+
+namespace {
+
+std::uint64_t FileTimeValue(const FILETIME& time) {
+    return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+} // namespace
+
+bool FileWrittenSinceBoot(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!PathDriveReady(path) ||
+        GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) == FALSE) {
+        return false;
+    }
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return common::WrittenSinceBoot(FileTimeValue(data.ftLastWriteTime), FileTimeValue(now),
+                                    GetTickCount64());
 }
 
 std::wstring LongPathName(const std::wstring& path) {

@@ -10,6 +10,9 @@ bool DriveReady(wchar_t drive);
 bool PathDriveReady(const std::wstring& path);
 // The file exists on a ready drive.
 bool SafeFileExists(const std::wstring& path);
+// The file was last written after the current boot; false when that cannot be told (see
+// WrittenSinceBoot).
+bool FileWrittenSinceBoot(const std::wstring& path);
 // The path with each component as the file system stores it (long names in their stored case).
 // A relative path is made absolute first; empty when that fails.
 std::wstring LongPathName(const std::wstring& path);

@@ -39,11 +39,6 @@ HWND TaskbarButton(HWND taskbar) {
     return taskbar == nullptr ? nullptr : FindWindowExW(taskbar, nullptr, L"Button", nullptr);
 }
 
-HWND DesktopView() {
-    HWND host = Shell().desktopHost;
-    return host == nullptr ? nullptr : FindWindowExW(host, nullptr, kDesktopViewClass, nullptr);
-}
-
 UINT AppBarState() {
     APPBARDATA data{};
     data.cbSize = sizeof(data);
@@ -76,6 +71,11 @@ bool PointOnAnyMonitor(int x, int y) {
 }
 
 } // namespace
+
+HWND DesktopView() {
+    HWND host = Shell().desktopHost;
+    return host == nullptr ? nullptr : FindWindowExW(host, nullptr, kDesktopViewClass, nullptr);
+}
 
 std::vector<HWND> TopLevelWindows() {
     std::vector<HWND> windows;

@@ -69,6 +69,8 @@ void SetDesktopTextColor(COLORREF color);
 void SetDesktopTextBkColor(COLORREF color);
 // 0 icons, 1 small icons, 2 list, 3 details; other modes do nothing.
 void SetDesktopIconView(int mode);
+// The desktop icon view window, or null when there is none.
+HWND DesktopView();
 // Hides or shows the desktop icon view; the view window, or null when there is none.
 HWND HideDesktopIcons(bool hide);
 

@@ -213,9 +213,9 @@ void DesktopCommands::Proc_TransTaskBar(int index, bool force) {
     ApplyTaskbarOpacity(index, force, startMenuOn, [&list](HWND window, bool translucent) {
         if (!translucent) {
             list.Remove(window);
-        } else if (list.Add(window)) {
-            list.Save();
+            return true;
         }
+        return list.Record(window);
     });
 }
 
@@ -236,12 +236,17 @@ void DesktopCommands::Proc_StartButtonText() {
 void DesktopCommands::PPDeskTopHideClick(bool hide) {
     context_.config.PPDeskTopHide = hide;
     if (win::Shell().desktopHost != nullptr) {
-        const HWND view = win::HideDesktopIcons(hide);
-        if (hide && view != nullptr) {
-            context_.hideLog(view);
-        }
+        ShowIconView(!hide);
     }
     context_.saveConfig();
+}
+
+// Logged before it goes, like every window the program hides; a failed log leaves it in sight.
+void DesktopCommands::ShowIconView(bool show) {
+    const HWND view = win::DesktopView();
+    if (show || (view != nullptr && context_.hideLog(view))) {
+        win::HideDesktopIcons(!show);
+    }
 }
 
 void DesktopCommands::PPDeskTopSmallClick(bool small) {
@@ -342,10 +347,7 @@ void DesktopCommands::StartDesktop() {
     if (IconIniExists() && config.PPDTPIconLoadS) {
         PPDTPIconLoadClick();
     }
-    const HWND view = win::HideDesktopIcons(config.PPDeskTopHide);
-    if (config.PPDeskTopHide && view != nullptr) {
-        context_.hideLog(view);
-    }
+    ShowIconView(!config.PPDeskTopHide);
 }
 
 void DesktopCommands::CloseDesktop() {

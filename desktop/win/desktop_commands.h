@@ -54,14 +54,15 @@ struct DesktopContext {
     // The frame of the modal settings dialogs.
     std::function<void(const std::function<void()>&)> modalDialog;
     std::function<void()> saveConfig;
-    // A shell window the program hid, into the hide log.
-    std::function<void(HWND)> hideLog;
+    // A shell window the program is about to hide, into the hide log; false when that failed
+    // (the window then stays).
+    std::function<bool(HWND)> hideLog;
     std::function<void(const std::wstring&)> errorLog;
 };
 
 // The shell's taskbar as the commands reach it; the real one by default.
 struct TaskbarAccess {
-    std::function<void(bool show, const std::function<void(HWND)>& hidden)> show;
+    std::function<void(bool show, const std::function<bool(HWND)>& hiding)> show;
     std::function<common::Rect()> place;
     std::function<common::Point()> cursor;
 };
@@ -139,6 +140,7 @@ public:
 
 private:
     bool UseChosenLayoutFile(bool save);
+    void ShowIconView(bool show);
 
     DesktopContext context_;
     desktop::WindowLayouts windowLayouts_; // ListViewDeskTopWindow and the recent layouts

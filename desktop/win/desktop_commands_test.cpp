@@ -58,13 +58,17 @@ protected:
                 },
             .modalDialog = [](const std::function<void()>& dialog) { dialog(); },
             .saveConfig = [this] { ++saves; },
-            .hideLog = [this](HWND window) { hideLog.push_back(window); },
+            .hideLog =
+                [this](HWND window) {
+                    hideLog.push_back(window);
+                    return true;
+                },
             .errorLog = [this](const std::wstring& text) { errors.push_back(text); }});
         desktop->taskbar = {.show =
-                                [this](bool show, const std::function<void(HWND)>& hidden) {
+                                [this](bool show, const std::function<bool(HWND)>& hiding) {
                                     shown.push_back(show);
                                     if (!show) {
-                                        hidden(kTaskbar);
+                                        hiding(kTaskbar);
                                     }
                                 },
                             .place = [] { return kTaskbarPlace; },

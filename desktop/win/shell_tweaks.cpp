@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cwctype>
+#include <vector>
 
 #include "common/win/remote_messages.h"
 #include "common/windows_version.h"
@@ -80,17 +81,14 @@ LRESULT SendToView(HWND view, UINT message, WPARAM wParam = 0, LPARAM lParam = 0
 
 } // namespace
 
-void ShowTaskbar(bool show, const std::function<void(HWND)>& hidden) {
+void ShowTaskbar(bool show, const std::function<bool(HWND)>& hiding) {
     const HWND taskbar = win::FindTaskbar();
     const HWND startButton = SeparateStartButton();
     for (const HWND window : {taskbar, startButton}) {
-        if (window == nullptr) {
+        if (window == nullptr || (!show && hiding && !hiding(window))) {
             continue;
         }
         ShowWindowAsync(window, show ? (window == taskbar ? SW_RESTORE : SW_SHOW) : SW_HIDE);
-        if (!show && hidden) {
-            hidden(window);
-        }
     }
 }
 
@@ -104,30 +102,37 @@ common::Rect TaskbarPlace() {
 }
 
 void ApplyTaskbarOpacity(int index, bool force, bool startMenuOption,
-                         const std::function<void(HWND, bool)>& translucent) {
+                         const std::function<bool(HWND, bool)>& translucent) {
     const int percent = TaskbarPercent(index);
-    for (const win::TaskbarSlot& slot : win::Shell().taskbars) {
-        if (slot.window != nullptr && IsWindow(slot.window) &&
-            ChangesTaskbar(percent, IsLayered(slot.window), force)) {
-            rules::SetWindowOpacity(slot.window, percent);
-        }
-    }
     const int menuPercent = StartMenuPercent(percent, startMenuOption);
-    ApplyToStartMenu(ModernStartMenu(), menuPercent, force);
-    ApplyToStartMenu(WindowWithChild(L"DV2ControlHost", L"Desktop User Pane"), menuPercent, force);
-    ApplyToStartMenu(WindowWithChild(L"BaseBar", L"MenuSite"), menuPercent, force);
-    if (!translucent) {
-        return;
-    }
-    if (const HWND taskbar = win::FindTaskbar()) {
-        translucent(taskbar, percent < 100);
-    }
+    // Recorded before they change, so that an end in between leaves nothing unrecorded.
+    std::vector<HWND> unrecorded;
+    const auto record = [&](HWND window, int windowPercent) {
+        if (window != nullptr && translucent && !translucent(window, windowPercent < 100)) {
+            unrecorded.push_back(window);
+        }
+    };
+    record(win::FindTaskbar(), percent);
     HWND classic = FindWindowW(L"DV2ControlHost", nullptr);
     if (classic == nullptr) {
         classic = FindWindowW(L"BaseBar", nullptr);
     }
-    if (classic != nullptr) {
-        translucent(classic, menuPercent < 100);
+    record(classic, menuPercent);
+    const auto recorded = [&](HWND window) {
+        return std::find(unrecorded.begin(), unrecorded.end(), window) == unrecorded.end();
+    };
+    for (const win::TaskbarSlot& slot : win::Shell().taskbars) {
+        if (slot.window != nullptr && IsWindow(slot.window) && recorded(slot.window) &&
+            ChangesTaskbar(percent, IsLayered(slot.window), force)) {
+            rules::SetWindowOpacity(slot.window, percent);
+        }
+    }
+    for (const HWND menu :
+         {ModernStartMenu(), WindowWithChild(L"DV2ControlHost", L"Desktop User Pane"),
+          WindowWithChild(L"BaseBar", L"MenuSite")}) {
+        if (recorded(menu)) {
+            ApplyToStartMenu(menu, menuPercent, force);
+        }
     }
 }
 

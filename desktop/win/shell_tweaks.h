@@ -13,14 +13,15 @@ namespace velmado::desktop {
 
 // Hides the primary taskbar and a separate start button, each recorded by `hidden`; or shows
 // them again. Taskbars of other monitors stay.
-void ShowTaskbar(bool show, const std::function<void(HWND)>& hidden);
+void ShowTaskbar(bool show, const std::function<bool(HWND)>& hiding);
 // Where the primary taskbar is, hidden or not.
 common::Rect TaskbarPlace();
 
 // Sets every taskbar and the start menu to the opacity of index 1..19 (ChangesTaskbar,
-// ChangesStartMenu); `translucent` records a shell window that is (or is no longer) translucent.
+// ChangesStartMenu). `translucent` first records the primary taskbar and the classic start menu
+// as translucent (or no longer); a window it could not record (false) is left as it is.
 void ApplyTaskbarOpacity(int index, bool force, bool startMenuOption,
-                         const std::function<void(HWND, bool translucent)>& translucent);
+                         const std::function<bool(HWND, bool translucent)>& translucent);
 
 // Keeps the start button's text for the mode (StartButtonText); mode 0 does nothing.
 void KeepStartButtonText(int mode, const std::wstring& ownText);

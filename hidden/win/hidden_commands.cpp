@@ -30,7 +30,7 @@ HiddenCommands::HiddenCommands(HiddenCommandsContext context)
         }
     };
 
-    const auto addHideLog = [this](HWND window) { hiddenWindows_.Proc_AddHideLog(window); };
+    const auto addHideLog = [this](HWND window) { return hiddenWindows_.Proc_AddHideLog(window); };
     const auto fallbackIcon = [this] { return ctx_.trayImage(ctx_.fallbackImage); };
     windowShade_.hooks = {
         .giveBackRequest = [this](HWND bar) { ShadeOrUnshade(bar); },
@@ -60,7 +60,6 @@ HiddenCommands::HiddenCommands(HiddenCommandsContext context)
 
 void HiddenCommands::StartHiddenWindows() {
     Proc_MinTrayLoad();
-    hiddenWindows_.TakeOverHideLog();
     hideForm_.LoadSettings();
     MDeskTopC = 1;
 }

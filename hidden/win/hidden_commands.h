@@ -4,6 +4,7 @@
 // Whatever they hide goes into the hide log, and the end of the run gives it all back.
 //
 //   hidden::HiddenCommands hidden(context);
+//   hidden.TakeOverHideLog();             // the creation of a resident run's main form
 //   hidden.StartHiddenWindows();          // the start of a resident run
 //   hidden.PPHideClick(target);           // a command on the target
 //   hidden.Proc_DeleteHide();             // the main timer, before a pass
@@ -62,8 +63,11 @@ public:
     HiddenCommands(const HiddenCommands&) = delete;
     HiddenCommands& operator=(const HiddenCommands&) = delete;
 
-    // The start of a resident run: the programs that go to the tray when minimised, what an
-    // earlier run left hidden, and the dual desktop's settings; desktop 1 shows.
+    // The creation of a resident run's main form, before anything can hide a window: what a run
+    // of this boot that ended abnormally left hidden joins the hide log.
+    void TakeOverHideLog() { hiddenWindows_.TakeOverHideLog(); }
+    // The start of a resident run: the programs that go to the tray when minimised and the dual
+    // desktop's settings; desktop 1 shows.
     void StartHiddenWindows();
     // The desktop icon shows exactly while the dual desktop is on.
     void ShowDualDeskTopIcon(bool on);
@@ -103,8 +107,9 @@ public:
                          const common::XYWH& rect) {
         hiddenWindows_.Proc_HideWindow(window, caption, className, rect);
     }
-    // Something else the program hides (the taskbar, the desktop icon view) goes into the log.
-    void Proc_AddHideLog(HWND window) { hiddenWindows_.Proc_AddHideLog(window); }
+    // Something else the program is about to hide (the taskbar, the desktop icon view) goes into
+    // the log first; false when that failed.
+    bool Proc_AddHideLog(HWND window) { return hiddenWindows_.Proc_AddHideLog(window); }
     bool InHideLog(HWND window) const { return hiddenWindows_.InHideLog(window); }
     // -1 when no list holds the window.
     int Func_FindItemHide(HWND window) const { return hiddenWindows_.Func_FindItemHide(window); }

@@ -255,5 +255,23 @@ TEST_F(HiddenCommandsTest, TheEndGivesBackWhatTheListTheShadeAndTheTrayHidAndDro
     EXPECT_FALSE(win::SafeFileExists(files_.hideLog));
 }
 
+TEST_F(HiddenCommandsTest, NothingIsHiddenWhileTheHideLogCannotBeWritten) {
+    TestWindow listed(L"隠す窓");
+    TestWindow shaded(L"巻く窓");
+    TestWindow trayed(L"トレイの窓");
+    files_.hideLog = Path(L"無い\\Hide.log");
+    HiddenCommands& hidden = Make();
+    offered_ = {listed.get()};
+    hidden.PPAllHideClick();
+    hidden.PPShadeClick(Target(shaded.get()));
+    hidden.PPTaskTrayClick(Target(trayed.get()));
+    for (const TestWindow* window : {&listed, &shaded, &trayed}) {
+        EXPECT_TRUE(Shows(*window)) << "hidden without a record of it";
+    }
+    EXPECT_EQ(errors_.size(), 3u);
+    EXPECT_EQ(FindWindowW(kBarClass, L"巻く窓"), nullptr) << "a bar for a window left as it was";
+    errors_.clear();
+}
+
 } // namespace
 } // namespace velmado::hidden

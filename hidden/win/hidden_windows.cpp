@@ -6,9 +6,6 @@
 
 #include "common/win/files.h"
 #include "common/win/window_identity.h"
-#include "storage/line_list.h"
-#include "storage/text_codec.h"
-#include "storage/win/ansi_code_page.h"
 #include "storage/win/file_io.h"
 
 namespace velmado::hidden {
@@ -23,43 +20,33 @@ bool HiddenStill(HWND window) {
     return IsWindow(window) && !IsWindowVisible(window);
 }
 
-// The handles Hide.log names; nothing when it cannot be read.
-std::optional<std::vector<HWND>> ReadHideLog(const std::wstring& path) {
-    const storage::FileBytes read = storage::ReadFileBytes(path);
-    if (!read.status) {
-        return std::nullopt;
-    }
-    const storage::DecodedText text =
-        storage::DecodeText(read.bytes, storage::SystemAnsiCodePage(), storage::Encoding::Ansi);
-    std::vector<HWND> windows;
-    for (const WindowId window : ParseHideLog(storage::ParseLines(text.text))) {
-        windows.push_back(ToHandle(window));
-    }
-    return windows;
-}
-
 } // namespace
 
-void HiddenWindows::TakeOverHideLog() {
-    const auto logged = ReadHideLog(ListBoxHideLog.LogPath());
-    if (!logged) {
-        return;
-    }
-    for (const HWND window : *logged) {
-        if (HiddenStill(window)) {
-            ListBoxHideLog.Add(window);
+HiddenWindows::HiddenWindows(std::wstring hideLogPath) : ListBoxHideLog(std::move(hideLogPath)) {
+    ListBoxHideLog.errorLog = [this](const std::wstring& text) {
+        if (errorLog) {
+            errorLog(text);
         }
-    }
-    if (ListBoxHideLog.Windows() == *logged) {
-        return;
-    }
-    SaveHideLog();
+    };
+}
+
+void HiddenWindows::TakeOverHideLog() {
+    ListBoxHideLog.TakeOver(HiddenStill);
 }
 
 bool HiddenWindows::HideInto(int list, bool atTop, HWND window, const std::wstring& caption,
                              const std::wstring& className) {
+    // Logged before it is hidden, so that an end in between leaves nothing hidden unlogged; a
+    // window that is not visible is not ours to show again.
+    const bool logged = InHideLog(window);
+    if (!IsWindowVisible(window) || !Proc_AddHideLog(window)) {
+        return false;
+    }
     if (ShowWindow(window, SW_HIDE) == FALSE) {
-        return false; // it was not visible: not ours to show again
+        if (!logged && ListBoxHideLog.Remove(window)) {
+            SaveHideLog(); // it went out of sight by itself meanwhile
+        }
+        return false;
     }
     HiddenEntry entry{caption, className, ToId(window)};
     if (atTop) {
@@ -67,7 +54,6 @@ bool HiddenWindows::HideInto(int list, bool atTop, HWND window, const std::wstri
     } else {
         lists_.Append(list, std::move(entry));
     }
-    Proc_AddHideLog(window);
     return true;
 }
 
@@ -179,10 +165,8 @@ void HiddenWindows::Proc_DeleteHide() {
     }
 }
 
-void HiddenWindows::Proc_AddHideLog(HWND window) {
-    if (ListBoxHideLog.Add(window)) {
-        SaveHideLog();
-    }
+bool HiddenWindows::Proc_AddHideLog(HWND window) {
+    return ListBoxHideLog.Record(window);
 }
 
 int HiddenWindows::Func_FindItemHide(HWND window) const {
@@ -190,7 +174,7 @@ int HiddenWindows::Func_FindItemHide(HWND window) const {
 }
 
 void HiddenWindows::ShowHideLogFile() {
-    if (const auto logged = ReadHideLog(ListBoxHideLog.LogPath())) {
+    if (const auto logged = ListBoxHideLog.ReadLog()) {
         for (const HWND window : *logged) {
             if (IsWindow(window)) {
                 ShowWindow(window, SW_SHOW);

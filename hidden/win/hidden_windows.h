@@ -17,7 +17,7 @@ namespace velmado::hidden {
 
 class HiddenWindows {
 public:
-    explicit HiddenWindows(std::wstring hideLogPath) : ListBoxHideLog(std::move(hideLogPath)) {}
+    explicit HiddenWindows(std::wstring hideLogPath);
     HiddenWindows(const HiddenWindows&) = delete;
     HiddenWindows& operator=(const HiddenWindows&) = delete;
 
@@ -25,8 +25,8 @@ public:
     std::function<void()> OnListsChanged;
     std::function<void(const std::wstring&)> errorLog;
 
-    // The start of a resident run: an earlier run's hide log keeps the entries whose windows
-    // still exist and are hidden, so that an abnormal end loses none of them.
+    // The start of a resident run: the hide log of a run of this boot that did not end normally
+    // keeps the entries whose windows still exist and are hidden; this run's end shows them.
     void TakeOverHideLog();
 
     // Hides a window into the hidden-window list (at its top), and its visible application owner
@@ -49,7 +49,9 @@ public:
     // Drops the entries of windows that are visible again or gone, from the lists and the log.
     void Proc_DeleteHide();
 
-    void Proc_AddHideLog(HWND window);
+    // Before a window is hidden: false when the log could not be written (the window is then
+    // left as it is; the error is reported).
+    bool Proc_AddHideLog(HWND window);
     bool InHideLog(HWND window) const { return ListBoxHideLog.Contains(window); }
     // -1 when no list holds the window.
     int Func_FindItemHide(HWND window) const;

@@ -143,5 +143,18 @@ TEST_F(HiddenWindowsModelTest, AnEarlierRunsLogKeepsTheWindowsThatAreStillHidden
     EXPECT_FALSE(windows_.HideLogFileExists());
 }
 
+TEST_F(HiddenWindowsModelTest, AWindowWhoseHideLogCannotBeWrittenStaysInSight) {
+    Probe probe = Probe::Start(L"--caption 見えたまま --rect 100,100,300,200");
+    HiddenWindows unwritable(ScratchFolder() + L"無い\\Hide.log");
+    std::vector<std::wstring> errors;
+    unwritable.errorLog = [&](const std::wstring& text) { errors.push_back(text); };
+    unwritable.Proc_HideWindow(probe.Window(), L"見えたまま", L"VelmadoProbe",
+                               {100, 100, 300, 200});
+    EXPECT_TRUE(IsWindowVisible(probe.Window())) << "hidden without a record of it";
+    EXPECT_TRUE(unwritable.Lists().List(hidden::kHiddenList).empty());
+    EXPECT_FALSE(unwritable.InHideLog(probe.Window()));
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 } // namespace
 } // namespace velmado::e2e

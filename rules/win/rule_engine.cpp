@@ -205,11 +205,8 @@ void RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std::wstri
         }
         break;
     case ActionKind::Opacity:
-        if (!iconic) {
+        if (!iconic && trans_.Record(window)) {
             SetWindowOpacity(window, rule.action.opacityPercent);
-            if (trans_.Add(window)) {
-                trans_.Save();
-            }
             acted = true;
         }
         break;
@@ -306,9 +303,8 @@ void RuleEngine::MakeTopmost(HWND window) {
     if (top_.Contains(window) || win::IsTopmost(window)) {
         return;
     }
-    if (win::BringForwardAndWait(window) && win::SetTopmost(window, true)) {
-        top_.Add(window);
-        top_.Save();
+    if (win::BringForwardAndWait(window) && top_.Record(window) && !win::SetTopmost(window, true)) {
+        top_.Forget(window);
     }
 }
 
