@@ -69,6 +69,13 @@ HWND ShadeBarOf(DWORD processId) {
     return nullptr;
 }
 
+// The bar shows after its window has gone: waits for it.
+HWND WaitForShadeBar(DWORD processId) {
+    HWND bar = nullptr;
+    WaitUntil([&] { return (bar = ShadeBarOf(processId)) != nullptr; });
+    return bar;
+}
+
 class MouseHookTest : public E2ETest {
 protected:
     void StartWith(const std::wstring& config) {
@@ -103,7 +110,7 @@ TEST_F(MouseHookTest, AMiddleClickOnTheCaptionShadesAProbeAndNotepadAndOneOnTheB
         ClickAt(window, HTCAPTION, {place.left + place.width / 2, place.top}, "click 2");
         ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(window); }))
             << "not shaded: " << Describe(window);
-        const HWND bar = ShadeBarOf(velmado_.Id());
+        const HWND bar = WaitForShadeBar(velmado_.Id());
         ASSERT_NE(bar, nullptr) << "no shade bar";
         const Rect barPlace = WindowRectOf(bar);
         XMouse(At({barPlace.left + barPlace.width / 2, barPlace.top + barPlace.height / 2}) +
@@ -182,7 +189,7 @@ TEST_F(MouseHookTest, AnUnshadeFromABarWhileASettingsDialogIsOpenShadesNothingEl
     const Rect place = WindowRectOf(shaded.Window());
     ClickAt(shaded.Window(), HTCAPTION, {place.left + place.width / 2, place.top}, "click 2");
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(shaded.Window()); }));
-    const HWND bar = ShadeBarOf(velmado_.Id());
+    const HWND bar = WaitForShadeBar(velmado_.Id());
     ASSERT_NE(bar, nullptr);
     const HWND dialog = AimThenOpenADialog(velmado_, aimed);
     ASSERT_NE(dialog, nullptr);

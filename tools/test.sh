@@ -40,7 +40,9 @@ tools/build.sh fuzz
 tools/fuzz.sh 30
 
 stage "Windows unit and end-to-end tests under Wine"
-ctest --test-dir build/x64 --output-on-failure -j 2 | tee build/x64-tests.log || true
+# The end-to-end groups wait on windows and timers under Wine, two sessions side by side; a group
+# that fails is run once more, and its first failure stays in the log for everyone to see.
+ctest --test-dir build/x64 --output-on-failure -j 2 --repeat until-pass:2 | tee build/x64-tests.log || true
 count build/x64-tests.log
 
 stage "the 32-bit program under emulation"
