@@ -24,7 +24,7 @@ desktop::DesktopContext TrayForm::DesktopContext() {
                                              .transTaskBarLevels = menuArrays_.MPPTransTaskBar,
                                              .startButtonModes = menuArrays_.MPPStartButton};
             },
-        .translucentWindows = ListBoxTrans,
+        .translucentWindows = rules_.ListBoxTrans,
         .owner = [this] { return form_.Handle(); },
         .runPass = [this](const rules::PassRequest& request) { return RunPass(request); },
         .modalDialog = [this](const std::function<void()>& dialog) { ModalSettingsDialog(dialog); },
@@ -84,7 +84,7 @@ void TrayForm::BindDesktopCommands() {
        [this] { desktop_.RunSystemCommandLater(desktop::ScreenSaverCommand()); });
     on(TrayItem::PPMonPow,
        [this] { desktop_.RunSystemCommandLater(desktop::MonitorsOffCommand()); });
-    ruleEngine_.hooks.hideTaskbar = [this] { desktop_.HideTaskbarForRule(); };
+    rules_.engine.hooks.hideTaskbar = [this] { desktop_.HideTaskbarForRule(); };
 }
 
 } // namespace velmado::app

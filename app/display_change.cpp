@@ -28,20 +28,21 @@ monitors::DisplayContext TrayForm::DisplayContext() {
                   .checkWorkAreas = [this] { snapForm_.Func_CheckDesktop(false); },
                   .restoreIcons = [this] { desktop_.RestoreIconsForDesktopSize(); },
                   .resumeInput = [this] { ResumeInput(); },
-                  .rulesAfresh = [this] { ruleEngine_.Proc_AllDeleteWindow(); }},
+                  .rulesAfresh = [this] { rules_.engine.Proc_AllDeleteWindow(); }},
         .ruleFile = {.current = program_.ruleFilePath,
                      .use =
                          [this](const std::wstring& path) {
                              if (!path.empty()) {
                                  program_.ruleFilePath = path;
-                                 ruleStore_.AddRecent(path);
+                                 rules_.store.AddRecent(path);
                              }
                              windowForm_.Proc_WindowFileChange(0);
                          },
                      .choose = [this] { windowForm_.TBOpenClick(); },
                      .forDesktop =
                          [this] {
-                             return ruleStore_.RuleFileForDesktop(win::Screen::Get().DesktopRect());
+                             return rules_.store.RuleFileForDesktop(
+                                 win::Screen::Get().DesktopRect());
                          }},
         .owner = [this] { return form_.Handle(); },
         .modalDialog = [this](const std::function<void()>& dialog) { ModalSettingsDialog(dialog); },

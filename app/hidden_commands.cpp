@@ -29,17 +29,17 @@ void TrayForm::BindHiddenCommands() {
     auto onWindowMenu = [this](commands::WindowMenuItem id, void (hidden::HiddenCommands::*command)(
                                                                 const commands::TargetWindow&)) {
         windowCommands_.Bind(id,
-                     [this, command](ui::MenuItem&, const commands::TargetWindow& target) {
-                         (hidden_.*command)(target);
-                     });
+                             [this, command](ui::MenuItem&, const commands::TargetWindow& target) {
+                                 (hidden_.*command)(target);
+                             });
     };
     onWindowMenu(PPHide, &hidden::HiddenCommands::PPHideClick);
     onWindowMenu(PPTaskTray, &hidden::HiddenCommands::PPTaskTrayClick);
     onWindowMenu(PPShade, &hidden::HiddenCommands::PPShadeClick);
     windowCommands_.Bind(PPMinTray,
-                 [this](ui::MenuItem& sender, const commands::TargetWindow& target) {
-                     hidden_.PPMinTrayClick(sender.Checked(), target);
-                 });
+                         [this](ui::MenuItem& sender, const commands::TargetWindow& target) {
+                             hidden_.PPMinTrayClick(sender.Checked(), target);
+                         });
 
     auto onTray = [this](TrayItem id, void (hidden::HiddenCommands::*command)()) {
         Item(id).OnClick = [this, command](ui::MenuItem&) { (hidden_.*command)(); };
@@ -51,15 +51,15 @@ void TrayForm::BindHiddenCommands() {
     onTray(TrayItem::PPDualDeskTop, &hidden::HiddenCommands::PPDualDeskTopClick);
 
     eventHook_.OnMinimizeStart = [this](HWND window) { hidden_.Proc_MinTray(window); };
-    ruleEngine_.hooks.hideWindow = [this](HWND window, const common::XYWH& rect,
-                                          const std::wstring& className,
-                                          const std::wstring& caption) {
+    rules_.engine.hooks.hideWindow = [this](HWND window, const common::XYWH& rect,
+                                            const std::wstring& className,
+                                            const std::wstring& caption) {
         hidden_.Proc_HideWindow(window, caption, className, rect);
     };
-    ruleEngine_.hooks.isHiddenByProgram = [this](HWND window) {
+    rules_.engine.hooks.isHiddenByProgram = [this](HWND window) {
         return hidden_.Func_FindItemHide(window) != -1;
     };
-    ruleEngine_.hooks.isInHideLog = [this](HWND window) { return hidden_.InHideLog(window); };
+    rules_.engine.hooks.isInHideLog = [this](HWND window) { return hidden_.InHideLog(window); };
 }
 
 } // namespace velmado::app

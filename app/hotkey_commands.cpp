@@ -66,8 +66,9 @@ void TrayForm::HookHotKeyHotKey(int index) {
         }
         break;
     case Tray:
-        windowCommands_.ActOnTarget(
-            nullptr, [this](const commands::TargetWindow& target) { hidden_.PPTaskTrayClick(target); });
+        windowCommands_.ActOnTarget(nullptr, [this](const commands::TargetWindow& target) {
+            hidden_.PPTaskTrayClick(target);
+        });
         break;
     case WindowList:
         windowList_.Proc_WindowListPopup(form_.Handle(), input::WindowListMode::Activation);
@@ -85,7 +86,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
     case WindowListW:
         // The target the last lookup found (the main timer keeps it up to date).
         windowList_.Proc_WindowListPopup(windowCommands_.TargetRecord().window,
-                             input::WindowListMode::WindowMenu);
+                                         input::WindowListMode::WindowMenu);
         break;
     case Direct:
         directForm_.PPDirectClick();

@@ -24,12 +24,12 @@ input::MouseCommandsContext TrayForm::MouseContext() {
             .hide = [this](const TargetWindow& target) { hidden_.PPHideClick(target); },
             .toggleTopmost =
                 [this](const TargetWindow& target) {
-                    commands::ToggleTopmost(target.window, ListBoxTop);
+                    commands::ToggleTopmost(target.window, rules_.ListBoxTop);
                 },
             .trayMinimize = [this](const TargetWindow& target) { hidden_.PPTaskTrayClick(target); },
             .setTransparency =
                 [this](const TargetWindow& target, int item) {
-                    commands::SetTransparency(target.window, item, ListBoxTrans);
+                    commands::SetTransparency(target.window, item, rules_.ListBoxTrans);
                 },
             .shadeOrUnshade = [this](HWND aimed) { hidden_.ShadeOrUnshade(aimed); },
             .showDeskTop =

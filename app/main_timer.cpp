@@ -43,7 +43,7 @@ private:
 } // namespace
 
 void TrayForm::TimerMainTimer() {
-    ++tickCount_;
+    record_.Tick();
     if (TabletModeStep()) {
         return;
     }
@@ -129,7 +129,7 @@ void TrayForm::ProcessingStep() {
     TrackEventList();
     if (FProcEdge) {
         dialogPlacement_.Proc_DeleteDialog();
-        ruleEngine_.Proc_DeleteWindow();
+        rules_.engine.Proc_DeleteWindow();
         hidden_.Proc_DeleteHide();
         directForm_.Proc_ChangeWindow();
         Proc_DeleteState();
@@ -247,7 +247,7 @@ void TrayForm::Proc_DeleteState() {
         windowCommands_.DropVanishedUndo();
     }
     std::erase_if(ListBoxEvent, [](HWND window) { return !IsWindow(window); });
-    const std::vector<HWND> topmost = ListBoxTop.Windows();
+    const std::vector<HWND> topmost = rules_.ListBoxTop.Windows();
     for (auto it = topmost.rbegin(); it != topmost.rend(); ++it) {
         const bool exists = IsWindow(*it) != FALSE;
         if (exists && config_.FMouseHook) {
@@ -256,15 +256,15 @@ void TrayForm::Proc_DeleteState() {
         if (exists) {
             win::SetTopmost(*it, false);
         }
-        ListBoxTop.Remove(*it);
-        ListBoxTop.Save();
+        rules_.ListBoxTop.Remove(*it);
+        rules_.ListBoxTop.Save();
     }
     hidden_.CleanUp();
-    const std::vector<HWND> translucent = ListBoxTrans.Windows();
+    const std::vector<HWND> translucent = rules_.ListBoxTrans.Windows();
     for (auto it = translucent.rbegin(); it != translucent.rend(); ++it) {
         if (!IsWindow(*it)) {
-            ListBoxTrans.Remove(*it);
-            ListBoxTrans.Save();
+            rules_.ListBoxTrans.Remove(*it);
+            rules_.ListBoxTrans.Save();
         }
     }
 }

@@ -104,7 +104,7 @@ void TrayForm::SetupTray() {
     BindTrayCommands();
     ui::DisableUnhandled(PPRMenu.Items()); // commands whose features come later
     TimerWClick.OnTimer = [this] { TimerWClickTimer(); };
-    ruleEngine_.hooks.actionFlash = [this] { Proc_ActionTrayIcon(kTrayImageRuleApplied); };
+    rules_.engine.hooks.actionFlash = [this] { Proc_ActionTrayIcon(kTrayImageRuleApplied); };
 }
 
 ui::MenuItem& TrayForm::Item(TrayItem id) const {
@@ -182,7 +182,7 @@ void TrayForm::BindTrayCommands() {
     });
     on(TrayItem::PPConfigSnap, [this](ui::MenuItem&) { workAreas_.PPConfigSnapClick(); });
     on(TrayItem::PPMonitorSwap, [this](ui::MenuItem&) { windowCommands_.PPMonitorSwapClick(); });
-    on(TrayItem::PPAllWindowLoad, [this](ui::MenuItem&) { ruleEngine_.Proc_AllDeleteWindow(); });
+    on(TrayItem::PPAllWindowLoad, [this](ui::MenuItem&) { rules_.engine.Proc_AllDeleteWindow(); });
     on(TrayItem::PPConfigWindow, [this](ui::MenuItem&) { ShowRuleEditor(0); });
     on(TrayItem::PPShowDeskTop, [](ui::MenuItem&) {
         keybd_event(VK_LWIN, 0, 0, 0);
@@ -379,7 +379,7 @@ void TrayForm::PPRMenuPopup() {
 
     FillMonitorEntries(menuArrays_, MonitorEntries());
 
-    FillRecentFiles(menuArrays_.MPPWindowFile, ruleStore_.Recent());
+    FillRecentFiles(menuArrays_.MPPWindowFile, rules_.store.Recent());
     FillRecentFiles(menuArrays_.MPPProfile, display_.RecentProfiles());
 }
 

@@ -20,7 +20,7 @@ void TrayForm::BindDialogPlacement() {
     };
     hooks.ruleMatches = [this](const std::wstring& program, const std::wstring& caption,
                                const std::wstring& className, const std::wstring& style) {
-        return ruleEngine_.Func_FindItemWindow(program, caption, className, style) >= 0;
+        return rules_.engine.Func_FindItemWindow(program, caption, className, style) >= 0;
     };
     hooks.centre = [this](HWND dialog) { workAreas_.CentreDialog(dialog); };
     hooks.actionFlash = [this] { Proc_ActionTrayIcon(kTrayImageRuleApplied); };

@@ -30,15 +30,13 @@ constexpr ULONGLONG kNewWindowPatienceMs = 2000;
 
 TrayForm::TrayForm(Program& program)
     : program_(program), errorLog_(program.files.errorLog, IsDebug(program.arguments)),
-      form_(kMainFormClass, kMainFormCaption), ListBoxTop(program.files.topLog),
-      ListBoxTrans(program.files.transLog), ruleStore_(program.files),
-      ruleEngine_(ruleList_, ListBoxTop, ListBoxTrans), pass_(PassSettings(), PassTargets()),
-      windowCommands_(WindowCommandsContext()),
+      form_(kMainFormClass, kMainFormCaption), rules_(program.files),
+      pass_(PassSettings(), PassTargets()), windowCommands_(WindowCommandsContext()),
       windowForm_(
-          {.rules = ruleList_,
-           .listCheck = FListCheck,
-           .engine = ruleEngine_,
-           .store = ruleStore_,
+          {.rules = rules_.list,
+           .listCheck = rules_.FListCheck,
+           .engine = rules_.engine,
+           .store = rules_.store,
            .ruleFilePath = program.ruleFilePath,
            .files = program.files,
            .programFolder = win::ProgramFolder(),
@@ -77,14 +75,13 @@ TrayForm::TrayForm(Program& program)
         startupDelay_.SetEnabled(false);
         FinishStartup();
     };
-    passJournalMessage_ = RegisterWindowMessageW(kPassJournalMessage);
     SetupTray();
     BindWindowEvents();
     BindDialogPlacement();
     eventHook_.OnForeground = [this] { mouse_.ForegroundChanged(); };
 
-    ruleEngine_.hooks.resident = Resident();
-    ruleEngine_.hooks.taskbarHidden = [this] { return desktop_.TaskbarHidden(); };
+    rules_.engine.hooks.resident = Resident();
+    rules_.engine.hooks.taskbarHidden = [this] { return desktop_.TaskbarHidden(); };
 }
 
 rules::PassSettings TrayForm::PassSettings() {
@@ -108,8 +105,8 @@ rules::PassTargets TrayForm::PassTargets() {
             .moveWindow =
                 [this](HWND window, const std::wstring& exe, const std::wstring& caption,
                        const std::wstring& className, const common::XYWH& rect) {
-                    lastPassWindows_.push_back(window);
-                    ruleEngine_.Proc_MoveWindow(window, exe, caption, className, rect);
+                    record_.HandedOn(window);
+                    rules_.engine.Proc_MoveWindow(window, exe, caption, className, rect);
                 },
             .snapMoveWindow =
                 [this](HWND window, const std::wstring& program, const std::wstring& caption,
@@ -119,7 +116,7 @@ rules::PassTargets TrayForm::PassTargets() {
             .positionFixed =
                 [this](HWND window) {
                     std::wstring kind;
-                    return ruleEngine_.Func_FixedPosSize(window, kind) &&
+                    return rules_.engine.Func_FixedPosSize(window, kind) &&
                            (kind == L"位置" || kind == L"位置大きさ");
                 },
             .closeMainForm = [this] { form_.Close(); }};
@@ -169,7 +166,7 @@ void TrayForm::FormCreate() {
     win::FindStartButton();
 
     Proc_ConfigLoad();
-    ruleStore_.LoadRecent();
+    rules_.store.LoadRecent();
     Proc_DatLoad();
     // Also in the one-shot run: the pass reads the editor's settings (dialog rectangles).
     if (!windowForm_.Create()) {
@@ -246,8 +243,8 @@ void TrayForm::Proc_ConfigLoad() {
 
 // Loads the rule file in use; every rule then acts afresh.
 void TrayForm::Proc_DatLoad() {
-    rules::LoadedRules loaded = ruleStore_.Load(program_.ruleFilePath);
-    ruleList_ = std::move(loaded.rules);
+    rules::LoadedRules loaded = rules_.store.Load(program_.ruleFilePath);
+    rules_.list = std::move(loaded.rules);
     if (loaded.dropped > 0) {
         Proc_ErrorLog(program_.ruleFilePath + L": " + std::to_wstring(loaded.dropped) +
                       L" 件のルールは上限 1000 件を超えるため読み込みませんでした");
@@ -255,7 +252,7 @@ void TrayForm::Proc_DatLoad() {
     if (!loaded.error.empty()) {
         Proc_ErrorLog(loaded.error);
     }
-    ruleEngine_.Proc_AllDeleteWindow();
+    rules_.engine.Proc_AllDeleteWindow();
 }
 
 void TrayForm::Proc_ConfigSave() {
@@ -299,22 +296,24 @@ void TrayForm::FormCloseQuery() {
 // Other programs' windows lose the topmost state and the translucency the program gave them, and
 // whatever it hid (in the tray, behind a shade bar, in a list or only in the hide log) shows again.
 void TrayForm::UndoWindowStates() {
-    for (auto it = ListBoxTop.Windows().rbegin(); it != ListBoxTop.Windows().rend(); ++it) {
+    for (auto it = rules_.ListBoxTop.Windows().rbegin(); it != rules_.ListBoxTop.Windows().rend();
+         ++it) {
         if (IsWindow(*it)) {
             win::SetTopmost(*it, false);
         }
     }
-    ListBoxTop.Clear();
-    DeleteFileW(ListBoxTop.LogPath().c_str());
-    for (auto it = ListBoxTrans.Windows().rbegin(); it != ListBoxTrans.Windows().rend(); ++it) {
+    rules_.ListBoxTop.Clear();
+    DeleteFileW(rules_.ListBoxTop.LogPath().c_str());
+    for (auto it = rules_.ListBoxTrans.Windows().rbegin();
+         it != rules_.ListBoxTrans.Windows().rend(); ++it) {
         if (IsWindow(*it)) {
             rules::SetWindowOpacity(*it, 100);
         }
     }
-    ListBoxTrans.Clear();
-    DeleteFileW(ListBoxTrans.LogPath().c_str());
+    rules_.ListBoxTrans.Clear();
+    DeleteFileW(rules_.ListBoxTrans.LogPath().c_str());
     hidden_.GiveBackAll();
-    ruleStore_.SaveRecent();
+    rules_.store.SaveRecent();
 }
 
 void TrayForm::FormDestroy() {
@@ -350,30 +349,11 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
         }
         return std::nullopt;
     default:
-        if (message == passJournalMessage_ && passJournalMessage_ != 0) {
-            return PassJournal(wParam);
+        if (record_.IsJournalMessage(message)) {
+            return record_.Answer(wParam, display_.Reinitializations());
         }
         return mouse_.HookRequestMessage(message, wParam, lParam);
     }
-}
-
-LRESULT TrayForm::PassJournal(WPARAM which) const {
-    switch (static_cast<JournalEntry>(which)) {
-    case JournalEntry::Passes:
-        return passCount_;
-    case JournalEntry::Ticks:
-        return tickCount_;
-    case JournalEntry::LastPassCount:
-        return static_cast<LRESULT>(lastPassWindows_.size());
-    case JournalEntry::MoveSizeStarts:
-        return moveSizeStarts_;
-    case JournalEntry::Reinitializations:
-        return display_.Reinitializations();
-    default:
-        break;
-    }
-    const std::size_t index = which - static_cast<WPARAM>(JournalEntry::LastPassWindow);
-    return index < lastPassWindows_.size() ? reinterpret_cast<LRESULT>(lastPassWindows_[index]) : 0;
 }
 
 void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
@@ -387,7 +367,7 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
     switch (ClassifyHandOff(*text, win::SafeFileExists)) {
     case HandOffCommand::RuleFile: {
         // As if the file had been chosen from the recent rule files.
-        const int index = win::FindOrAddRecent(ruleStore_.Recent(), win::LongPathName(*text),
+        const int index = win::FindOrAddRecent(rules_.store.Recent(), win::LongPathName(*text),
                                                rules::kMaxRecentRuleFiles);
         if (index >= 0) {
             windowForm_.Proc_WindowFileChange(static_cast<std::size_t>(index));
@@ -412,8 +392,7 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
 }
 
 rules::PassResult TrayForm::RunPass(const rules::PassRequest& request) {
-    ++passCount_;
-    lastPassWindows_.clear();
+    record_.PassStarted();
     return pass_.Run(request);
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "config/main_config.h"
-#include "app/pass_journal.h"
+#include "app/pass_record.h"
 #include "app/program.h"
 #include "app/taskbar_grace.h"
 #include "app/tray/tray_menu.h"
@@ -27,13 +27,10 @@
 #include "input/win/window_list_commands.h"
 #include "monitors/win/display_commands.h"
 #include "rules/event_hook.h"
-#include "rules/rule.h"
 #include "rules/win/dialog_placement.h"
-#include "rules/win/rule_engine.h"
-#include "rules/win/rule_store.h"
+#include "rules/win/rule_set.h"
 #include "rules/win/shown_watch.h"
 #include "rules/win/window_form.h"
-#include "rules/win/window_state_lists.h"
 #include "rules/window_pass.h"
 #include "ui/win/form.h"
 #include "ui/win/menu_state.h"
@@ -144,7 +141,6 @@ private:
     // Messages.
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ReceiveHandOff(const COPYDATASTRUCT* data);
-    LRESULT PassJournal(WPARAM which) const;
 
     // The main timer.
     void TimerMainTimer();
@@ -165,13 +161,7 @@ private:
     std::optional<win::ComScope> com_; // from the form's creation on, past its destruction
     ui::Form form_;
     config::MainConfig config_;
-    // The rules, the windows they changed, and the engine that applies them.
-    rules::RuleList ruleList_;
-    rules::WindowStateList ListBoxTop;   // made topmost by a rule or the window menu
-    rules::WindowStateList ListBoxTrans; // made translucent by a rule or the window menu
-    rules::RuleStore ruleStore_;
-    rules::RuleEngine ruleEngine_;
-    std::vector<bool> FListCheck; // each rule's enabled flag as the editor last saw it
+    rules::RuleSet rules_; // the rules, the windows they changed, and the engine that applies them
     rules::EventHook eventHook_;
     rules::WindowPass pass_;
     commands::WindowCommands windowCommands_; // the window menu and the commands on the target
@@ -196,7 +186,6 @@ private:
     std::wstring MSound;            // played when the action flash ends
     ui::Timer startupDelay_;
     ui::Timer trayIconReturn_; // shows the tray icon again after a "TrayIconVisible" hand-off
-    UINT passJournalMessage_ = 0;
 
     bool closed_ = false;
 
@@ -219,12 +208,7 @@ private:
     TaskbarGrace taskbarGrace_;
     desktop::DesktopCommands desktop_;
     monitors::DisplayCommands display_;
-
-    // What the passes did, for the pass journal.
-    int passCount_ = 0;
-    int tickCount_ = 0;
-    int moveSizeStarts_ = 0;
-    std::vector<HWND> lastPassWindows_;
+    PassRecord record_; // what the passes did, for the pass journal
 };
 
 } // namespace velmado::app

@@ -9,10 +9,10 @@ namespace velmado::app {
 commands::WindowCommandsContext TrayForm::WindowCommandsContext() {
     return {
         .config = config_,
-        .engine = ruleEngine_,
-        .rules = ruleList_,
-        .topList = ListBoxTop,
-        .transList = ListBoxTrans,
+        .engine = rules_.engine,
+        .rules = rules_.list,
+        .topList = rules_.ListBoxTop,
+        .transList = rules_.ListBoxTrans,
         .historyPath = program_.files.historyXml,
         .ownProgram = win::ModulePath(),
         .setPosWindow =
@@ -49,7 +49,7 @@ commands::WindowCommandsContext TrayForm::WindowCommandsContext() {
 // cursor's monitor or is maximised, as the options say.
 void TrayForm::BindWindowEvents() {
     eventHook_.OnMoveSizeStart = [this](HWND window, const common::Rect& rect) {
-        ++moveSizeStarts_;
+        record_.MoveSizeStarted();
         snapForm_.Engine().MoveSizeStart(window, rect);
         windowCommands_.Proc_HisSave(window);
     };

@@ -11,8 +11,8 @@ workarea::WorkAreaContext TrayForm::WorkAreaContext() {
     return {
         .config = config_,
         .snapForm = snapForm_,
-        .ruleEngine = ruleEngine_,
-        .rules = ruleList_,
+        .ruleEngine = rules_.engine,
+        .rules = rules_.list,
         .workAreaIni = program_.files.workAreaIni,
         .taskbarHidden = [this] { return desktop_.TaskbarHidden(); },
         .workAreaApplied = [this] { Proc_ActionTrayIcon(kTrayImageWorkAreaApplied); },
