@@ -12,17 +12,10 @@ monitors::DisplayContext TrayForm::DisplayContext() {
         .config = config_,
         .files = program_.files,
         .resident = Resident(),
-        .tabletMode = [this] { return FTabletMode; },
+        .tabletMode = [this] { return mainTimer_.TabletMode(); },
         .steps = {.pauseProcessing = [this](bool paused) { PauseProcessing(paused); },
                   .suspendInput = [this] { SuspendInput(); },
-                  .forgetForeground =
-                      [this] {
-                          FTaskBarB = false;
-                          MActWinB = nullptr;
-                          MNowHandleB = nullptr;
-                          MActRectB.top = 0;
-                          FProcEdge = false;
-                      },
+                  .forgetForeground = [this] { mainTimer_.ForgetForeground(); },
                   .initialWorkAreas = [this] { snapForm_.Proc_MonitorInitial(); },
                   .monitorCaptions = [this] { windowCommands_.Proc_MonitorCaption(); },
                   .checkWorkAreas = [this] { snapForm_.Func_CheckDesktop(false); },

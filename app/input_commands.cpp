@@ -65,7 +65,7 @@ input::WindowListCommandsContext TrayForm::WindowListContext() {
     return {.config = config_,
             .form = [this] { return form_.Handle(); },
             .menus = menus_,
-            .mainTimer = TimerMain,
+            .mainTimer = mainTimer_.Timer(),
             .runPass = [this](const rules::PassRequest& request) { return RunPass(request); },
             .shadedBy = [this](HWND window) { return hidden_.ShadedBy(window); },
             .windowMenu = [this](HWND window) { windowCommands_.Proc_DirectPopUp(window); },

@@ -240,7 +240,7 @@ void TrayForm::ModalSettingsDialog(const std::function<void()>& dialog, bool dir
 // The main icon shows the two main switches; tablet mode stops everything.
 void TrayForm::Proc_TrayIconState() {
     TrayIcon.SetIcon(trayImages_[static_cast<std::size_t>(
-        TrayImageIndex(FTabletMode, config_.PPWindowEnable, config_.PPSnapEnable))]);
+        TrayImageIndex(mainTimer_.TabletMode(), config_.PPWindowEnable, config_.PPSnapEnable))]);
 }
 
 // Flashes another image for one period of the flash timer.
@@ -304,7 +304,7 @@ void TrayForm::TrayIconMouseUp(ui::MouseButton button, int x, int y) {
     if (button == ui::MouseButton::Left) {
         TrayIcon.OnDblClick = [this] { TrayIconDblClick(); };
     }
-    if (!TimerMain.Enabled()) {
+    if (!mainTimer_.Running()) {
         return;
     }
     if (button == ui::MouseButton::Right) {
@@ -319,7 +319,7 @@ void TrayForm::TrayIconMouseUp(ui::MouseButton button, int x, int y) {
 // No second click came: the single click opens the window menu where the cursor is.
 void TrayForm::TimerWClickTimer() {
     TimerWClick.SetEnabled(false);
-    if (!TimerMain.Enabled() || menus_.AnyOpen()) {
+    if (!mainTimer_.Running() || menus_.AnyOpen()) {
         return;
     }
     if (config_.PPTrayLClick) {

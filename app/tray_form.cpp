@@ -19,15 +19,6 @@
 
 namespace velmado::app {
 
-namespace {
-
-// New windows within this time are taken together into one early step; one that has not shown
-// itself after the patience is left to the ticks.
-constexpr UINT kEarlyStepMs = 30;
-constexpr ULONGLONG kNewWindowPatienceMs = 2000;
-
-} // namespace
-
 TrayForm::TrayForm(Program& program)
     : program_(program), errorLog_(program.files.errorLog, IsDebug(program.arguments)),
       form_(kMainFormClass, kMainFormCaption), rules_(program.files),
@@ -49,9 +40,9 @@ TrayForm::TrayForm(Program& program)
                  .programFolder = win::ProgramFolder(),
                  .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
       workAreas_(WorkAreaContext()), directForm_(DirectEditorContext()),
-      newWindows_(kEarlyStepMs, kNewWindowPatienceMs), windowList_(WindowListContext()),
-      hidden_(HiddenContext()), mouse_(MouseContext()), hotkeys_(HotkeyContext()),
-      desktop_(DesktopContext()), display_(DisplayContext()) {
+      mainTimer_(MainTimerContext()), windowList_(WindowListContext()), hidden_(HiddenContext()),
+      mouse_(MouseContext()), hotkeys_(HotkeyContext()), desktop_(DesktopContext()),
+      display_(DisplayContext()) {
     form_.style = WS_POPUP;
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
@@ -62,8 +53,6 @@ TrayForm::TrayForm(Program& program)
         canClose = true;
     };
     form_.OnDestroy = [this] { FormDestroy(); };
-    TimerMain.OnTimer = [this] { TimerMainTimer(); };
-    newWindows_.OnShown = [this](const std::vector<HWND>&) { EarlyStep(); };
     trayIconReturn_.SetInterval(1000);
     trayIconReturn_.OnTimer = [this] {
         trayIconReturn_.SetEnabled(false);
@@ -126,9 +115,9 @@ TrayForm::~TrayForm() = default;
 
 bool TrayForm::Create() {
     ui::Application::Instance().SetMainForm(&form_);
-    ui::Application::Instance().OnActivate = [this] { FActMe = true; };
+    ui::Application::Instance().OnActivate = [this] { mainTimer_.SetProgramActive(true); };
     ui::Application::Instance().OnDeactivate = [this] {
-        FActMe = false;
+        mainTimer_.SetProgramActive(false);
         // Another program took the foreground: the program's open menus go, or else the shade
         // bars that stay on top go back on top.
         if (menus_.AnyOpen()) {
@@ -158,7 +147,7 @@ void TrayForm::FormCreate() {
     // The hand-off is left to the system's message filter: only programs at this program's
     // integrity level or above reach it, so none can make it load files it could not use itself.
     win::MakeToolWindow(form_.Handle());
-    TimerMain.SetEnabled(false);
+    mainTimer_.SetRunning(false);
 
     win::FindTaskbar();
     win::ScanTaskbars();
@@ -220,8 +209,7 @@ void TrayForm::FinishStartup() {
         mouse_.Proc_HookInstall();
         eventHook_.Install();
     }
-    TimerMain.SetInterval(2000);
-    TimerMain.SetEnabled(true);
+    mainTimer_.Start();
     if (Resident() && !program_.arguments.empty() && IsProfilePath(program_.arguments[0])) {
         display_.OpenProfile(program_.arguments[0]);
     }
@@ -272,7 +260,7 @@ void TrayForm::FormCloseQuery() {
         return;
     }
     closed_ = true;
-    TimerMain.SetEnabled(false);
+    mainTimer_.SetRunning(false);
     mouse_.Close();
     startupDelay_.SetEnabled(false);
     desktop_.CloseDesktop();
@@ -317,7 +305,7 @@ void TrayForm::UndoWindowStates() {
 }
 
 void TrayForm::FormDestroy() {
-    TimerMain.SetEnabled(false);
+    mainTimer_.SetRunning(false);
     TrayIcon.SetVisible(false);
     hotkeys_.Proc_UnregisterHotKeys();
     win::ReleaseTaskbarList();
@@ -357,7 +345,7 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
 }
 
 void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
-    if (FTabletMode || data == nullptr) {
+    if (mainTimer_.TabletMode() || data == nullptr) {
         return;
     }
     const std::optional<std::wstring> text = ReadHandOffText(data->lpData, data->cbData);

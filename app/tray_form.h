@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "config/main_config.h"
+#include "app/main_timer.h"
 #include "app/pass_record.h"
 #include "app/program.h"
-#include "app/taskbar_grace.h"
 #include "app/tray/tray_menu.h"
 #include "app/win/error_log.h"
 #include "commands/win/window_commands.h"
@@ -29,7 +29,6 @@
 #include "rules/event_hook.h"
 #include "rules/win/dialog_placement.h"
 #include "rules/win/rule_set.h"
-#include "rules/win/shown_watch.h"
 #include "rules/win/window_form.h"
 #include "rules/window_pass.h"
 #include "ui/win/form.h"
@@ -142,16 +141,8 @@ private:
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ReceiveHandOff(const COPYDATASTRUCT* data);
 
-    // The main timer.
-    void TimerMainTimer();
-    void ProcessingStep();
-    void WindowCreated(HWND window);
-    void EarlyStep();
-    bool TabletModeStep();
-    bool TaskbarVanished();
-    void TrackForeground();
-    void TrackEventList();
-    void Proc_DeleteState();
+    // The main timer (main_timer_context.cpp).
+    app::MainTimerContext MainTimerContext();
     rules::PassResult RunPass(const rules::PassRequest& request = rules::pass::Normal{});
     rules::PassSettings PassSettings();
     rules::PassTargets PassTargets();
@@ -170,10 +161,7 @@ private:
     workarea::WorkAreaCommands workAreas_;
     rules::DialogPlacement dialogPlacement_;
     direct::DirectForm directForm_;
-    ui::Timer TimerMain;
-    // Windows created lately; the early step runs when they show.
-    rules::ShownWatch newWindows_;
-    bool FNewWindowShown = false;
+    MainTimer mainTimer_;
     ui::TrayIcon TrayIcon; // made first: the main icon is the shell's icon 1
     ui::PopupMenu PPRMenu;
     TrayMenuArrays menuArrays_;
@@ -188,24 +176,11 @@ private:
     ui::Timer trayIconReturn_; // shows the tray icon again after a "TrayIconVisible" hand-off
 
     bool closed_ = false;
-
-    bool FTabletMode = false;
-    bool FProcEdge = false;
-    bool FActMe = false;
-    bool FTaskBarB = false; // whether the program hid the taskbar, at the last tick
-    int MProcessC = 0;
-    HWND MActWinB = nullptr;
-    common::Rect MActRectB;
-    std::wstring MActCap;
     // Hidden windows, the dual desktop, the window shade and the tray; its icon comes after the
     // main one.
     hidden::HiddenCommands hidden_;
     input::MouseCommands mouse_;
     input::HotkeyCommands hotkeys_; // after the mouse hook's lists, which its dialog edits
-    HWND MNowHandleB = nullptr;
-    // Windows that raised events and were not handled yet, newest first.
-    std::vector<HWND> ListBoxEvent;
-    TaskbarGrace taskbarGrace_;
     desktop::DesktopCommands desktop_;
     monitors::DisplayCommands display_;
     PassRecord record_; // what the passes did, for the pass journal

@@ -55,7 +55,7 @@ void TrayForm::BindWindowEvents() {
     };
     eventHook_.OnMoveSizeEnd = [this](HWND window) { snapForm_.Engine().MoveSizeEnd(window); };
     eventHook_.OnObjectCreate = [this](HWND window) {
-        WindowCreated(window);
+        mainTimer_.WindowCreated(window);
         windowCommands_.NewWindowCreated(window);
     };
     eventHook_.OnObjectDestroy = [this](HWND window) {

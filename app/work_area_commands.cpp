@@ -27,7 +27,7 @@ workarea::WorkAreaContext TrayForm::WorkAreaContext() {
 // the monitors.
 void TrayForm::PauseProcessing(bool paused) {
     TrayIcon.SetEnabled(!paused);
-    TimerMain.SetEnabled(!paused);
+    mainTimer_.SetRunning(!paused);
 }
 
 } // namespace velmado::app
