@@ -43,25 +43,25 @@ monitors::DisplayContext TrayForm::DisplayContext() {
 }
 
 void TrayForm::BindDisplayChange() {
-    Item(TrayItem::PPMonitorInitial).OnClick = [this](ui::MenuItem&) {
+    tray_.Item(TrayItem::PPMonitorInitial).OnClick = [this](ui::MenuItem&) {
         display_.PPMonitorInitialClick();
     };
-    for (ui::MenuItem* item : menuArrays_.MPPDisplayChange) {
+    for (ui::MenuItem* item : tray_.Arrays().MPPDisplayChange) {
         item->OnClick = [this](ui::MenuItem& sender) { display_.PPDisplayChangeClick(sender.tag); };
     }
 }
 
 void TrayForm::BindProfileCommands() {
-    for (ui::MenuItem* item : menuArrays_.MPPProfile) {
+    for (ui::MenuItem* item : tray_.Arrays().MPPProfile) {
         item->OnClick = [this](ui::MenuItem& sender) { display_.PPProfileClick(sender.tag); };
     }
-    Item(TrayItem::PPProfileSave).OnClick = [this](ui::MenuItem&) {
+    tray_.Item(TrayItem::PPProfileSave).OnClick = [this](ui::MenuItem&) {
         display_.PPProfileSaveClick();
     };
-    Item(TrayItem::PPProfileLoad).OnClick = [this](ui::MenuItem&) {
+    tray_.Item(TrayItem::PPProfileLoad).OnClick = [this](ui::MenuItem&) {
         display_.PPProfileLoadClick();
     };
-    Item(TrayItem::PPAutoProfile).OnClick = [this](ui::MenuItem&) {
+    tray_.Item(TrayItem::PPAutoProfile).OnClick = [this](ui::MenuItem&) {
         display_.PPAutoProfileClick();
     };
 }

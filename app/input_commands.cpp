@@ -15,7 +15,7 @@ input::MouseCommandsContext TrayForm::MouseContext() {
             .form = [this] { return form_.Handle(); },
             .lookUpTarget = [this](HWND aimed) { return windowCommands_.Proc_SelectTarget(aimed); },
             .menus = menus_,
-            .modalDialogOpen = [this] { return !TrayIcon.Enabled(); },
+            .modalDialogOpen = [this] { return !tray_.Icon().Enabled(); },
             .windowMenu = [this](HWND window) { windowCommands_.Proc_DirectPopUp(window); },
             .placement =
                 [this](int tag, const TargetWindow& target) {
@@ -34,7 +34,7 @@ input::MouseCommandsContext TrayForm::MouseContext() {
             .shadeOrUnshade = [this](HWND aimed) { hidden_.ShadeOrUnshade(aimed); },
             .showDeskTop =
                 [this] {
-                    if (ui::MenuItem& item = Item(TrayItem::PPShowDeskTop); item.OnClick) {
+                    if (ui::MenuItem& item = tray_.Item(TrayItem::PPShowDeskTop); item.OnClick) {
                         item.OnClick(item);
                     }
                 },
@@ -43,8 +43,8 @@ input::MouseCommandsContext TrayForm::MouseContext() {
                 [this](HWND anchor, input::WindowListMode mode) {
                     return windowList_.Proc_WindowListPopup(anchor, mode);
                 },
-            .actionFlash = [this](int image) { Proc_ActionTrayIcon(image); },
-            .actionFlashing = [this] { return TimerActionTrayIcon.Enabled(); },
+            .actionFlash = [this](int image) { tray_.Proc_ActionTrayIcon(image); },
+            .actionFlashing = [this] { return tray_.ActionFlashing(); },
             .images = {.up = kTrayImageWheelUp,
                        .down = kTrayImageWheelDown,
                        .forwardedUp = kTrayImageWheelForwardedUp,

@@ -61,18 +61,18 @@ app::MainTimerContext TrayForm::MainTimerContext() {
         .tabletModeEntered =
             [this] {
                 SuspendInput();
-                Proc_TrayIconState();
-                TrayIcon.SetHint(L"タブレットモード時は全ての処理を停止中");
-                TrayIcon.SetEnabled(false);
+                tray_.Proc_TrayIconState();
+                tray_.Icon().SetHint(L"タブレットモード時は全ての処理を停止中");
+                tray_.Icon().SetEnabled(false);
             },
         .tabletModeLeft =
             [this] {
                 display_.Proc_InitialMain();
-                Proc_TrayIconState();
+                tray_.Proc_TrayIconState();
             },
         .taskbarGone =
             [this] {
-                TrayIcon.SetVisible(false);
+                tray_.Icon().SetVisible(false);
                 hidden_.RemoveDeskTopIcon();
                 if (menus_.AnyOpen()) {
                     menus_.CloseAll();

@@ -23,7 +23,7 @@ void TrayForm::BindDialogPlacement() {
         return rules_.engine.Func_FindItemWindow(program, caption, className, style) >= 0;
     };
     hooks.centre = [this](HWND dialog) { workAreas_.CentreDialog(dialog); };
-    hooks.actionFlash = [this] { Proc_ActionTrayIcon(kTrayImageRuleApplied); };
+    hooks.actionFlash = [this] { tray_.Proc_ActionTrayIcon(kTrayImageRuleApplied); };
     hooks.lastRect = [this] { return windowForm_.DialogRect(); };
     hooks.setLastRect = [this](const common::XYWH& rect) { windowForm_.SetDialogRect(rect); };
 }

@@ -9,7 +9,6 @@
 #include "common/win/launch.h"
 #include "common/win/mru_list.h"
 #include "common/win/module_path.h"
-#include "common/win/screen.h"
 #include "common/win/shell_windows.h"
 #include "common/win/taskbar_list.h"
 #include "common/win/window_geometry.h"
@@ -40,9 +39,9 @@ TrayForm::TrayForm(Program& program)
                  .programFolder = win::ProgramFolder(),
                  .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
       workAreas_(WorkAreaContext()), directForm_(DirectEditorContext()),
-      mainTimer_(MainTimerContext()), windowList_(WindowListContext()), hidden_(HiddenContext()),
-      mouse_(MouseContext()), hotkeys_(HotkeyContext()), desktop_(DesktopContext()),
-      display_(DisplayContext()) {
+      mainTimer_(MainTimerContext()), tray_(TrayIconContext()), windowList_(WindowListContext()),
+      hidden_(HiddenContext()), mouse_(MouseContext()), hotkeys_(HotkeyContext()),
+      desktop_(DesktopContext()), display_(DisplayContext()) {
     form_.style = WS_POPUP;
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
@@ -53,18 +52,11 @@ TrayForm::TrayForm(Program& program)
         canClose = true;
     };
     form_.OnDestroy = [this] { FormDestroy(); };
-    trayIconReturn_.SetInterval(1000);
-    trayIconReturn_.OnTimer = [this] {
-        trayIconReturn_.SetEnabled(false);
-        TrayIcon.SetVisible(true);
-        win::Screen::Get().Refresh();
-        display_.Proc_InitialMain();
-    };
     startupDelay_.OnTimer = [this] {
         startupDelay_.SetEnabled(false);
         FinishStartup();
     };
-    SetupTray();
+    BindTrayCommands();
     BindWindowEvents();
     BindDialogPlacement();
     eventHook_.OnForeground = [this] { mouse_.ForegroundChanged(); };
@@ -199,9 +191,9 @@ void TrayForm::FinishStartup() {
         hotkeys_.Proc_ApplyXMouse();
         display_.Proc_ProfileMRULoad();
         hidden_.StartHiddenWindows();
-        Proc_TrayIconState(); // the icon appears with its image, not blank first
-        TrayIcon.SetVisible(true);
-        TrayIcon.SetEnabled(true);
+        tray_.Proc_TrayIconState(); // the icon appears with its image, not blank first
+        tray_.Icon().SetVisible(true);
+        tray_.Icon().SetEnabled(true);
         if (config_.PPDualDeskTop) {
             hidden_.ShowDualDeskTopIcon(true);
         }
@@ -306,7 +298,7 @@ void TrayForm::UndoWindowStates() {
 
 void TrayForm::FormDestroy() {
     mainTimer_.SetRunning(false);
-    TrayIcon.SetVisible(false);
+    tray_.Icon().SetVisible(false);
     hotkeys_.Proc_UnregisterHotKeys();
     win::ReleaseTaskbarList();
     mouse_.Proc_HookUninstall();
@@ -368,8 +360,7 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
         break;
     case HandOffCommand::TrayIconVisible:
         // Brings the icon back where the shell lost it: away now, back in a second.
-        TrayIcon.SetVisible(false);
-        trayIconReturn_.SetEnabled(true);
+        tray_.ReturnIcon();
         break;
     case HandOffCommand::Profile:
         display_.OpenProfile(*text);

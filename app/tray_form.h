@@ -7,18 +7,14 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "config/main_config.h"
 #include "app/main_timer.h"
 #include "app/pass_record.h"
 #include "app/program.h"
-#include "app/tray/tray_menu.h"
+#include "app/tray/tray_icon_commands.h"
 #include "app/win/error_log.h"
 #include "commands/win/window_commands.h"
-#include "common/geometry.h"
 #include "common/win/com_ptr.h"
-#include "common/win/window_identity.h"
 #include "desktop/win/desktop_commands.h"
 #include "direct/win/direct_form.h"
 #include "hidden/win/hidden_commands.h"
@@ -26,16 +22,11 @@
 #include "input/win/mouse_commands.h"
 #include "input/win/window_list_commands.h"
 #include "monitors/win/display_commands.h"
-#include "rules/event_hook.h"
 #include "rules/win/dialog_placement.h"
 #include "rules/win/rule_set.h"
 #include "rules/win/window_form.h"
 #include "rules/window_pass.h"
 #include "ui/win/form.h"
-#include "ui/win/menu_state.h"
-#include "ui/win/popup_menu.h"
-#include "ui/win/timer.h"
-#include "ui/win/tray_icon.h"
 #include "workarea/win/snap_form.h"
 #include "workarea/win/work_area_commands.h"
 
@@ -74,19 +65,8 @@ private:
     void UndoWindowStates();
 
     // The tray icon and its menu.
-    void SetupTray();
+    app::TrayIconContext TrayIconContext();
     void BindTrayCommands();
-    ui::MenuItem& Item(TrayItem id) const;
-    void ToggleOption(TrayItem id);
-    void Proc_TrayIconState();
-    void Proc_ActionTrayIcon(int image);
-    void PPRMenuPopup();
-    std::vector<MonitorEntry> MonitorEntries() const;
-    void TrayIconMouseDown(ui::MouseButton button);
-    void TrayIconMouseUp(ui::MouseButton button, int x, int y);
-    void TrayIconDblClick();
-    void TimerWClickTimer();
-    void UpdateTrayHint();
     // The frame of the modal settings dialogs; the direct editor's taskbar button steps aside
     // unless `directEditorAside` is false.
     void ModalSettingsDialog(const std::function<void()>& dialog, bool directEditorAside = true);
@@ -162,18 +142,11 @@ private:
     rules::DialogPlacement dialogPlacement_;
     direct::DirectForm directForm_;
     MainTimer mainTimer_;
-    ui::TrayIcon TrayIcon; // made first: the main icon is the shell's icon 1
-    ui::PopupMenu PPRMenu;
-    TrayMenuArrays menuArrays_;
+    TrayIconCommands tray_; // made first: the main icon is the shell's icon 1
     input::WindowListCommands windowList_;
     // The three menus: open, or left without a command.
-    ui::MenuState menus_{&windowCommands_.Menu(), &PPRMenu, &windowList_.Menu()};
-    ui::Timer TimerWClick;
-    ui::Timer TimerActionTrayIcon;
-    std::vector<HICON> trayImages_; // shared resource icons, not destroyed
-    std::wstring MSound;            // played when the action flash ends
+    ui::MenuState menus_{&windowCommands_.Menu(), &tray_.Menu(), &windowList_.Menu()};
     ui::Timer startupDelay_;
-    ui::Timer trayIconReturn_; // shows the tray icon again after a "TrayIconVisible" hand-off
 
     bool closed_ = false;
     // Hidden windows, the dual desktop, the window shade and the tray; its icon comes after the

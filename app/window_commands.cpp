@@ -35,13 +35,14 @@ commands::WindowCommandsContext TrayForm::WindowCommandsContext() {
                     menus_.CloseAll();
                     return false;
                 }
-                return TrayIcon.Enabled(); // disabled while a modal dialog of the program is open
+                return tray_.Icon()
+                    .Enabled(); // disabled while a modal dialog of the program is open
             },
         .aimedLookUp = [this] { mouse_.ArmTimerHook(); },
         .windowMenuOpening = [this] { menus_.Opening(windowCommands_.Menu()); },
         .minTrayListed =
             [this](const commands::TargetWindow& target) { return hidden_.MinTrayListed(target); },
-        .fallbackIcon = [this] { return trayImages_[kTrayImageDualDeskTop]; }};
+        .fallbackIcon = [this] { return tray_.Image(kTrayImageDualDeskTop); }};
 }
 
 // A move or resize the user starts is remembered in the history, and its end may continue it,
