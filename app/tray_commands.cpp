@@ -86,20 +86,12 @@ void TrayForm::BindTrayCommands() {
     auto on = [this](TrayItem id, std::function<void(ui::MenuItem&)> action) {
         tray_.Item(id).OnClick = std::move(action);
     };
-    auto onEach = [](const std::vector<ui::MenuItem*>& items,
-                     const std::function<void(ui::MenuItem&)>& action) {
-        for (ui::MenuItem* item : items) {
-            if (item != nullptr) {
-                item->OnClick = action;
-            }
-        }
-    };
-    onEach(tray_.Arrays().MPPWindowFile, [this](ui::MenuItem& sender) {
+    OnEachClick(tray_.Arrays().MPPWindowFile, [this](ui::MenuItem& sender) {
         windowForm_.Proc_WindowFileChange(static_cast<std::size_t>(sender.tag));
     });
-    onEach(tray_.Arrays().MPPMonitorAll,
-           [this](ui::MenuItem& sender) { windowCommands_.PPMonitorAllClick(sender.tag); });
-    onEach(tray_.Arrays().MPPMonEnabled, [this](ui::MenuItem& sender) {
+    OnEachClick(tray_.Arrays().MPPMonitorAll,
+                [this](ui::MenuItem& sender) { windowCommands_.PPMonitorAllClick(sender.tag); });
+    OnEachClick(tray_.Arrays().MPPMonEnabled, [this](ui::MenuItem& sender) {
         workAreas_.PPMonEnabledClick(sender.tag, sender.Checked());
     });
     on(TrayItem::PPConfigSnap, [this](ui::MenuItem&) { workAreas_.PPConfigSnapClick(); });

@@ -64,7 +64,7 @@ private:
     void Proc_DatLoad();
     void UndoWindowStates();
 
-    // The tray icon and its menu.
+    // The tray icon and its menu (tray_commands.cpp).
     app::TrayIconContext TrayIconContext();
     void BindTrayCommands();
     // The frame of the modal settings dialogs; the direct editor's taskbar button steps aside
@@ -121,7 +121,7 @@ private:
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ReceiveHandOff(const COPYDATASTRUCT* data);
 
-    // The main timer (main_timer_context.cpp).
+    // The main timer (main_timer_context.cpp) and the window pass it runs.
     app::MainTimerContext MainTimerContext();
     rules::PassResult RunPass(const rules::PassRequest& request = rules::pass::Normal{});
     rules::PassSettings PassSettings();

@@ -159,27 +159,19 @@ void TrayIconCommands::BindOptions() {
             }
         });
     }
-    auto onEach = [](const std::vector<ui::MenuItem*>& items,
-                     const std::function<void(ui::MenuItem&)>& action) {
-        for (ui::MenuItem* item : items) {
-            if (item != nullptr) {
-                item->OnClick = action;
-            }
-        }
-    };
-    onEach(menuArrays_.MPPDelay, [this, &config](ui::MenuItem& sender) {
+    OnEachClick(menuArrays_.MPPDelay, [this, &config](ui::MenuItem& sender) {
         config.MDelay = sender.tag;
         context_.saveConfig();
     });
-    onEach(menuArrays_.MPPReStart, [this, &config](ui::MenuItem& sender) {
+    OnEachClick(menuArrays_.MPPReStart, [this, &config](ui::MenuItem& sender) {
         config.MPPReStartC = sender.tag;
         context_.saveConfig();
     });
-    onEach(menuArrays_.MPPDispDialogTime,
-           [&config](ui::MenuItem& sender) { config.MDispDialogTimeC = sender.tag; });
-    onEach(menuArrays_.MPPScrollHook,
-           [&config](ui::MenuItem& sender) { config.MScroll = sender.tag + 1; });
-    onEach(menuArrays_.MPPScrollSystem, [](ui::MenuItem& sender) {
+    OnEachClick(menuArrays_.MPPDispDialogTime,
+                [&config](ui::MenuItem& sender) { config.MDispDialogTimeC = sender.tag; });
+    OnEachClick(menuArrays_.MPPScrollHook,
+                [&config](ui::MenuItem& sender) { config.MScroll = sender.tag + 1; });
+    OnEachClick(menuArrays_.MPPScrollSystem, [](ui::MenuItem& sender) {
         const UINT lines = sender.tag == 0 ? WHEEL_PAGESCROLL : static_cast<UINT>(sender.tag);
         SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr,
                               SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
