@@ -13,18 +13,19 @@ desktop::DesktopContext TrayForm::DesktopContext() {
         .files = program_.files,
         .items =
             [this] {
-                return desktop::DesktopItems{.transTaskBar = Item(TrayItem::PPTransTaskBar),
-                                             .transStartMenu = Item(TrayItem::PPTransStartMenu),
-                                             .startButton = Item(TrayItem::PPStartButton),
-                                             .deskTopIcon = Item(TrayItem::PPDeskTopIcon),
-                                             .dtpIconLoad = Item(TrayItem::PPDTPIconLoad),
-                                             .deskTopTrans = Item(TrayItem::PPDeskTopTrans),
-                                             .deskTopSmall = Item(TrayItem::PPDeskTopSmall),
-                                             .deskTopColor = Item(TrayItem::PPDeskTopColor),
-                                             .transTaskBarLevels = menuArrays_.MPPTransTaskBar,
-                                             .startButtonModes = menuArrays_.MPPStartButton};
+                return desktop::DesktopItems{.transTaskBar = tray_.Item(TrayItem::PPTransTaskBar),
+                                             .transStartMenu =
+                                                 tray_.Item(TrayItem::PPTransStartMenu),
+                                             .startButton = tray_.Item(TrayItem::PPStartButton),
+                                             .deskTopIcon = tray_.Item(TrayItem::PPDeskTopIcon),
+                                             .dtpIconLoad = tray_.Item(TrayItem::PPDTPIconLoad),
+                                             .deskTopTrans = tray_.Item(TrayItem::PPDeskTopTrans),
+                                             .deskTopSmall = tray_.Item(TrayItem::PPDeskTopSmall),
+                                             .deskTopColor = tray_.Item(TrayItem::PPDeskTopColor),
+                                             .transTaskBarLevels = tray_.Arrays().MPPTransTaskBar,
+                                             .startButtonModes = tray_.Arrays().MPPStartButton};
             },
-        .translucentWindows = ListBoxTrans,
+        .translucentWindows = rules_.ListBoxTrans,
         .owner = [this] { return form_.Handle(); },
         .runPass = [this](const rules::PassRequest& request) { return RunPass(request); },
         .modalDialog = [this](const std::function<void()>& dialog) { ModalSettingsDialog(dialog); },
@@ -35,7 +36,7 @@ desktop::DesktopContext TrayForm::DesktopContext() {
 
 void TrayForm::BindDesktopCommands() {
     auto on = [this](TrayItem id, std::function<void()> action) {
-        Item(id).OnClick = [action = std::move(action)](ui::MenuItem&) { action(); };
+        tray_.Item(id).OnClick = [action = std::move(action)](ui::MenuItem&) { action(); };
     };
     on(TrayItem::PPDTPIconLoad, [this] { desktop_.PPDTPIconLoadClick(); });
     on(TrayItem::PPDTPIconSave, [this] { desktop_.PPDTPIconSaveClick(); });
@@ -53,19 +54,20 @@ void TrayForm::BindDesktopCommands() {
             }
         }
     };
-    onEach(menuArrays_.MPPDTPWinLoad, [this](int tag) { desktop_.PPDTPWinLoadClick(tag); });
+    onEach(tray_.Arrays().MPPDTPWinLoad, [this](int tag) { desktop_.PPDTPWinLoadClick(tag); });
 
     // The taskbar and the start button; switches whose check the click has turned.
     auto onCheck = [this](TrayItem id, std::function<void(bool)> action) {
-        Item(id).OnClick = [action = std::move(action)](ui::MenuItem& sender) {
+        tray_.Item(id).OnClick = [action = std::move(action)](ui::MenuItem& sender) {
             action(sender.Checked());
         };
     };
     on(TrayItem::PPHideTaskBar, [this] { desktop_.PPHideTaskBarClick(); });
-    onEach(menuArrays_.MPPTransTaskBar, [this](int tag) { desktop_.PPTransTaskBarSubClick(tag); });
+    onEach(tray_.Arrays().MPPTransTaskBar,
+           [this](int tag) { desktop_.PPTransTaskBarSubClick(tag); });
     onCheck(TrayItem::PPTransStartMenu,
             [this](bool checked) { desktop_.PPTransStartMenuClick(checked); });
-    onEach(menuArrays_.MPPStartButton, [this](int tag) { desktop_.PPStartButtonClick(tag); });
+    onEach(tray_.Arrays().MPPStartButton, [this](int tag) { desktop_.PPStartButtonClick(tag); });
 
     // The desktop icon view.
     onCheck(TrayItem::PPDeskTopHide,
@@ -84,7 +86,7 @@ void TrayForm::BindDesktopCommands() {
        [this] { desktop_.RunSystemCommandLater(desktop::ScreenSaverCommand()); });
     on(TrayItem::PPMonPow,
        [this] { desktop_.RunSystemCommandLater(desktop::MonitorsOffCommand()); });
-    ruleEngine_.hooks.hideTaskbar = [this] { desktop_.HideTaskbarForRule(); };
+    rules_.engine.hooks.hideTaskbar = [this] { desktop_.HideTaskbarForRule(); };
 }
 
 } // namespace velmado::app

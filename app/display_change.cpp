@@ -12,36 +12,30 @@ monitors::DisplayContext TrayForm::DisplayContext() {
         .config = config_,
         .files = program_.files,
         .resident = Resident(),
-        .tabletMode = [this] { return FTabletMode; },
+        .tabletMode = [this] { return mainTimer_.TabletMode(); },
         .steps = {.pauseProcessing = [this](bool paused) { PauseProcessing(paused); },
                   .suspendInput = [this] { SuspendInput(); },
-                  .forgetForeground =
-                      [this] {
-                          FTaskBarB = false;
-                          MActWinB = nullptr;
-                          MNowHandleB = nullptr;
-                          MActRectB.top = 0;
-                          FProcEdge = false;
-                      },
+                  .forgetForeground = [this] { mainTimer_.ForgetForeground(); },
                   .initialWorkAreas = [this] { snapForm_.Proc_MonitorInitial(); },
                   .monitorCaptions = [this] { windowCommands_.Proc_MonitorCaption(); },
                   .checkWorkAreas = [this] { snapForm_.Func_CheckDesktop(false); },
                   .restoreIcons = [this] { desktop_.RestoreIconsForDesktopSize(); },
                   .resumeInput = [this] { ResumeInput(); },
-                  .rulesAfresh = [this] { ruleEngine_.Proc_AllDeleteWindow(); }},
+                  .rulesAfresh = [this] { rules_.engine.Proc_AllDeleteWindow(); }},
         .ruleFile = {.current = program_.ruleFilePath,
                      .use =
                          [this](const std::wstring& path) {
                              if (!path.empty()) {
                                  program_.ruleFilePath = path;
-                                 ruleStore_.AddRecent(path);
+                                 rules_.store.AddRecent(path);
                              }
                              windowForm_.Proc_WindowFileChange(0);
                          },
                      .choose = [this] { windowForm_.TBOpenClick(); },
                      .forDesktop =
                          [this] {
-                             return ruleStore_.RuleFileForDesktop(win::Screen::Get().DesktopRect());
+                             return rules_.store.RuleFileForDesktop(
+                                 win::Screen::Get().DesktopRect());
                          }},
         .owner = [this] { return form_.Handle(); },
         .modalDialog = [this](const std::function<void()>& dialog) { ModalSettingsDialog(dialog); },
@@ -49,25 +43,25 @@ monitors::DisplayContext TrayForm::DisplayContext() {
 }
 
 void TrayForm::BindDisplayChange() {
-    Item(TrayItem::PPMonitorInitial).OnClick = [this](ui::MenuItem&) {
+    tray_.Item(TrayItem::PPMonitorInitial).OnClick = [this](ui::MenuItem&) {
         display_.PPMonitorInitialClick();
     };
-    for (ui::MenuItem* item : menuArrays_.MPPDisplayChange) {
+    for (ui::MenuItem* item : tray_.Arrays().MPPDisplayChange) {
         item->OnClick = [this](ui::MenuItem& sender) { display_.PPDisplayChangeClick(sender.tag); };
     }
 }
 
 void TrayForm::BindProfileCommands() {
-    for (ui::MenuItem* item : menuArrays_.MPPProfile) {
+    for (ui::MenuItem* item : tray_.Arrays().MPPProfile) {
         item->OnClick = [this](ui::MenuItem& sender) { display_.PPProfileClick(sender.tag); };
     }
-    Item(TrayItem::PPProfileSave).OnClick = [this](ui::MenuItem&) {
+    tray_.Item(TrayItem::PPProfileSave).OnClick = [this](ui::MenuItem&) {
         display_.PPProfileSaveClick();
     };
-    Item(TrayItem::PPProfileLoad).OnClick = [this](ui::MenuItem&) {
+    tray_.Item(TrayItem::PPProfileLoad).OnClick = [this](ui::MenuItem&) {
         display_.PPProfileLoadClick();
     };
-    Item(TrayItem::PPAutoProfile).OnClick = [this](ui::MenuItem&) {
+    tray_.Item(TrayItem::PPAutoProfile).OnClick = [this](ui::MenuItem&) {
         display_.PPAutoProfileClick();
     };
 }

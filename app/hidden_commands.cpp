@@ -12,16 +12,11 @@ hidden::HiddenCommandsContext TrayForm::HiddenContext() {
             .lookUpTarget = [this](HWND aimed) { return windowCommands_.Proc_SelectTarget(aimed); },
             .runPass = [this](const rules::PassRequest& request) { return RunPass(request); },
             .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); },
-            .actionFlash = [this](int image) { Proc_ActionTrayIcon(image); },
-            .trayImage =
-                [this](int image) {
-                    return image >= 0 && static_cast<std::size_t>(image) < trayImages_.size()
-                               ? trayImages_[static_cast<std::size_t>(image)]
-                               : nullptr;
-                },
+            .actionFlash = [this](int image) { tray_.Proc_ActionTrayIcon(image); },
+            .trayImage = [this](int image) { return tray_.Image(image); },
             .fallbackImage = kTrayImageDualDeskTop,
             .shadeImage = kTrayImageShade,
-            .trayIconStateChanged = [this] { Proc_TrayIconState(); }};
+            .trayIconStateChanged = [this] { tray_.Proc_TrayIconState(); }};
 }
 
 void TrayForm::BindHiddenCommands() {
@@ -42,7 +37,7 @@ void TrayForm::BindHiddenCommands() {
                          });
 
     auto onTray = [this](TrayItem id, void (hidden::HiddenCommands::*command)()) {
-        Item(id).OnClick = [this, command](ui::MenuItem&) { (hidden_.*command)(); };
+        tray_.Item(id).OnClick = [this, command](ui::MenuItem&) { (hidden_.*command)(); };
     };
     onTray(TrayItem::PPShowHide, &hidden::HiddenCommands::PPShowHideClick);
     onTray(TrayItem::PPAllHide, &hidden::HiddenCommands::PPAllHideClick);
@@ -51,15 +46,15 @@ void TrayForm::BindHiddenCommands() {
     onTray(TrayItem::PPDualDeskTop, &hidden::HiddenCommands::PPDualDeskTopClick);
 
     eventHook_.OnMinimizeStart = [this](HWND window) { hidden_.Proc_MinTray(window); };
-    ruleEngine_.hooks.hideWindow = [this](HWND window, const common::XYWH& rect,
-                                          const std::wstring& className,
-                                          const std::wstring& caption) {
+    rules_.engine.hooks.hideWindow = [this](HWND window, const common::XYWH& rect,
+                                            const std::wstring& className,
+                                            const std::wstring& caption) {
         hidden_.Proc_HideWindow(window, caption, className, rect);
     };
-    ruleEngine_.hooks.isHiddenByProgram = [this](HWND window) {
+    rules_.engine.hooks.isHiddenByProgram = [this](HWND window) {
         return hidden_.Func_FindItemHide(window) != -1;
     };
-    ruleEngine_.hooks.isInHideLog = [this](HWND window) { return hidden_.InHideLog(window); };
+    rules_.engine.hooks.isInHideLog = [this](HWND window) { return hidden_.InHideLog(window); };
 }
 
 } // namespace velmado::app

@@ -32,11 +32,11 @@ void TrayForm::HookHotKeyHotKey(int index) {
         break;
     case RightMenu:
         if (const std::optional<POINT> at = windowCommands_.HotkeyMenuPoint(cursor)) {
-            PPRMenu.Popup(at->x, at->y);
+            tray_.Menu().Popup(at->x, at->y);
         }
         break;
     case SnapEnabled:
-        ToggleOption(TrayItem::PPSnapEnable);
+        tray_.ToggleOption(TrayItem::PPSnapEnable);
         break;
     case TaskBar:
         desktop_.PPHideTaskBarClick();
@@ -81,7 +81,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
         windowCommands_.PPMonitorAllClick(win::TaskbarMonitorIndex());
         break;
     case DeskTopIcon:
-        ToggleOption(TrayItem::PPDeskTopHide);
+        tray_.ToggleOption(TrayItem::PPDeskTopHide);
         break;
     case WindowListW:
         // The target the last lookup found (the main timer keeps it up to date).
@@ -93,8 +93,8 @@ void TrayForm::HookHotKeyHotKey(int index) {
         break;
     case MonitorSwap:
         // As the tray menu offers it: with exactly two monitors.
-        Item(TrayItem::PPMonitorSwap).visible = win::Screen::Get().MonitorCount() == 2;
-        if (Item(TrayItem::PPMonitorSwap).visible) {
+        tray_.Item(TrayItem::PPMonitorSwap).visible = win::Screen::Get().MonitorCount() == 2;
+        if (tray_.Item(TrayItem::PPMonitorSwap).visible) {
             windowCommands_.PPMonitorSwapClick();
         }
         break;

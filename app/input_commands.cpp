@@ -15,7 +15,7 @@ input::MouseCommandsContext TrayForm::MouseContext() {
             .form = [this] { return form_.Handle(); },
             .lookUpTarget = [this](HWND aimed) { return windowCommands_.Proc_SelectTarget(aimed); },
             .menus = menus_,
-            .modalDialogOpen = [this] { return !TrayIcon.Enabled(); },
+            .modalDialogOpen = [this] { return !tray_.Icon().Enabled(); },
             .windowMenu = [this](HWND window) { windowCommands_.Proc_DirectPopUp(window); },
             .placement =
                 [this](int tag, const TargetWindow& target) {
@@ -24,17 +24,17 @@ input::MouseCommandsContext TrayForm::MouseContext() {
             .hide = [this](const TargetWindow& target) { hidden_.PPHideClick(target); },
             .toggleTopmost =
                 [this](const TargetWindow& target) {
-                    commands::ToggleTopmost(target.window, ListBoxTop);
+                    commands::ToggleTopmost(target.window, rules_.ListBoxTop);
                 },
             .trayMinimize = [this](const TargetWindow& target) { hidden_.PPTaskTrayClick(target); },
             .setTransparency =
                 [this](const TargetWindow& target, int item) {
-                    commands::SetTransparency(target.window, item, ListBoxTrans);
+                    commands::SetTransparency(target.window, item, rules_.ListBoxTrans);
                 },
             .shadeOrUnshade = [this](HWND aimed) { hidden_.ShadeOrUnshade(aimed); },
             .showDeskTop =
                 [this] {
-                    if (ui::MenuItem& item = Item(TrayItem::PPShowDeskTop); item.OnClick) {
+                    if (ui::MenuItem& item = tray_.Item(TrayItem::PPShowDeskTop); item.OnClick) {
                         item.OnClick(item);
                     }
                 },
@@ -43,8 +43,8 @@ input::MouseCommandsContext TrayForm::MouseContext() {
                 [this](HWND anchor, input::WindowListMode mode) {
                     return windowList_.Proc_WindowListPopup(anchor, mode);
                 },
-            .actionFlash = [this](int image) { Proc_ActionTrayIcon(image); },
-            .actionFlashing = [this] { return TimerActionTrayIcon.Enabled(); },
+            .actionFlash = [this](int image) { tray_.Proc_ActionTrayIcon(image); },
+            .actionFlashing = [this] { return tray_.ActionFlashing(); },
             .images = {.up = kTrayImageWheelUp,
                        .down = kTrayImageWheelDown,
                        .forwardedUp = kTrayImageWheelForwardedUp,
@@ -65,7 +65,7 @@ input::WindowListCommandsContext TrayForm::WindowListContext() {
     return {.config = config_,
             .form = [this] { return form_.Handle(); },
             .menus = menus_,
-            .mainTimer = TimerMain,
+            .mainTimer = mainTimer_.Timer(),
             .runPass = [this](const rules::PassRequest& request) { return RunPass(request); },
             .shadedBy = [this](HWND window) { return hidden_.ShadedBy(window); },
             .windowMenu = [this](HWND window) { windowCommands_.Proc_DirectPopUp(window); },

@@ -1,20 +1,24 @@
-// The main timer: every 250 ms it watches tablet mode, the taskbar, the foreground window and the
-// recorded events, and runs the window pass when something changed.
+// The main timer's ticks: what changed since the last one, and then the clean-ups and the pass.
+#include "app/main_timer.h"
+
 #include <algorithm>
 #include <utility>
 
-#include "app/tray_form.h"
 #include "common/windows_version.h"
 #include "common/win/os_version.h"
 #include "common/win/shell_windows.h"
 #include "common/win/window_geometry.h"
-#include "common/win/window_identity.h"
 
 namespace velmado::app {
 
 namespace {
 
 constexpr UINT kTickMs = 250;
+constexpr UINT kStartupTickMs = 2000;
+// New windows within this time are taken together into one early step; one that has not shown
+// itself after the patience is left to the ticks.
+constexpr UINT kEarlyStepMs = 30;
+constexpr ULONGLONG kNewWindowPatienceMs = 2000;
 
 std::wstring Caption(HWND window) {
     wchar_t text[261] = {};
@@ -42,30 +46,77 @@ private:
 
 } // namespace
 
-void TrayForm::TimerMainTimer() {
-    ++tickCount_;
+MainTimerSystem RealSystem() {
+    return {
+        .tabletCoverShown =
+            [] {
+                if (!common::IsWin10(win::SystemVersion())) {
+                    return false;
+                }
+                const HWND cover = FindWindowW(L"TabletModeCoverWindow", nullptr);
+                return cover != nullptr && IsWindowVisible(cover) != FALSE;
+            },
+        .taskbarPresent =
+            [] {
+                const HWND taskbar = win::Shell().taskbar;
+                return (taskbar != nullptr && IsWindow(taskbar)) || win::FindTaskbar() != nullptr;
+            },
+        .topWindowCount = [] { return win::CountTopWindows(); },
+        .foreground =
+            [] {
+                const HWND foreground = GetForegroundWindow();
+                return foreground != nullptr && IsWindowVisible(foreground) ? foreground : nullptr;
+            },
+        .windowRect = [](HWND window) { return win::GetWindowRectChecked(window); },
+        .caption = Caption,
+        .exists = [](HWND window) { return IsWindow(window) != FALSE; },
+        .enabled = [](HWND window) { return IsWindowEnabled(window) != FALSE; },
+        .underCursor =
+            [](HWND window) {
+                const HWND underCursor = win::WindowAtCursor();
+                return win::CaptionedAncestor(underCursor) == window ||
+                       win::RootParent(underCursor) == window;
+            },
+        .now = [] { return TaskbarGrace::Clock::now(); }};
+}
+
+MainTimer::MainTimer(MainTimerContext context)
+    : context_(std::move(context)), newWindows_(kEarlyStepMs, kNewWindowPatienceMs) {
+    TimerMain.OnTimer = [this] { TimerMainTimer(); };
+    newWindows_.OnShown = [this](const std::vector<HWND>&) { EarlyStep(); };
+}
+
+void MainTimer::Start() {
+    TimerMain.SetInterval(kStartupTickMs);
+    TimerMain.SetEnabled(true);
+}
+
+void MainTimer::ForgetForeground() {
+    FTaskBarB = false;
+    MActWinB = nullptr;
+    MNowHandleB = nullptr;
+    MActRectB.top = 0;
+    FProcEdge = false;
+}
+
+void MainTimer::TimerMainTimer() {
+    context_.ticked();
     if (TabletModeStep()) {
         return;
     }
-    if (!Resident()) {
+    if (!context_.resident) {
         // The one-shot run: one pass, which ends the program.
         TimerMain.SetEnabled(false);
-        RunPass();
+        context_.runPass();
         return;
     }
     if (TimerMain.Interval() > kTickMs) {
         TimerMain.SetInterval(kTickMs);
-        windowCommands_.Proc_HisLoad(); // now that the start-up is over, before anyone needs it
+        context_.startupOver(); // now that the start-up is over, before anyone needs it
         return;
     }
-    // The system's work area may have changed: the question comes first, then the taskbars are
-    // looked at again.
-    if (std::exchange(snapForm_.FWMGETMINMAXINFO, false)) {
-        if (snapForm_.Func_CheckDesktop(true)) {
-            win::ScanTaskbars();
-            return;
-        }
-        desktop_.RestoreIconsForDesktopSize();
+    if (context_.workAreaChecked()) {
+        return;
     }
     ProcessingStep();
 }
@@ -73,85 +124,70 @@ void TrayForm::TimerMainTimer() {
 // A new window has become visible: the step runs within a few tens of milliseconds instead of at
 // the next tick, so that the window is placed before the user sees it elsewhere, and it counts as
 // a change even when a tick saw the window count change while the window was still hidden.
-void TrayForm::EarlyStep() {
+void MainTimer::EarlyStep() {
     if (TimerMain.Enabled() && TimerMain.Interval() == kTickMs && !FTabletMode) {
         FNewWindowShown = true;
         ProcessingStep();
     }
 }
 
-void TrayForm::WindowCreated(HWND window) {
+void MainTimer::WindowCreated(HWND window) {
     if (GetAncestor(window, GA_PARENT) == GetDesktopWindow()) {
         newWindows_.Watch(window);
     }
 }
 
 // What every tick decides: whether anything changed, and then the clean-ups and the pass.
-void TrayForm::ProcessingStep() {
-    if (menus_.AnyOpen()) {
+void MainTimer::ProcessingStep() {
+    if (context_.menuOpen()) {
         // No pass under an open menu; the next tick after it sees a changed foreground.
         MNowHandleB = nullptr;
         MActWinB = nullptr;
         return;
     }
     TimerPause pause(TimerMain);
-    mouse_.Proc_HookTick();
+    context_.hookTick();
     if (TaskbarVanished()) {
         pause.KeepStopped();
         return;
     }
-    desktop_.DesktopUpkeep();
-    hidden_.Proc_ChangeByCusor();
-    if (windowForm_.Visible()) {
-        windowForm_.Proc_CheckDialog();
-    }
-    hotkeys_.Proc_XMouseUpkeep();
-    if (eventHook_.FEventForeground) {
-        windowCommands_.Proc_SelectTarget(nullptr);
+    context_.upkeep();
+    if (context_.events.FEventForeground) {
+        context_.lookUpTarget();
     }
 
     FProcEdge = std::exchange(FNewWindowShown, false);
-    const int count = win::CountTopWindows();
+    const int count = context_.system.topWindowCount();
     if (count != MProcessC) {
         MProcessC = count;
         FProcEdge = true;
-        win::FindDesktopHost();
+        context_.windowCountChanged();
     }
     TrackForeground();
-    if (windowCommands_.TargetRecord().window != MNowHandleB) {
-        MNowHandleB = windowCommands_.TargetRecord().window;
+    if (const HWND target = context_.target(); target != MNowHandleB) {
+        MNowHandleB = target;
         FProcEdge = true;
     }
-    if (desktop_.TaskbarHidden() != FTaskBarB) {
-        FTaskBarB = desktop_.TaskbarHidden();
+    if (const bool hidden = context_.taskbarHidden(); hidden != FTaskBarB) {
+        FTaskBarB = hidden;
         FProcEdge = true;
     }
     TrackEventList();
     if (FProcEdge) {
-        dialogPlacement_.Proc_DeleteDialog();
-        ruleEngine_.Proc_DeleteWindow();
-        hidden_.Proc_DeleteHide();
-        directForm_.Proc_ChangeWindow();
+        context_.dropVanished();
         Proc_DeleteState();
-        RunPass();
-        eventHook_.MEventWindow = nullptr;
+        context_.runPass();
+        context_.events.MEventWindow = nullptr;
     }
 }
 
-// True when the tick ends here because the tablet-mode cover is up (Windows 10 only).
-bool TrayForm::TabletModeStep() {
-    if (!common::IsWin10(win::SystemVersion())) {
-        return false;
-    }
-    const HWND cover = FindWindowW(L"TabletModeCoverWindow", nullptr);
-    const bool coverShown = cover != nullptr && IsWindowVisible(cover);
+// True when the tick ends here because the tablet-mode cover is up.
+bool MainTimer::TabletModeStep() {
+    const bool coverShown = context_.system.tabletCoverShown();
     if (!FTabletMode) {
-        if (Resident() && config_.PPTabletMode && coverShown) {
+        if (context_.resident && context_.config.PPTabletMode && coverShown) {
             FTabletMode = true;
-            SuspendInput();
-            Proc_TrayIconState();
-            TrayIcon.SetHint(L"タブレットモード時は全ての処理を停止中");
-            TrayIcon.SetEnabled(false);
+            context_.tabletModeEntered();
         }
         return false;
     }
@@ -159,57 +195,50 @@ bool TrayForm::TabletModeStep() {
         return true;
     }
     FTabletMode = false;
-    display_.Proc_InitialMain();
-    Proc_TrayIconState();
+    context_.tabletModeLeft();
     return false;
 }
 
-// The taskbar is gone while Explorer restarts; without it for 60 s the program ends through its
-// normal close. The wait is spread over the ticks so the program stays responsive.
-bool TrayForm::TaskbarVanished() {
-    const HWND taskbar = win::Shell().taskbar;
-    const bool present = (taskbar != nullptr && IsWindow(taskbar)) || win::FindTaskbar() != nullptr;
-    if (!taskbarGrace_.Expired(present, TaskbarGrace::Clock::now())) {
+// The taskbar is gone while Explorer restarts; the wait is spread over the ticks so the program
+// stays responsive.
+bool MainTimer::TaskbarVanished() {
+    if (!taskbarGrace_.Expired(context_.system.taskbarPresent(), context_.system.now())) {
         return false;
     }
-    TrayIcon.SetVisible(false);
-    hidden_.RemoveDeskTopIcon();
-    if (menus_.AnyOpen()) {
-        menus_.CloseAll();
-    }
-    form_.Close();
+    context_.taskbarGone();
     return true;
 }
 
-void TrayForm::TrackForeground() {
-    const HWND foreground = GetForegroundWindow();
-    if (foreground == nullptr || !IsWindowVisible(foreground)) {
+void MainTimer::TrackForeground() {
+    const HWND foreground = context_.system.foreground();
+    if (foreground == nullptr) {
         MActWinB = nullptr;
         return;
     }
     // A file dialog that shows another folder gets its view options again.
-    if (dialogPlacement_.Func_FolderChanged(foreground)) {
+    if (context_.folderChanged(foreground)) {
         FProcEdge = true;
     }
-    if (eventHook_.FEventForeground || FActMe) {
-        eventHook_.FEventForeground = false;
+    rules::EventHook& events = context_.events;
+    if (events.FEventForeground || FActMe) {
+        events.FEventForeground = false;
         if (foreground != MActWinB) {
             MActWinB = foreground;
             FProcEdge = true;
-            if (const auto rect = win::GetWindowRectChecked(foreground)) {
+            if (const auto rect = context_.system.windowRect(foreground)) {
                 MActRectB = *rect;
             }
         }
     }
-    if (eventHook_.FEventMoved || FActMe) {
-        eventHook_.FEventMoved = false;
-        const auto rect = win::GetWindowRectChecked(foreground);
+    if (events.FEventMoved || FActMe) {
+        events.FEventMoved = false;
+        const auto rect = context_.system.windowRect(foreground);
         if (rect && *rect != MActRectB) {
             MActRectB = *rect;
             FProcEdge = true;
         }
     }
-    std::wstring caption = Caption(foreground);
+    std::wstring caption = context_.system.caption(foreground);
     if (caption != MActCap) {
         MActCap = std::move(caption);
         FProcEdge = true;
@@ -218,8 +247,8 @@ void TrayForm::TrackForeground() {
 
 // The windows that raised events wait, newest first, until the one at the head is under the
 // mouse cursor (a click or a drag on it); then the pass runs for it.
-void TrayForm::TrackEventList() {
-    const HWND eventWindow = eventHook_.MEventWindow;
+void MainTimer::TrackEventList() {
+    const HWND eventWindow = context_.events.MEventWindow;
     if (eventWindow != nullptr &&
         std::find(ListBoxEvent.begin(), ListBoxEvent.end(), eventWindow) == ListBoxEvent.end()) {
         ListBoxEvent.insert(ListBoxEvent.begin(), eventWindow);
@@ -228,12 +257,11 @@ void TrayForm::TrackEventList() {
         return;
     }
     const HWND head = ListBoxEvent.front();
-    if (!IsWindowEnabled(head)) {
+    if (!context_.system.enabled(head)) {
         return;
     }
-    eventHook_.MEventWindow = head;
-    const HWND underCursor = win::WindowAtCursor();
-    if (win::CaptionedAncestor(underCursor) == head || win::RootParent(underCursor) == head) {
+    context_.events.MEventWindow = head;
+    if (context_.system.underCursor(head)) {
         ListBoxEvent.erase(ListBoxEvent.begin());
         FProcEdge = true;
     }
@@ -241,30 +269,33 @@ void TrayForm::TrackEventList() {
 
 // Drops what names windows that no longer exist. Without the mouse-button actions nothing keeps
 // a window topmost for the user, so the rules' topmost windows are released at the next edge.
-void TrayForm::Proc_DeleteState() {
+void MainTimer::Proc_DeleteState() {
     // While the target is hidden by the program, its undo entry waits for it.
-    if (hidden_.Func_FindItemHide(windowCommands_.TargetRecord().window) == -1) {
-        windowCommands_.DropVanishedUndo();
+    if (!context_.hiddenByProgram(context_.target())) {
+        context_.dropVanishedUndo();
     }
-    std::erase_if(ListBoxEvent, [](HWND window) { return !IsWindow(window); });
-    const std::vector<HWND> topmost = ListBoxTop.Windows();
+    const auto& exists = context_.system.exists;
+    std::erase_if(ListBoxEvent, [&exists](HWND window) { return !exists(window); });
+    rules::WindowStateList& topList = context_.topList;
+    const std::vector<HWND> topmost = topList.Windows();
     for (auto it = topmost.rbegin(); it != topmost.rend(); ++it) {
-        const bool exists = IsWindow(*it) != FALSE;
-        if (exists && config_.FMouseHook) {
+        const bool alive = exists(*it);
+        if (alive && context_.config.FMouseHook) {
             continue;
         }
-        if (exists) {
+        if (alive) {
             win::SetTopmost(*it, false);
         }
-        ListBoxTop.Remove(*it);
-        ListBoxTop.Save();
+        topList.Remove(*it);
+        topList.Save();
     }
-    hidden_.CleanUp();
-    const std::vector<HWND> translucent = ListBoxTrans.Windows();
+    context_.hiddenCleanUp();
+    rules::WindowStateList& transList = context_.transList;
+    const std::vector<HWND> translucent = transList.Windows();
     for (auto it = translucent.rbegin(); it != translucent.rend(); ++it) {
-        if (!IsWindow(*it)) {
-            ListBoxTrans.Remove(*it);
-            ListBoxTrans.Save();
+        if (!exists(*it)) {
+            transList.Remove(*it);
+            transList.Save();
         }
     }
 }

@@ -20,10 +20,10 @@ void TrayForm::BindDialogPlacement() {
     };
     hooks.ruleMatches = [this](const std::wstring& program, const std::wstring& caption,
                                const std::wstring& className, std::uint32_t style) {
-        return ruleEngine_.Func_FindItemWindow(program, caption, className, style) >= 0;
+        return rules_.engine.Func_FindItemWindow(program, caption, className, style) >= 0;
     };
     hooks.centre = [this](HWND dialog) { workAreas_.CentreDialog(dialog); };
-    hooks.actionFlash = [this] { Proc_ActionTrayIcon(kTrayImageRuleApplied); };
+    hooks.actionFlash = [this] { tray_.Proc_ActionTrayIcon(kTrayImageRuleApplied); };
     hooks.lastRect = [this] { return windowForm_.DialogRect(); };
     hooks.setLastRect = [this](const common::XYWH& rect) { windowForm_.SetDialogRect(rect); };
 }

@@ -9,7 +9,6 @@
 #include "common/win/launch.h"
 #include "common/win/mru_list.h"
 #include "common/win/module_path.h"
-#include "common/win/screen.h"
 #include "common/win/shell_windows.h"
 #include "common/win/taskbar_list.h"
 #include "common/win/window_geometry.h"
@@ -19,26 +18,17 @@
 
 namespace velmado::app {
 
-namespace {
-
-// New windows within this time are taken together into one early step; one that has not shown
-// itself after the patience is left to the ticks.
-constexpr UINT kEarlyStepMs = 30;
-constexpr ULONGLONG kNewWindowPatienceMs = 2000;
-
-} // namespace
-
 TrayForm::TrayForm(Program& program)
     : program_(program), errorLog_(program.files.errorLog, IsDebug(program.arguments)),
-      form_(kMainFormClass, kMainFormCaption), ListBoxTop(WindowLogPath(program.files.topLog)),
-      ListBoxTrans(WindowLogPath(program.files.transLog)), ruleStore_(program.files),
-      ruleEngine_(ruleList_, ListBoxTop, ListBoxTrans), pass_(PassSettings(), PassTargets()),
-      windowCommands_(WindowCommandsContext()),
+      form_(kMainFormClass, kMainFormCaption),
+      rules_(program.files, WindowLogPath(program.files.topLog),
+             WindowLogPath(program.files.transLog)),
+      pass_(PassSettings(), PassTargets()), windowCommands_(WindowCommandsContext()),
       windowForm_(
-          {.rules = ruleList_,
-           .listCheck = FListCheck,
-           .engine = ruleEngine_,
-           .store = ruleStore_,
+          {.rules = rules_.list,
+           .listCheck = rules_.FListCheck,
+           .engine = rules_.engine,
+           .store = rules_.store,
            .ruleFilePath = program.ruleFilePath,
            .files = program.files,
            .programFolder = win::ProgramFolder(),
@@ -51,7 +41,7 @@ TrayForm::TrayForm(Program& program)
                  .programFolder = win::ProgramFolder(),
                  .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
       workAreas_(WorkAreaContext()), directForm_(DirectEditorContext()),
-      newWindows_(kEarlyStepMs, kNewWindowPatienceMs), windowList_(WindowListContext()),
+      mainTimer_(MainTimerContext()), tray_(TrayIconContext()), windowList_(WindowListContext()),
       hidden_(HiddenContext()), mouse_(MouseContext()), hotkeys_(HotkeyContext()),
       desktop_(DesktopContext()), display_(DisplayContext()) {
     form_.style = WS_POPUP;
@@ -64,29 +54,19 @@ TrayForm::TrayForm(Program& program)
         canClose = true;
     };
     form_.OnDestroy = [this] { FormDestroy(); };
-    TimerMain.OnTimer = [this] { TimerMainTimer(); };
-    newWindows_.OnShown = [this](const std::vector<HWND>&) { EarlyStep(); };
-    trayIconReturn_.SetInterval(1000);
-    trayIconReturn_.OnTimer = [this] {
-        trayIconReturn_.SetEnabled(false);
-        TrayIcon.SetVisible(true);
-        win::Screen::Get().Refresh();
-        display_.Proc_InitialMain();
-    };
     startupDelay_.OnTimer = [this] {
         startupDelay_.SetEnabled(false);
         FinishStartup();
     };
-    passJournalMessage_ = RegisterWindowMessageW(kPassJournalMessage);
-    SetupTray();
+    BindTrayCommands();
     BindWindowEvents();
     BindDialogPlacement();
     eventHook_.OnForeground = [this] { mouse_.ForegroundChanged(); };
 
-    ListBoxTop.errorLog =
-        ListBoxTrans.errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); };
-    ruleEngine_.hooks.resident = Resident();
-    ruleEngine_.hooks.taskbarHidden = [this] { return desktop_.TaskbarHidden(); };
+    rules_.ListBoxTop.errorLog =
+        rules_.ListBoxTrans.errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); };
+    rules_.engine.hooks.resident = Resident();
+    rules_.engine.hooks.taskbarHidden = [this] { return desktop_.TaskbarHidden(); };
 }
 
 rules::PassSettings TrayForm::PassSettings() {
@@ -110,15 +90,15 @@ rules::PassTargets TrayForm::PassTargets() {
             .moveWindow =
                 [this](HWND window, const std::wstring& exe, const std::wstring& caption,
                        const std::wstring& className, const common::XYWH& rect) {
-                    lastPassWindows_.push_back(window);
-                    ruleEngine_.Proc_MoveWindow(window, exe, caption, className, rect);
+                    record_.HandedOn(window);
+                    rules_.engine.Proc_MoveWindow(window, exe, caption, className, rect);
                 },
             .snapMoveWindow =
                 [this](HWND window, const std::wstring& program, const std::wstring& caption,
                        const std::wstring& className, const common::Rect& rect) {
                     snapForm_.Engine().Proc_MoveWindow(window, program, caption, className, rect);
                 },
-            .positionFixed = [this](HWND window) { return ruleEngine_.PositionFixed(window); },
+            .positionFixed = [this](HWND window) { return rules_.engine.PositionFixed(window); },
             .closeMainForm = [this] { form_.Close(); }};
 }
 
@@ -126,9 +106,9 @@ TrayForm::~TrayForm() = default;
 
 bool TrayForm::Create() {
     ui::Application::Instance().SetMainForm(&form_);
-    ui::Application::Instance().OnActivate = [this] { FActMe = true; };
+    ui::Application::Instance().OnActivate = [this] { mainTimer_.SetProgramActive(true); };
     ui::Application::Instance().OnDeactivate = [this] {
-        FActMe = false;
+        mainTimer_.SetProgramActive(false);
         // Another program took the foreground: the program's open menus go, or else the shade
         // bars that stay on top go back on top.
         if (menus_.AnyOpen()) {
@@ -158,7 +138,7 @@ void TrayForm::FormCreate() {
     // The hand-off is left to the system's message filter: only programs at this program's
     // integrity level or above reach it, so none can make it load files it could not use itself.
     win::MakeToolWindow(form_.Handle());
-    TimerMain.SetEnabled(false);
+    mainTimer_.SetRunning(false);
 
     win::FindTaskbar();
     win::ScanTaskbars();
@@ -166,7 +146,7 @@ void TrayForm::FormCreate() {
     win::FindStartButton();
 
     Proc_ConfigLoad();
-    ruleStore_.LoadRecent();
+    rules_.store.LoadRecent();
     Proc_DatLoad();
     // Also in the one-shot run: the pass reads the editor's settings (dialog rectangles).
     if (!windowForm_.Create()) {
@@ -196,8 +176,8 @@ void TrayForm::FormCreate() {
     }
     // Before any hide, rule or hotkey can write the logs: what a run that ended abnormally left
     // changed is given back at this run's end.
-    ListBoxTop.TakeOver([](HWND window) { return IsWindow(window) != FALSE; });
-    ListBoxTrans.TakeOver([](HWND window) { return IsWindow(window) != FALSE; });
+    rules_.ListBoxTop.TakeOver([](HWND window) { return IsWindow(window) != FALSE; });
+    rules_.ListBoxTrans.TakeOver([](HWND window) { return IsWindow(window) != FALSE; });
     hidden_.TakeOverHideLog();
     // The start-up delay lets the rest of the desktop settle; the message loop keeps running
     // through it, so a log-off is answered.
@@ -215,9 +195,9 @@ void TrayForm::FinishStartup() {
         hotkeys_.Proc_ApplyXMouse();
         display_.Proc_ProfileMRULoad();
         hidden_.StartHiddenWindows();
-        Proc_TrayIconState(); // the icon appears with its image, not blank first
-        TrayIcon.SetVisible(true);
-        TrayIcon.SetEnabled(true);
+        tray_.Proc_TrayIconState(); // the icon appears with its image, not blank first
+        tray_.Icon().SetVisible(true);
+        tray_.Icon().SetEnabled(true);
         if (config_.PPDualDeskTop) {
             hidden_.ShowDualDeskTopIcon(true);
         }
@@ -225,8 +205,7 @@ void TrayForm::FinishStartup() {
         mouse_.Proc_HookInstall();
         eventHook_.Install();
     }
-    TimerMain.SetInterval(2000);
-    TimerMain.SetEnabled(true);
+    mainTimer_.Start();
     if (Resident() && !program_.arguments.empty() && IsProfilePath(program_.arguments[0])) {
         display_.OpenProfile(program_.arguments[0]);
     }
@@ -248,8 +227,8 @@ void TrayForm::Proc_ConfigLoad() {
 
 // Loads the rule file in use; every rule then acts afresh.
 void TrayForm::Proc_DatLoad() {
-    rules::LoadedRules loaded = ruleStore_.Load(program_.ruleFilePath);
-    ruleList_ = std::move(loaded.rules);
+    rules::LoadedRules loaded = rules_.store.Load(program_.ruleFilePath);
+    rules_.list = std::move(loaded.rules);
     if (loaded.dropped > 0) {
         Proc_ErrorLog(program_.ruleFilePath + L": " + std::to_wstring(loaded.dropped) +
                       L" 件のルールは上限 1000 件を超えるため読み込みませんでした");
@@ -260,7 +239,7 @@ void TrayForm::Proc_DatLoad() {
     for (const std::wstring& unread : loaded.unread) {
         Proc_ErrorLog(unread);
     }
-    ruleEngine_.Proc_AllDeleteWindow();
+    rules_.engine.Proc_AllDeleteWindow();
 }
 
 void TrayForm::Proc_ConfigSave() {
@@ -280,7 +259,7 @@ void TrayForm::FormCloseQuery() {
         return;
     }
     closed_ = true;
-    TimerMain.SetEnabled(false);
+    mainTimer_.SetRunning(false);
     mouse_.Close();
     startupDelay_.SetEnabled(false);
     desktop_.CloseDesktop();
@@ -304,27 +283,29 @@ void TrayForm::FormCloseQuery() {
 // Other programs' windows lose the topmost state and the translucency the program gave them, and
 // whatever it hid (in the tray, behind a shade bar, in a list or only in the hide log) shows again.
 void TrayForm::UndoWindowStates() {
-    for (auto it = ListBoxTop.Windows().rbegin(); it != ListBoxTop.Windows().rend(); ++it) {
+    for (auto it = rules_.ListBoxTop.Windows().rbegin(); it != rules_.ListBoxTop.Windows().rend();
+         ++it) {
         if (IsWindow(*it)) {
             win::SetTopmost(*it, false);
         }
     }
-    ListBoxTop.Clear();
-    DeleteFileW(ListBoxTop.LogPath().c_str());
-    for (auto it = ListBoxTrans.Windows().rbegin(); it != ListBoxTrans.Windows().rend(); ++it) {
+    rules_.ListBoxTop.Clear();
+    DeleteFileW(rules_.ListBoxTop.LogPath().c_str());
+    for (auto it = rules_.ListBoxTrans.Windows().rbegin();
+         it != rules_.ListBoxTrans.Windows().rend(); ++it) {
         if (IsWindow(*it)) {
             rules::SetWindowOpacity(*it, 100);
         }
     }
-    ListBoxTrans.Clear();
-    DeleteFileW(ListBoxTrans.LogPath().c_str());
+    rules_.ListBoxTrans.Clear();
+    DeleteFileW(rules_.ListBoxTrans.LogPath().c_str());
     hidden_.GiveBackAll();
-    ruleStore_.SaveRecent();
+    rules_.store.SaveRecent();
 }
 
 void TrayForm::FormDestroy() {
-    TimerMain.SetEnabled(false);
-    TrayIcon.SetVisible(false);
+    mainTimer_.SetRunning(false);
+    tray_.Icon().SetVisible(false);
     hotkeys_.Proc_UnregisterHotKeys();
     win::ReleaseTaskbarList();
     mouse_.Proc_HookUninstall();
@@ -355,34 +336,15 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
         }
         return std::nullopt;
     default:
-        if (message == passJournalMessage_ && passJournalMessage_ != 0) {
-            return PassJournal(wParam);
+        if (record_.IsJournalMessage(message)) {
+            return record_.Answer(wParam, display_.Reinitializations());
         }
         return mouse_.HookRequestMessage(message, wParam, lParam);
     }
 }
 
-LRESULT TrayForm::PassJournal(WPARAM which) const {
-    switch (static_cast<JournalEntry>(which)) {
-    case JournalEntry::Passes:
-        return passCount_;
-    case JournalEntry::Ticks:
-        return tickCount_;
-    case JournalEntry::LastPassCount:
-        return static_cast<LRESULT>(lastPassWindows_.size());
-    case JournalEntry::MoveSizeStarts:
-        return moveSizeStarts_;
-    case JournalEntry::Reinitializations:
-        return display_.Reinitializations();
-    default:
-        break;
-    }
-    const std::size_t index = which - static_cast<WPARAM>(JournalEntry::LastPassWindow);
-    return index < lastPassWindows_.size() ? reinterpret_cast<LRESULT>(lastPassWindows_[index]) : 0;
-}
-
 void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
-    if (FTabletMode || data == nullptr) {
+    if (mainTimer_.TabletMode() || data == nullptr) {
         return;
     }
     const std::optional<std::wstring> text = ReadHandOffText(data->lpData, data->cbData);
@@ -392,7 +354,7 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
     switch (ClassifyHandOff(*text, win::SafeFileExists)) {
     case HandOffCommand::RuleFile: {
         // As if the file had been chosen from the recent rule files.
-        const int index = win::FindOrAddRecent(ruleStore_.Recent(), win::LongPathName(*text),
+        const int index = win::FindOrAddRecent(rules_.store.Recent(), win::LongPathName(*text),
                                                rules::kMaxRecentRuleFiles);
         if (index >= 0) {
             windowForm_.Proc_WindowFileChange(static_cast<std::size_t>(index));
@@ -405,8 +367,7 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
         break;
     case HandOffCommand::TrayIconVisible:
         // Brings the icon back where the shell lost it: away now, back in a second.
-        TrayIcon.SetVisible(false);
-        trayIconReturn_.SetEnabled(true);
+        tray_.ReturnIcon();
         break;
     case HandOffCommand::Profile:
         display_.OpenProfile(*text);
@@ -417,8 +378,7 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
 }
 
 rules::PassResult TrayForm::RunPass(const rules::PassRequest& request) {
-    ++passCount_;
-    lastPassWindows_.clear();
+    record_.PassStarted();
     return pass_.Run(request);
 }
 

@@ -7,18 +7,14 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "config/main_config.h"
-#include "app/pass_journal.h"
+#include "app/main_timer.h"
+#include "app/pass_record.h"
 #include "app/program.h"
-#include "app/taskbar_grace.h"
-#include "app/tray/tray_menu.h"
+#include "app/tray/tray_icon_commands.h"
 #include "app/win/error_log.h"
 #include "commands/win/window_commands.h"
-#include "common/geometry.h"
 #include "common/win/com_ptr.h"
-#include "common/win/window_identity.h"
 #include "desktop/win/desktop_commands.h"
 #include "direct/win/direct_form.h"
 #include "hidden/win/hidden_commands.h"
@@ -26,20 +22,11 @@
 #include "input/win/mouse_commands.h"
 #include "input/win/window_list_commands.h"
 #include "monitors/win/display_commands.h"
-#include "rules/event_hook.h"
-#include "rules/rule_set.h"
 #include "rules/win/dialog_placement.h"
-#include "rules/win/rule_engine.h"
-#include "rules/win/rule_store.h"
-#include "rules/win/shown_watch.h"
+#include "rules/win/active_rules.h"
 #include "rules/win/window_form.h"
-#include "rules/win/window_state_lists.h"
 #include "rules/window_pass.h"
 #include "ui/win/form.h"
-#include "ui/win/menu_state.h"
-#include "ui/win/popup_menu.h"
-#include "ui/win/timer.h"
-#include "ui/win/tray_icon.h"
 #include "workarea/win/snap_form.h"
 #include "workarea/win/work_area_commands.h"
 
@@ -81,20 +68,9 @@ private:
     void Proc_DatLoad();
     void UndoWindowStates();
 
-    // The tray icon and its menu.
-    void SetupTray();
+    // The tray icon and its menu (tray_commands.cpp).
+    app::TrayIconContext TrayIconContext();
     void BindTrayCommands();
-    ui::MenuItem& Item(TrayItem id) const;
-    void ToggleOption(TrayItem id);
-    void Proc_TrayIconState();
-    void Proc_ActionTrayIcon(int image);
-    void PPRMenuPopup();
-    std::vector<MonitorEntry> MonitorEntries() const;
-    void TrayIconMouseDown(ui::MouseButton button);
-    void TrayIconMouseUp(ui::MouseButton button, int x, int y);
-    void TrayIconDblClick();
-    void TimerWClickTimer();
-    void UpdateTrayHint();
     // The frame of the modal settings dialogs; the direct editor's taskbar button steps aside
     // unless `directEditorAside` is false.
     void ModalSettingsDialog(const std::function<void()>& dialog, bool directEditorAside = true);
@@ -148,18 +124,9 @@ private:
     // Messages.
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ReceiveHandOff(const COPYDATASTRUCT* data);
-    LRESULT PassJournal(WPARAM which) const;
 
-    // The main timer.
-    void TimerMainTimer();
-    void ProcessingStep();
-    void WindowCreated(HWND window);
-    void EarlyStep();
-    bool TabletModeStep();
-    bool TaskbarVanished();
-    void TrackForeground();
-    void TrackEventList();
-    void Proc_DeleteState();
+    // The main timer (main_timer_context.cpp) and the window pass it runs.
+    app::MainTimerContext MainTimerContext();
     rules::PassResult RunPass(const rules::PassRequest& request = rules::pass::Normal{});
     rules::PassSettings PassSettings();
     rules::PassTargets PassTargets();
@@ -169,13 +136,8 @@ private:
     std::optional<win::ComScope> com_; // from the form's creation on, past its destruction
     ui::Form form_;
     config::MainConfig config_;
-    // The rules, the windows they changed, and the engine that applies them.
-    rules::RuleSet ruleList_;
-    rules::WindowStateList ListBoxTop;   // made topmost by a rule or the window menu
-    rules::WindowStateList ListBoxTrans; // made translucent by a rule or the window menu
-    rules::RuleStore ruleStore_;
-    rules::RuleEngine ruleEngine_;
-    std::vector<bool> FListCheck; // each rule's enabled flag as the editor last saw it
+    rules::ActiveRules
+        rules_; // the rules, the windows they changed, and the engine that applies them
     rules::EventHook eventHook_;
     rules::WindowPass pass_;
     commands::WindowCommands windowCommands_; // the window menu and the commands on the target
@@ -184,51 +146,22 @@ private:
     workarea::WorkAreaCommands workAreas_;
     rules::DialogPlacement dialogPlacement_;
     direct::DirectForm directForm_;
-    ui::Timer TimerMain;
-    // Windows created lately; the early step runs when they show.
-    rules::ShownWatch newWindows_;
-    bool FNewWindowShown = false;
-    ui::TrayIcon TrayIcon; // made first: the main icon is the shell's icon 1
-    ui::PopupMenu PPRMenu;
-    TrayMenuArrays menuArrays_;
+    MainTimer mainTimer_;
+    TrayIconCommands tray_; // made first: the main icon is the shell's icon 1
     input::WindowListCommands windowList_;
     // The three menus: open, or left without a command.
-    ui::MenuState menus_{&windowCommands_.Menu(), &PPRMenu, &windowList_.Menu()};
-    ui::Timer TimerWClick;
-    ui::Timer TimerActionTrayIcon;
-    std::vector<HICON> trayImages_; // shared resource icons, not destroyed
-    std::wstring MSound;            // played when the action flash ends
+    ui::MenuState menus_{&windowCommands_.Menu(), &tray_.Menu(), &windowList_.Menu()};
     ui::Timer startupDelay_;
-    ui::Timer trayIconReturn_; // shows the tray icon again after a "TrayIconVisible" hand-off
-    UINT passJournalMessage_ = 0;
 
     bool closed_ = false;
-
-    bool FTabletMode = false;
-    bool FProcEdge = false;
-    bool FActMe = false;
-    bool FTaskBarB = false; // whether the program hid the taskbar, at the last tick
-    int MProcessC = 0;
-    HWND MActWinB = nullptr;
-    common::Rect MActRectB;
-    std::wstring MActCap;
     // Hidden windows, the dual desktop, the window shade and the tray; its icon comes after the
     // main one.
     hidden::HiddenCommands hidden_;
     input::MouseCommands mouse_;
     input::HotkeyCommands hotkeys_; // after the mouse hook's lists, which its dialog edits
-    HWND MNowHandleB = nullptr;
-    // Windows that raised events and were not handled yet, newest first.
-    std::vector<HWND> ListBoxEvent;
-    TaskbarGrace taskbarGrace_;
     desktop::DesktopCommands desktop_;
     monitors::DisplayCommands display_;
-
-    // What the passes did, for the pass journal.
-    int passCount_ = 0;
-    int tickCount_ = 0;
-    int moveSizeStarts_ = 0;
-    std::vector<HWND> lastPassWindows_;
+    PassRecord record_; // what the passes did, for the pass journal
 };
 
 } // namespace velmado::app

@@ -9,10 +9,10 @@ namespace velmado::app {
 commands::WindowCommandsContext TrayForm::WindowCommandsContext() {
     return {
         .config = config_,
-        .engine = ruleEngine_,
-        .rules = ruleList_,
-        .topList = ListBoxTop,
-        .transList = ListBoxTrans,
+        .engine = rules_.engine,
+        .rules = rules_.list,
+        .topList = rules_.ListBoxTop,
+        .transList = rules_.ListBoxTrans,
         .historyPath = program_.files.historyXml,
         .ownProgram = win::ModulePath(),
         .setPosWindow =
@@ -35,13 +35,14 @@ commands::WindowCommandsContext TrayForm::WindowCommandsContext() {
                     menus_.CloseAll();
                     return false;
                 }
-                return TrayIcon.Enabled(); // disabled while a modal dialog of the program is open
+                return tray_.Icon()
+                    .Enabled(); // disabled while a modal dialog of the program is open
             },
         .aimedLookUp = [this] { mouse_.ArmTimerHook(); },
         .windowMenuOpening = [this] { menus_.Opening(windowCommands_.Menu()); },
         .minTrayListed =
             [this](const commands::TargetWindow& target) { return hidden_.MinTrayListed(target); },
-        .fallbackIcon = [this] { return trayImages_[kTrayImageDualDeskTop]; }};
+        .fallbackIcon = [this] { return tray_.Image(kTrayImageDualDeskTop); }};
 }
 
 // A move or resize the user starts is remembered in the history, and its end may continue it,
@@ -49,13 +50,13 @@ commands::WindowCommandsContext TrayForm::WindowCommandsContext() {
 // cursor's monitor or is maximised, as the options say.
 void TrayForm::BindWindowEvents() {
     eventHook_.OnMoveSizeStart = [this](HWND window, const common::Rect& rect) {
-        ++moveSizeStarts_;
+        record_.MoveSizeStarted();
         snapForm_.Engine().MoveSizeStart(window, rect);
         windowCommands_.Proc_HisSave(window);
     };
     eventHook_.OnMoveSizeEnd = [this](HWND window) { snapForm_.Engine().MoveSizeEnd(window); };
     eventHook_.OnObjectCreate = [this](HWND window) {
-        WindowCreated(window);
+        mainTimer_.WindowCreated(window);
         windowCommands_.NewWindowCreated(window);
     };
     eventHook_.OnObjectDestroy = [this](HWND window) {

@@ -11,12 +11,12 @@ workarea::WorkAreaContext TrayForm::WorkAreaContext() {
     return {
         .config = config_,
         .snapForm = snapForm_,
-        .ruleEngine = ruleEngine_,
-        .rules = ruleList_,
+        .ruleEngine = rules_.engine,
+        .rules = rules_.list,
         .workAreaIni = program_.files.workAreaIni,
         .taskbarHidden = [this] { return desktop_.TaskbarHidden(); },
-        .workAreaApplied = [this] { Proc_ActionTrayIcon(kTrayImageWorkAreaApplied); },
-        .snapped = [this] { Proc_ActionTrayIcon(kTrayImageSnap); },
+        .workAreaApplied = [this] { tray_.Proc_ActionTrayIcon(kTrayImageWorkAreaApplied); },
+        .snapped = [this] { tray_.Proc_ActionTrayIcon(kTrayImageSnap); },
         .pause = [this](bool paused) { PauseProcessing(paused); },
         .monitorCaptions = [this] { windowCommands_.Proc_MonitorCaption(); },
         .modalDialog = [this](const std::function<void()>& dialog) { ModalSettingsDialog(dialog); },
@@ -26,8 +26,8 @@ workarea::WorkAreaContext TrayForm::WorkAreaContext() {
 // The main timer and the tray icon's clicks stop while the program waits for the user or for
 // the monitors.
 void TrayForm::PauseProcessing(bool paused) {
-    TrayIcon.SetEnabled(!paused);
-    TimerMain.SetEnabled(!paused);
+    tray_.Icon().SetEnabled(!paused);
+    mainTimer_.SetRunning(!paused);
 }
 
 } // namespace velmado::app

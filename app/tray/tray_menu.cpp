@@ -231,6 +231,15 @@ void AddOptions(MenuItem& root, TrayMenuArrays& arrays) {
 
 } // namespace
 
+void OnEachClick(const std::vector<ui::MenuItem*>& items,
+                 const std::function<void(ui::MenuItem&)>& action) {
+    for (ui::MenuItem* item : items) {
+        if (item != nullptr) {
+            item->OnClick = action;
+        }
+    }
+}
+
 TrayMenuArrays BuildTrayMenu(ui::PopupMenu& menu) {
     TrayMenuArrays arrays;
     MenuItem& root = menu.Items();

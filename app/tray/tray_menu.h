@@ -1,6 +1,7 @@
 #pragma once
 // The tray menu's tree and the arrays of its numbered items. Each array item's tag is its index,
 // so that one handler serves a group by dispatching on the sender's tag.
+#include <functional>
 #include <vector>
 
 #include "config/main_config.h"
@@ -57,6 +58,10 @@ struct TrayMenuArrays {
 TrayMenuArrays BuildTrayMenu(ui::PopupMenu& menu);
 
 // What the tray menu shows of one monitor.
+// Gives every item of an array (null slots left out) the same click handler.
+void OnEachClick(const std::vector<ui::MenuItem*>& items,
+                 const std::function<void(ui::MenuItem&)>& action);
+
 struct MonitorEntry {
     common::Rect workArea;      // the configured one
     bool enabled = true;        // its work area is in use
