@@ -12,26 +12,13 @@
 #include "rules/test_window.h"
 #include "storage/win/file_io.h"
 #include "ui/win/application.h"
+#include "ui/win/test_support.h"
 #include "ui/win/timer.h"
 
 namespace velmado::commands {
 namespace {
 
 using rules::test::TestWindow;
-
-// Ends a menu that stayed open too long, so that a fault fails the test instead of hanging it.
-struct MenuWatchdog {
-    ui::Timer timer;
-    bool fired = false;
-    MenuWatchdog() {
-        timer.SetInterval(3000);
-        timer.OnTimer = [this] {
-            fired = true;
-            EndMenu();
-        };
-        timer.SetEnabled(true);
-    }
-};
 
 // The window commands over a fake main form that records what they ask of it. The test's own
 // windows count as another program's.
@@ -89,7 +76,7 @@ protected:
             Commands().Menu().Close();
         };
         driver.SetEnabled(true);
-        const MenuWatchdog watchdog;
+        const ui::test::MenuWatchdog watchdog;
         open();
         EXPECT_FALSE(watchdog.fired) << "the menu did not open or close";
     }

@@ -15,6 +15,7 @@ using velmado::ui::PopupMenu;
 using velmado::ui::RenderMenu;
 using velmado::ui::Timer;
 using velmado::ui::test::ExceptionRecorder;
+using velmado::ui::test::MenuWatchdog;
 using velmado::ui::test::PumpUntil;
 
 namespace {
@@ -50,20 +51,6 @@ void PostKeys(HWND window, std::initializer_list<WPARAM> keys) {
         PostMessageW(window, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
     }
 }
-
-// Ends a menu that stayed open too long, so that a fault fails the test instead of hanging it.
-struct MenuWatchdog {
-    Timer timer;
-    bool fired = false;
-    MenuWatchdog() {
-        timer.SetInterval(3000);
-        timer.OnTimer = [this] {
-            fired = true;
-            EndMenu();
-        };
-        timer.SetEnabled(true);
-    }
-};
 
 } // namespace
 

@@ -11,6 +11,7 @@
 
 #include "ui/win/application.h"
 #include "ui/win/controls.h"
+#include "ui/win/timer.h"
 
 namespace velmado::ui::test {
 
@@ -32,6 +33,20 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000)
     }
     return true;
 }
+
+// Ends a menu that stayed open too long, so that a fault fails the test instead of hanging it.
+struct MenuWatchdog {
+    Timer timer;
+    bool fired = false;
+    MenuWatchdog() {
+        timer.SetInterval(3000);
+        timer.OnTimer = [this] {
+            fired = true;
+            EndMenu();
+        };
+        timer.SetEnabled(true);
+    }
+};
 
 // A child's rectangle in its form's client coordinates.
 inline RECT ChildRect(HWND form, HWND child) {
