@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/run.h"
-#include "common/win/handles.h"
 #include "common/win/screen.h"
+#include "storage/win/file_io.h"
 
 namespace {
 
@@ -17,24 +17,13 @@ std::wstring SimulationFile() {
     return length > 0 && length < MAX_PATH ? std::wstring(path, length) : std::wstring();
 }
 
-// The file's text as it is now; empty while it does not exist.
-std::string ReadSimulation(const std::wstring& file) {
-    const velmado::win::UniqueFile handle(CreateFileW(
-        file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, 0, nullptr));
-    char text[4096];
-    DWORD read = 0;
-    if (!handle || !ReadFile(handle.get(), text, sizeof(text), &read, nullptr)) {
-        return {};
-    }
-    return std::string(text, read);
-}
-
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (const std::wstring file = SimulationFile(); !file.empty()) {
-        velmado::win::Screen::Simulate([file] { return ReadSimulation(file); });
+        // The text as it is now; empty while the file does not exist.
+        velmado::win::Screen::Simulate(
+            [file] { return velmado::storage::ReadFileBytes(file).bytes; });
     }
     return velmado::app::Run();
 }
