@@ -112,7 +112,7 @@ bool TrayForm::Create() {
         // Another program took the foreground: the program's open menus go, or else the shade
         // bars that stay on top go back on top.
         if (menus_.AnyOpen()) {
-            menus_.CloseAll();
+            menus_.LostForeground();
         } else if (GetForegroundWindow() != form_.Handle()) {
             hidden_.PutBarsOnTop();
         }
