@@ -211,14 +211,12 @@ click_icon() { # button
   read -r left top width height < <(shots taskbar) || fail "no taskbar"
   for _ in 1 2 3 4 5; do
     xdotool mousemove $((left + width - height / 2)) $((top + height / 2)) click "$1"
-    # A click may only settle a menu left open before; the menu of the next one takes a moment.
-    for _ in $(seq 20); do
-      if shots menus >/dev/null 2>&1; then
-        xdotool mousemove $((left + width - $(scale 400))) $((top - $(scale 5)))
-        return 0
-      fi
-      sleep 0.1
-    done
+    # A click may only settle a menu left open before; the next one opens it ("shots menus"
+    # waits a few seconds for it).
+    if shots menus >/dev/null 2>&1; then
+      xdotool mousemove $((left + width - $(scale 400))) $((top - $(scale 5)))
+      return 0
+    fi
   done
   fail "no menu opened from Velmado's icon"
 }
