@@ -280,10 +280,6 @@ TEST_F(DesktopLayoutTest, TheAnswersDecideWhetherAndHowTheProgramStarts) {
     }
 }
 
-bool Layered(HWND window) {
-    return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
-}
-
 HWND DesktopListView(const ShellStub& stub) {
     const HWND view = FindWindowExW(stub.Window(L"Progman"), nullptr, L"SHELLDLL_DefView", nullptr);
     return FindWindowExW(view, nullptr, WC_LISTVIEWW, nullptr);

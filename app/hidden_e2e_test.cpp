@@ -35,10 +35,6 @@ std::string Handles(std::initializer_list<HWND> windows) {
     return lines;
 }
 
-bool Exists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 std::wstring HideLog() {
     return DataFolder() + L"Hide.log";
 }
@@ -147,7 +143,7 @@ TEST_F(HiddenWindowsTest, HideHideAllAndShowAllWorkOnProbesNotepadAndRegedit) {
     EXPECT_TRUE(AllShown({probe.Window(), second, editor, registry}));
 
     EXPECT_TRUE(velmado.EndSession());
-    EXPECT_FALSE(Exists(HideLog()));
+    EXPECT_FALSE(FileExists(HideLog()));
 }
 
 TEST_F(HiddenWindowsTest, AWindowThatItsProgramShowsAgainLeavesTheListAndTheLog) {
@@ -157,7 +153,8 @@ TEST_F(HiddenWindowsTest, AWindowThatItsProgramShowsAgainLeavesTheListAndTheLog)
     velmado.Choose({'T'});
     ASSERT_TRUE(AllHidden({probe.Window()}));
     ShowByItself(probe);
-    EXPECT_TRUE(WaitUntil([] { return !Exists(HideLog()); })) << "the log still names the window";
+    EXPECT_TRUE(WaitUntil([] { return !FileExists(HideLog()); }))
+        << "the log still names the window";
     probe.Show(SW_HIDE);
     EXPECT_TRUE(velmado.EndSession());
     EXPECT_FALSE(IsWindowVisible(probe.Window())) << "the close showed a window it no longer hid";
@@ -172,7 +169,7 @@ TEST_F(HiddenWindowsTest, ARuleHidesItsWindowIntoTheListAndTheCloseShowsIt) {
     EXPECT_TRUE(HideLogIs({probe.Window()}));
     EXPECT_TRUE(velmado.EndSession());
     EXPECT_TRUE(AllShown({probe.Window()}));
-    EXPECT_FALSE(Exists(HideLog()));
+    EXPECT_FALSE(FileExists(HideLog()));
 }
 
 TEST_F(HiddenWindowsTest, WindowsLeftHiddenByAnAbnormalEndAreKeptShownAndFinallyForgotten) {
@@ -206,7 +203,7 @@ TEST_F(HiddenWindowsTest, WindowsLeftHiddenByAnAbnormalEndAreKeptShownAndFinally
     ASSERT_NE(next.OpenTrayMenu(), nullptr);
     next.Choose(kRecover);
     EXPECT_TRUE(AllShown({probe.Window(), third}));
-    EXPECT_FALSE(Exists(HideLog()));
+    EXPECT_FALSE(FileExists(HideLog()));
 
     // Hidden again and ended hard; the next run's normal end shows it and deletes the log.
     ASSERT_NE(next.OpenWindowMenu(probe), nullptr);
@@ -218,7 +215,7 @@ TEST_F(HiddenWindowsTest, WindowsLeftHiddenByAnAbnormalEndAreKeptShownAndFinally
     Velmado last = Velmado::Start();
     EXPECT_TRUE(last.EndSession());
     EXPECT_TRUE(AllShown({probe.Window()}));
-    EXPECT_FALSE(Exists(HideLog()));
+    EXPECT_FALSE(FileExists(HideLog()));
 }
 
 TEST_F(HiddenWindowsTest, TheCursorRestingAtTheEdgeFacingTheOtherDesktopSwitchesToIt) {

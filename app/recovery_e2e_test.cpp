@@ -16,18 +16,6 @@ std::string Line(HWND window) {
     return std::to_string(reinterpret_cast<INT_PTR>(window)) + "\r\n";
 }
 
-bool Exists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-bool Layered(HWND window) {
-    return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
-}
-
-bool Topmost(HWND window) {
-    return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-}
-
 // The log names the window, once the program has written it.
 ::testing::AssertionResult LogNames(const std::wstring& name, HWND window) {
     const std::string line = Line(window);
@@ -99,7 +87,7 @@ TEST_F(RecoveryTest, WhatAKilledRunChangedIsGivenBackByTheNextRunsNormalEnd) {
     EXPECT_FALSE(Layered(editor));
     EXPECT_FALSE(Layered(taskbar));
     for (const wchar_t* log : {L"Hide.log", L"Top.log", L"Trans.log"}) {
-        EXPECT_FALSE(Exists(DataFolder() + log)) << Utf8(log);
+        EXPECT_FALSE(FileExists(DataFolder() + log)) << Utf8(log);
     }
 }
 

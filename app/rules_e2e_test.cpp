@@ -13,7 +13,6 @@ namespace {
 
 class RulesTest : public E2ETest {
 protected:
-    static std::wstring ProbePath() { return BinFolder() + L"probe.exe"; }
 };
 
 TEST_F(RulesTest, TheOneShotRunPlacesEveryMatchingWindowAndEnds) {

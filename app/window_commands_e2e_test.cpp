@@ -13,10 +13,6 @@ std::string FileBytes(const std::wstring& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-bool Exists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 class WindowCommandsTest : public E2ETest {
 protected:
     void SetUp() override {
@@ -64,7 +60,7 @@ TEST_F(WindowCommandsTest, TranslucencyIsGivenBackAndItsLogDeletedAtLogOff) {
 
     ASSERT_TRUE(velmado_.EndSession());
     EXPECT_EQ(probe.Request(opacity).substr(0, 5), L"0 255") << "opaque again";
-    EXPECT_FALSE(Exists(log));
+    EXPECT_FALSE(FileExists(log));
 }
 
 TEST_F(WindowCommandsTest, APlaceTheUserLeftIsOfferedByTheHistoryAlsoAfterARestart) {

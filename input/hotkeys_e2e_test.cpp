@@ -9,14 +9,6 @@
 namespace velmado::e2e {
 namespace {
 
-std::wstring Joined(const std::vector<std::wstring>& lines) {
-    std::wstring text;
-    for (const std::wstring& line : lines) {
-        text += line + L"; ";
-    }
-    return text;
-}
-
 // A resident run with these [HotKey] lines in its Config.ini.
 class HotkeyTest : public E2ETest {
 protected:
@@ -86,7 +78,7 @@ TEST_F(HotkeyTest, TheMenuHotkeyOpensTheWindowMenuAtTheTitleBarOfTheWindowInFron
                                              L"SETTEXT \"\"", L"SETTEXT \"前の窓\""};
     std::vector<std::wstring> seen;
     EXPECT_TRUE(WaitUntil([&] { return (seen = probe.Messages()) == flash; }))
-        << "the window in front was not the target: " << Utf8(Joined(seen));
+        << "the window in front was not the target: " << Joined(seen);
     TypeKeys({VK_ESCAPE});
     EXPECT_TRUE(WaitUntil([&] { return OpenMenu(0ms) == nullptr; }));
 }

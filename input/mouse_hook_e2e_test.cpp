@@ -18,14 +18,6 @@ namespace {
 
 constexpr wchar_t kHookOn[] = L"[MouseHook]\r\nEnabled=1\r\nMouse=1\r\n";
 
-std::string Joined(const std::vector<std::wstring>& lines) {
-    std::wstring text;
-    for (const std::wstring& line : lines) {
-        text += line + L"; ";
-    }
-    return Utf8(text);
-}
-
 // A point of the window near `aim` where it answers `code` to the hit test: the nearest ring of
 // points around `aim` (up to 40 pixels out) that holds one.
 std::optional<POINT> HitPoint(HWND window, int code, POINT aim) {

@@ -14,10 +14,6 @@ constexpr wchar_t kSimulation[] = L"VELMADO_SIMULATED_WORK_AREAS";
 const common::Rect kPrimary{0, 0, 1280, 1024};
 const common::Rect kSecond{1280, 0, 2304, 768};
 
-std::wstring ProbePath() {
-    return BinFolder() + L"probe.exe";
-}
-
 std::wstring Quoted(const std::wstring& path) {
     return L"\"" + path + L"\"";
 }

@@ -5,11 +5,11 @@
 namespace velmado::rules {
 namespace {
 
-constexpr wchar_t kEditor[] = L"C:\\Tools\\Editor.exe";
+constexpr wchar_t kTool[] = L"C:\\Tools\\Editor.exe";
 constexpr wchar_t kWide[] = L"0,0x3840,1080";
 constexpr wchar_t kSingle[] = L"0,0x1920,1080";
 
-DialogEntry Seen(std::intptr_t handle, const std::wstring& program = kEditor) {
+DialogEntry Seen(std::intptr_t handle, const std::wstring& program = kTool) {
     return {program, kWide, {10, 20, 300, 200}, false, handle};
 }
 
@@ -21,7 +21,7 @@ TEST(DialogList, AFullListLetsItsOldestEntryGo) {
     ASSERT_EQ(list.Entries().size(), kDialogListMax);
     EXPECT_EQ(list.Entries().front().handle, 2);
     EXPECT_EQ(list.Entries().back().handle, 101);
-    list.Remember(kEditor, kWide, {1, 2, 3, 4}, 500);
+    list.Remember(kTool, kWide, {1, 2, 3, 4}, 500);
     EXPECT_EQ(list.Entries().size(), kDialogListMax);
     EXPECT_EQ(list.Entries().front().handle, 3) << "remembering makes room the same way";
 }
@@ -30,7 +30,7 @@ TEST(DialogList, ARememberedRectangleIsFoundByProgramInAnyLetterCaseOnItsLayoutO
     DialogList list;
     list.Record(Seen(7));
     list.Remember(L"C:\\Other.exe", kWide, {1, 1, 1, 1}, 8);
-    list.Remember(kEditor, kSingle, {5, 6, 700, 500}, 9);
+    list.Remember(kTool, kSingle, {5, 6, 700, 500}, 9);
     EXPECT_EQ(list.FindRemembered(L"c:\\tools\\EDITOR.EXE", kWide), nullptr)
         << "a merely seen dialog is no remembered rectangle";
     const DialogEntry* found = list.FindRemembered(L"c:\\tools\\EDITOR.EXE", kSingle);
@@ -43,15 +43,15 @@ TEST(DialogList, ARememberedRectangleIsFoundByProgramInAnyLetterCaseOnItsLayoutO
 
 TEST(DialogList, RememberingReplacesTheProgramsRectangleOnThatLayoutAndTheDialogsOwnEntry) {
     DialogList list;
-    list.Record(Seen(1));                               // a message box of the program, still open
-    list.Record(Seen(2));                               // the file dialog, first seen
-    list.Remember(kEditor, kSingle, {0, 0, 10, 10}, 3); // the other layout
-    list.Remember(kEditor, kWide, {1, 1, 100, 100}, 2);
-    list.Remember(kEditor, kWide, {2, 2, 200, 200}, 2); // moved while in front
+    list.Record(Seen(1));                             // a message box of the program, still open
+    list.Record(Seen(2));                             // the file dialog, first seen
+    list.Remember(kTool, kSingle, {0, 0, 10, 10}, 3); // the other layout
+    list.Remember(kTool, kWide, {1, 1, 100, 100}, 2);
+    list.Remember(kTool, kWide, {2, 2, 200, 200}, 2); // moved while in front
     const std::vector<DialogEntry> expected = {
         Seen(1),
-        {kEditor, kSingle, {0, 0, 10, 10}, true, 3},
-        {kEditor, kWide, {2, 2, 200, 200}, true, 2},
+        {kTool, kSingle, {0, 0, 10, 10}, true, 3},
+        {kTool, kWide, {2, 2, 200, 200}, true, 2},
     };
     EXPECT_EQ(list.Entries(), expected);
 }
@@ -60,12 +60,12 @@ TEST(DialogList, ClosedDialogsLeaveOnlyTheirRememberedRectangles) {
     DialogList list;
     list.Record(Seen(1));
     list.Record(Seen(2));
-    list.Remember(kEditor, kSingle, {0, 0, 10, 10}, 3);
+    list.Remember(kTool, kSingle, {0, 0, 10, 10}, 3);
     list.Append({L"C:\\Old.exe", kWide, {4, 4, 40, 40}, true, 0});
     list.ForgetClosed([](std::intptr_t handle) { return handle == 2; });
     const std::vector<DialogEntry> expected = {
         Seen(2),
-        {kEditor, kSingle, {0, 0, 10, 10}, true, 0},
+        {kTool, kSingle, {0, 0, 10, 10}, true, 0},
         {L"C:\\Old.exe", kWide, {4, 4, 40, 40}, true, 0},
     };
     EXPECT_EQ(list.Entries(), expected);

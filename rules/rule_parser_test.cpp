@@ -10,7 +10,7 @@ namespace velmado::rules {
 namespace {
 
 using Texts = std::vector<std::pair<Rule::Field, std::wstring>>;
-using Edit = std::function<void(RuleModel&)>;
+using ModelEdit = std::function<void(RuleModel&)>;
 
 constexpr wchar_t kProgram[] = L"C:\\Tools\\editor.exe";
 
@@ -23,18 +23,18 @@ Rule WithTexts(const Texts& texts) {
     return rule;
 }
 
-RuleModel Expected(const Edit& edit) {
+RuleModel Expected(const ModelEdit& edit) {
     RuleModel model;
     model.program = kProgram;
     edit(model);
     return model;
 }
 
-Edit Action(RuleAction action) {
+ModelEdit Action(RuleAction action) {
     return [action](RuleModel& m) { m.action = action; };
 }
 
-Edit Place(RulePlace place) {
+ModelEdit Place(RulePlace place) {
     return [place](RuleModel& m) { m.place = place; };
 }
 
@@ -42,7 +42,7 @@ TEST(RuleParser, ReadsTheWholeVocabularyAndWritesItBackAsTheEditorDoes) {
     constexpr ui::ShortCut kShiftCtrlK = ui::MakeShortCut('K', true, true, false);
     const struct {
         Texts texts;
-        Edit model;
+        ModelEdit model;
         // The texts come back from the model exactly (the editor's own spelling).
         bool canonical;
         std::vector<Rule::Field> unread;

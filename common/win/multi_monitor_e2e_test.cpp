@@ -11,8 +11,6 @@
 namespace velmado::e2e {
 namespace {
 
-using common::Rect;
-
 class MultiMonitorTest : public E2ETest {
 protected:
     void SetUp() override {
@@ -27,12 +25,12 @@ protected:
 TEST_F(MultiMonitorTest, ScreenModelOfTheTestDisplay) {
     const win::Screen& screen = win::Screen::Get();
     const int primary = screen.PrimaryIndex();
-    EXPECT_EQ(screen.Bounds(primary), (Rect{0, 0, 1280, 1024}));
+    EXPECT_EQ(screen.Bounds(primary), (common::Rect{0, 0, 1280, 1024}));
     // The second monitor of the test display lies right of the primary one.
     const int second = screen.IndexAtPoint({1280, 0});
     ASSERT_GE(second, 0);
     EXPECT_NE(second, primary);
-    EXPECT_EQ(screen.Bounds(second), (Rect{1280, 0, 2304, 768}));
+    EXPECT_EQ(screen.Bounds(second), (common::Rect{1280, 0, 2304, 768}));
     EXPECT_EQ(screen.IndexAtPoint({1500, 900}), -1) << "below the smaller monitor";
     EXPECT_EQ(screen.DesktopRect().left, 0);
     EXPECT_EQ(screen.DesktopRect().top, 0);
@@ -58,7 +56,7 @@ TEST_F(MultiMonitorTest, PlacementsOnTheSecondMonitor) {
     const int second = screen.IndexAtPoint({1280, 0});
     Probe probe = Probe::Start(L"--caption Second --rect 100,100,300,200");
     ASSERT_NE(probe.Window(), nullptr);
-    const Rect area = screen.WorkArea(second);
+    const common::Rect area = screen.WorkArea(second);
     ASSERT_TRUE(win::PlaceOnMonitor(probe.Window(), common::kBottomRightQuarter, second, false));
     EXPECT_TRUE(
         WindowRectIs(probe.Window(), {(area.left + area.right) / 2, (area.top + area.bottom) / 2,
@@ -79,7 +77,7 @@ TEST_F(MultiMonitorTest, ScanTaskbarsFillsOneSlotPerMonitor) {
     EXPECT_EQ(shell.primaryTaskbarMonitor, primary);
     EXPECT_EQ(shell.taskbars[primary].window, stub.Window(L"Shell_TrayWnd"));
     EXPECT_EQ(shell.taskbars[primary].edge, common::kTaskbarBottom);
-    EXPECT_EQ(shell.taskbars[primary].rect, (Rect{0, 992, 1280, 1024}));
+    EXPECT_EQ(shell.taskbars[primary].rect, (common::Rect{0, 992, 1280, 1024}));
     for (int i = 0; i < screen.MonitorCount(); ++i) {
         if (i == primary) {
             continue;
@@ -88,8 +86,8 @@ TEST_F(MultiMonitorTest, ScanTaskbarsFillsOneSlotPerMonitor) {
         ASSERT_NE(slot.window, nullptr) << "monitor " << i;
         EXPECT_EQ(ClassName(slot.window), L"Shell_SecondaryTrayWnd");
         EXPECT_EQ(slot.edge, common::kTaskbarTop) << "monitor " << i;
-        const Rect b = screen.Bounds(i);
-        EXPECT_EQ(slot.rect, (Rect{b.left, b.top, b.right, b.top + 32}));
+        const common::Rect b = screen.Bounds(i);
+        EXPECT_EQ(slot.rect, (common::Rect{b.left, b.top, b.right, b.top + 32}));
         EXPECT_EQ(win::TaskbarMonitorOf(slot.window), i);
     }
     for (int i = screen.MonitorCount(); i < win::kMaxMonitors; ++i) {

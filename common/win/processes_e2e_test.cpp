@@ -7,10 +7,6 @@ namespace {
 
 using ProcessesTest = E2ETest;
 
-std::wstring ProbePath() {
-    return BinFolder() + L"probe.exe";
-}
-
 HWND WindowOf(DWORD processId) {
     return WaitForWindow([processId](HWND window) {
         DWORD owner = 0;

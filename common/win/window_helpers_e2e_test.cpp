@@ -245,11 +245,8 @@ TEST_F(WindowIdentityTest, CountTopWindowsFollowsNewWindows) {
 
 class PlacementE2ETest : public E2ETest {};
 
-using common::Rect;
-using common::XYWH;
-
 // The placement table written out once more, independently of the library's code.
-XYWH Expected(int type, const Rect& r, const XYWH& w) {
+common::XYWH Expected(int type, const common::Rect& r, const common::XYWH& w) {
     const int fw = r.right - r.left, fh = r.bottom - r.top;
     const int mx = (r.left + r.right) / 2, my = (r.top + r.bottom) / 2;
     switch (type) {
@@ -296,13 +293,13 @@ XYWH Expected(int type, const Rect& r, const XYWH& w) {
 }
 
 void PlaceAllTypes(HWND window, int monitor) {
-    const Rect area = win::Screen::Get().WorkArea(monitor);
-    const XYWH start = {area.left + 101, area.top + 51, 301, 201};
+    const common::Rect area = win::Screen::Get().WorkArea(monitor);
+    const common::XYWH start = {area.left + 101, area.top + 51, 301, 201};
     for (int type = 0; type < common::kPlacementTypeCount; ++type) {
         MoveWindow(window, start.left, start.top, start.width, start.height, TRUE);
         ASSERT_TRUE(WindowRectIs(window, {start.left, start.top, start.width, start.height}));
         EXPECT_TRUE(win::PlaceOnMonitor(window, type, monitor, false)) << "type " << type;
-        const XYWH e = Expected(type, area, start);
+        const common::XYWH e = Expected(type, area, start);
         EXPECT_TRUE(WindowRectIs(window, {e.left, e.top, e.width, e.height}))
             << "type " << type << " on monitor " << monitor;
     }
@@ -318,7 +315,7 @@ TEST_F(PlacementE2ETest, EveryTypeMovesTheWindowOnThePrimaryMonitor) {
 TEST_F(PlacementE2ETest, BottomHalfOfTheWholeMonitor) {
     Probe probe = Probe::Start(L"--caption Half");
     ASSERT_NE(probe.Window(), nullptr);
-    const Rect b = win::Screen::Get().Bounds(win::PrimaryMonitorIndex());
+    const common::Rect b = win::Screen::Get().Bounds(win::PrimaryMonitorIndex());
     ASSERT_TRUE(
         win::PlaceOnMonitor(probe.Window(), common::kBottomHalf, win::PrimaryMonitorIndex(), true));
     EXPECT_TRUE(WindowRectIs(probe.Window(), {b.left, b.bottom / 2, b.right, b.bottom / 2}));
@@ -345,8 +342,8 @@ TEST_F(PlacementE2ETest, OffscreenWindowIsRescuedToThePrimaryScreen) {
     ASSERT_NE(probe.Window(), nullptr);
     EXPECT_TRUE(win::IsRectOffscreen(6000, 5000, 301, 201));
     ASSERT_TRUE(win::RescueOffscreenWindow(probe.Window()));
-    const Rect primary = win::Screen::Get().Bounds(win::PrimaryMonitorIndex());
-    const Rect now = win::GetWindowRectChecked(probe.Window()).value_or(Rect{});
+    const common::Rect primary = win::Screen::Get().Bounds(win::PrimaryMonitorIndex());
+    const common::Rect now = win::GetWindowRectChecked(probe.Window()).value_or(common::Rect{});
     EXPECT_EQ(now.Width(), 301);
     EXPECT_EQ(now.Height(), 201);
     // Centred on the primary screen (its taskbar strip counted in, a pixel or so either way).

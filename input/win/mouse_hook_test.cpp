@@ -18,9 +18,19 @@ int WaitingMoves(HWND form) {
     return count;
 }
 
+LRESULT CALLBACK PassOn(int code, WPARAM wParam, LPARAM lParam) {
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// A real hook, but not with the hook's procedure: late moves of the real cursor, which earlier
+// tests put somewhere, stay out of a test that feeds its own.
+HHOOK InertHook(HOOKPROC) {
+    return SetWindowsHookExW(WH_MOUSE_LL, PassOn, GetModuleHandleW(nullptr), 0);
+}
+
 TEST(MouseHook, MovesWaitInTheQueueOneAtATimeAndTheNewestPointIsTaken) {
     const rules::test::TestWindow form(L"主フォーム");
-    MouseHook hook;
+    MouseHook hook(InertHook);
     ASSERT_TRUE(hook.Install(form.get()));
     MouseHookSettings settings;
     settings.confine = true;

@@ -15,8 +15,6 @@ constexpr int kFileNameBox = 1148; // the file-name combo box of the common dial
 
 class DialogPlacementTest : public E2ETest {
 protected:
-    static std::wstring ProbePath() { return BinFolder() + L"probe.exe"; }
-
     static HWND FileList(HWND dialog) {
         const HWND view = FindWindowExW(dialog, nullptr, L"SHELLDLL_DefView", nullptr);
         return view != nullptr ? FindWindowExW(view, nullptr, WC_LISTVIEWW, nullptr) : nullptr;

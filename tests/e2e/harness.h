@@ -22,6 +22,8 @@ using Duration = std::chrono::milliseconds;
 
 // Folder of the test program; Velmado.exe, probe.exe and the other test programs sit beside it.
 std::wstring BinFolder();
+// The probe program beside the tests.
+std::wstring ProbePath();
 // The program with the monitors and work areas a test writes into the file that
 // VELMADO_SIMULATED_WORK_AREAS names (tests/sim); the shipped program reads no such thing.
 std::wstring SimulatedProgram();
@@ -33,6 +35,11 @@ void ResetDataFolder();
 std::wstring ScratchFolder();
 
 std::string Utf8(const std::wstring& text);
+// "a; b; " for failure messages.
+std::string Joined(const std::vector<std::wstring>& lines);
+bool FileExists(const std::wstring& path);
+bool Layered(HWND window);
+bool Topmost(HWND window);
 std::wstring WindowText(HWND window);
 std::wstring ClassName(HWND window);
 // "0x1234 "caption" [class]" for failure messages.
