@@ -83,7 +83,9 @@ std::wstring LoadHistory(PositionHistory& history, const std::wstring& path) {
         } else {
             columns.fill(kEmptyColumn);
         }
-        history.Append(HistoryEntryFromColumns(std::move(key), columns));
+        if (key.empty() || history.Find(key) == nullptr) {
+            history.Append(HistoryEntryFromColumns(std::move(key), columns));
+        }
     }
     return file.Error();
 }
