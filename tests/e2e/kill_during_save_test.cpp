@@ -46,24 +46,31 @@ int DeleteTemporaryFiles(const std::wstring& folder) {
 }
 
 TEST_F(KillDuringSaveTest, EveryFileKeepsItsOldOrItsNewContent) {
-    // Both states as the writers make them, to compare with.
+    // Both states as the writers make them, to compare with. A save changes the file as it finds
+    // it: the smaller rule list written over the larger one leaves the larger one's other rule
+    // sections. The files being saved start in the larger state, as they are between rounds.
     const std::wstring scratch = ScratchFolder();
     std::array<std::array<std::string, kFiles.size()>, 2> states;
-    for (const bool second : {false, true}) {
-        const std::wstring folder = scratch + (second ? L"B\\" : L"A\\");
-        ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
-        test::SaveState(folder, second);
+    for (const bool second : {true, false, true}) {
+        test::SaveState(scratch, second);
         for (std::size_t i = 0; i < kFiles.size(); ++i) {
-            const std::optional<std::string> bytes = Read(folder + kFiles[i]);
+            const std::optional<std::string> bytes = Read(scratch + kFiles[i]);
             ASSERT_TRUE(bytes) << Utf8(kFiles[i]);
+            if (second && !states[1][i].empty()) {
+                ASSERT_EQ(*bytes, states[1][i]) << Utf8(kFiles[i]) << " after a round";
+            }
             states[second][i] = *bytes;
         }
     }
 
     const std::wstring folder = scratch + L"saving\\";
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    test::SaveState(folder, true);
     const std::wstring program = BinFolder() + L"save_loop.exe";
-    const std::wstring argument = L"\"" + folder.substr(0, folder.size() - 1) + L"\"";
+    const std::wstring eventName = L"velmado_save_loop_" + std::to_wstring(GetCurrentProcessId());
+    const win::UniqueHandle begun(CreateEventW(nullptr, FALSE, FALSE, eventName.c_str()));
+    ASSERT_TRUE(begun);
+    const std::wstring argument = L"\"" + folder.substr(0, folder.size() - 1) + L"\" " + eventName;
     std::random_device seeder;
     const unsigned seed = seeder();
     std::mt19937 random(seed);
@@ -77,9 +84,8 @@ TEST_F(KillDuringSaveTest, EveryFileKeepsItsOldOrItsNewContent) {
         for (std::size_t i = 0; i < kFiles.size(); ++i) {
             before[i] = Read(folder + kFiles[i]);
         }
-        DeleteFileW((folder + L"ready").c_str());
         Process saver = Process::Start(program, argument);
-        ASSERT_TRUE(WaitUntil([&] { return Read(folder + L"ready").has_value(); }, 10s, 1ms));
+        ASSERT_EQ(WaitForSingleObject(begun.get(), 10000), WAIT_OBJECT_0);
         Sleep(static_cast<DWORD>(killAfterMs(random))); // the kill's moment, at random
         saver.Kill();
         ASSERT_TRUE(saver.WaitExit());

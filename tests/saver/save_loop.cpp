@@ -1,20 +1,22 @@
 // A test program: the program's own writers of Config.ini, Window.ibk and Hide.log saving two
 // states by turns until it is killed, for the test that kills a saving process at random moments.
-// Started with a folder (without a final "\", which would escape the closing quote): it writes
-// the file "ready" there and then saves the states over the folder's files without end.
+// Started with a folder (without a final "\", which would escape the closing quote) and the name
+// of an event: it saves the states over the folder's files without end, setting the event once
+// the loop has begun.
 #include <windows.h>
 
 #include <string>
 
-#include "storage/win/file_io.h"
+#include "common/win/handles.h"
 #include "tests/saver/save_states.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    if (__argc < 2) {
+    if (__argc < 3) {
         return 2;
     }
     const std::wstring folder = std::wstring(__wargv[1]) + L"\\";
-    if (!velmado::storage::WriteFileAtomic(folder + L"ready", "")) {
+    const velmado::win::UniqueHandle begun(OpenEventW(EVENT_MODIFY_STATE, FALSE, __wargv[2]));
+    if (!begun || !SetEvent(begun.get())) {
         return 1;
     }
     for (bool second = false;; second = !second) {
