@@ -15,7 +15,7 @@ DecodedText ReadText(const std::wstring& path, Encoding unmarked) {
     return DecodeText(read.bytes, SystemAnsiCodePage(), unmarked);
 }
 
-// The document to change; empty (no status) when the file could not be read.
+// The file read for update with the change made; a failed read comes back unchanged.
 IniForUpdate ReadForChange(const std::wstring& path, const IniChange& change) {
     IniForUpdate file = LoadIniForUpdate(path, Encoding::Ansi);
     if (!file.status) {
