@@ -1,5 +1,7 @@
 #include "commands/min_tray_list.h"
 
+#include "storage/stored_count.h"
+
 #include <algorithm>
 
 namespace velmado::commands {
@@ -45,9 +47,9 @@ void MinTrayList::Toggle(bool checked, const std::wstring& program, const std::w
 
 void MinTrayList::Load(const storage::IniDocument& ini) {
     entries_.clear();
-    const int count =
-        std::min(ini.ReadInteger(kSection, L"Count", -1), static_cast<int>(kMaxEntries));
-    for (int i = 0; i < count; ++i) {
+    const std::size_t count =
+        storage::StoredCount(ini.ReadInteger(kSection, L"Count", -1), kMaxEntries);
+    for (std::size_t i = 0; i < count; ++i) {
         const std::wstring section = kSection + std::to_wstring(i);
         entries_.push_back(
             {ini.ReadString(section, L"Program", L""), ini.ReadString(section, L"Caption", L"")});

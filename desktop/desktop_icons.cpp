@@ -1,5 +1,7 @@
 #include "desktop/desktop_icons.h"
 
+#include "storage/stored_count.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -44,9 +46,10 @@ void WriteIconSet(storage::IniDocument& ini, const std::wstring& section,
 }
 
 std::vector<DesktopIcon> ReadIconSet(const storage::IniDocument& ini, const std::wstring& section) {
-    const int count = ini.ReadInteger(section, L"Count", -1);
+    const std::size_t count =
+        storage::StoredCount(ini.ReadInteger(section, L"Count", -1), kMaxDesktopIcons);
     std::vector<DesktopIcon> icons;
-    for (int i = 0; i < count && icons.size() < kMaxDesktopIcons; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const std::wstring n = std::to_wstring(i);
         icons.push_back(
             {ini.ReadString(section, L"Capion" + n, L""),

@@ -1,5 +1,7 @@
 #include "rules/rule_file.h"
 
+#include "storage/stored_count.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -36,12 +38,11 @@ ReadRulesResult ReadRuleList(const storage::IniDocument& ini) {
     // "Count" is the last index, so -1 (the default) and anything below mean no rules.
     const std::int64_t named =
         static_cast<std::int64_t>(ini.ReadInteger(kListSection, kCountKey, -1)) + 1;
-    if (named <= 0) {
+    const std::size_t kept = storage::StoredCount(named, kMaxRules);
+    if (kept == 0) {
         return result;
     }
-    const auto count = static_cast<std::size_t>(named);
-    const std::size_t kept = std::min(count, kMaxRules);
-    result.dropped = count - kept;
+    result.dropped = static_cast<std::size_t>(named) - kept;
     result.rules.reserve(kept);
     for (std::size_t i = 0; i < kept; ++i) {
         result.rules.push_back(ReadRule(ini, RuleSection(i)));

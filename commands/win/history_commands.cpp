@@ -5,6 +5,7 @@
 #include "common/win/screen.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
+#include "storage/stored_count.h"
 #include "storage/win/xml_ini_file.h"
 
 namespace velmado::commands {
@@ -71,11 +72,12 @@ std::wstring LoadHistory(PositionHistory& history, const std::wstring& path) {
     if (!file.OpenNode(kListNode, false)) {
         return file.Error();
     }
-    const int count = file.ReadInteger(kCountKey, -1);
-    for (int i = 0; i < count && history.Entries().size() < kHistoryMaxEntries; ++i) {
+    const std::size_t count =
+        storage::StoredCount(file.ReadInteger(kCountKey, -1), kHistoryMaxEntries);
+    for (std::size_t i = 0; i < count && history.Entries().size() < kHistoryMaxEntries; ++i) {
         std::array<std::wstring, kHistoryColumns> columns;
         std::wstring key;
-        if (file.OpenNode(EntryNode(static_cast<std::size_t>(i)), false)) {
+        if (file.OpenNode(EntryNode(i), false)) {
             key = file.ReadString(kProgramKey, L"");
             for (std::size_t j = 0; j < kHistoryColumns; ++j) {
                 columns[j] = file.ReadString(ColumnKey(j), kEmptyColumn);
@@ -83,7 +85,9 @@ std::wstring LoadHistory(PositionHistory& history, const std::wstring& path) {
         } else {
             columns.fill(kEmptyColumn);
         }
-        history.Append(HistoryEntryFromColumns(std::move(key), columns));
+        if (key.empty() || history.Find(key) == nullptr) {
+            history.Append(HistoryEntryFromColumns(std::move(key), columns));
+        }
     }
     return file.Error();
 }

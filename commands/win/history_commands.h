@@ -19,8 +19,8 @@ void RecordHistory(PositionHistory& history, HWND window);
 // that takes part in the window commands.
 void RestoreHistory(PositionHistory& history, const TargetWindow& target, std::size_t slot);
 
-// Reads the history file; a file that cannot be read leaves the history empty. The error text
-// for the log, empty when all went well.
+// Appends the entries of the history file below those the history holds, skipping their keys; a
+// file that cannot be read adds nothing. The error text for the log, empty when all went well.
 std::wstring LoadHistory(PositionHistory& history, const std::wstring& path);
 // Writes the history file. An unreadable file is kept as long as there is no history to put in
 // its place. The error text for the log, empty when all went well.

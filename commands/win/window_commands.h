@@ -163,7 +163,8 @@ private:
     TargetWindow target_;
     UndoList ListViewUndo;
     PositionHistory ListViewHis; // read through History()
-    bool historyLoaded_ = false;
+    enum class HistoryRead { NotYet, Failed, Done };
+    HistoryRead historyRead_ = HistoryRead::NotYet;
     NewWindowOptions newWindowOptions_;
 };
 

@@ -190,20 +190,26 @@ void WindowCommands::Proc_HisSave(HWND window) {
 // The history is read from its file when it is first needed, so that the start-up does not wait
 // for the XML document object.
 PositionHistory& WindowCommands::History() {
-    if (!historyLoaded_) {
-        historyLoaded_ = true;
-        if (const std::wstring error = LoadHistory(ListViewHis, context_.historyPath);
-            !error.empty()) {
+    if (historyRead_ == HistoryRead::NotYet) {
+        const std::wstring error = LoadHistory(ListViewHis, context_.historyPath);
+        historyRead_ = error.empty() ? HistoryRead::Done : HistoryRead::Failed;
+        if (!error.empty()) {
             context_.errorLog(error);
         }
     }
     return ListViewHis;
 }
 
-// A history that was never read has not changed either.
+// A history that was never read has not changed either. One whose file could not be read takes
+// the file's older entries below its own before it replaces the file, in case the failure has
+// passed (a file held open by another program).
 void WindowCommands::Proc_HisWrite() {
-    if (!historyLoaded_) {
+    if (historyRead_ == HistoryRead::NotYet) {
         return;
+    }
+    if (historyRead_ == HistoryRead::Failed &&
+        LoadHistory(ListViewHis, context_.historyPath).empty()) {
+        historyRead_ = HistoryRead::Done;
     }
     if (const std::wstring error = SaveHistory(ListViewHis, context_.historyPath); !error.empty()) {
         context_.errorLog(error);

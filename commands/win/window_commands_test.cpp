@@ -57,6 +57,18 @@ protected:
     }
 
     WindowCommands& Commands() { return *commands_; }
+    // The user starts moving a window of the test: the history records the place it leaves.
+    void RecordMovedWindow() {
+        const TestWindow moved(L"動かす窓");
+        MoveWindow(moved.get(), 130, 140, 300, 200, TRUE);
+        Commands().Proc_HisSave(moved.get());
+    }
+    // What the commands wrote into History.xml, read back.
+    PositionHistory WrittenHistory() {
+        PositionHistory written;
+        EXPECT_EQ(LoadHistory(written, Folder() + L"History.xml"), L"");
+        return written;
+    }
     ui::MenuItem& Item(const wchar_t* name) { return *Commands().Menu().Find(name); }
 
     // The window that was in front: the first visible one below the application window.
@@ -203,15 +215,37 @@ TEST_F(WindowCommandsControllerTest,
 
     // The user starts moving a window: the history is read (the damage is logged), and written
     // with the window's place.
-    const TestWindow moved(L"動かす窓");
-    MoveWindow(moved.get(), 130, 140, 300, 200, TRUE);
-    Commands().Proc_HisSave(moved.get());
+    RecordMovedWindow();
     EXPECT_EQ(errors_.size(), 1u);
     Commands().Proc_HisWrite();
-    PositionHistory written;
-    EXPECT_EQ(LoadHistory(written, path), L"");
+    const PositionHistory written = WrittenHistory();
     ASSERT_EQ(written.Entries().size(), 1u);
     EXPECT_EQ(written.Entries()[0].slots[0], (common::XYWH{130, 140, 300, 200}));
+}
+
+// A file held by another program when the history is first needed: its entries come back below
+// the new one at the first save, once it can be read again.
+TEST_F(WindowCommandsControllerTest, AHistoryFileThatCouldNotBeReadKeepsItsEntriesAtTheFirstSave) {
+    const std::wstring path = Folder() + L"History.xml";
+    PositionHistory older;
+    older.Record(L"C:\\old\\a.exe,A", {1, 2, 3, 4});
+    older.Record(L"C:\\old\\b.exe,B", {5, 6, 7, 8});
+    ASSERT_EQ(SaveHistory(older, path), L"");
+    {
+        const win::UniqueFile held(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr,
+                                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(held);
+        RecordMovedWindow();
+    }
+    EXPECT_EQ(errors_.size(), 1u);
+    Commands().Proc_HisWrite();
+    const PositionHistory written = WrittenHistory();
+    ASSERT_EQ(written.Entries().size(), 3u);
+    EXPECT_EQ(written.Entries()[0].slots[0], (common::XYWH{130, 140, 300, 200}));
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(written.Entries()[i + 1].key, older.Entries()[i].key);
+        EXPECT_EQ(written.Entries()[i + 1].slots, older.Entries()[i].slots);
+    }
 }
 
 } // namespace

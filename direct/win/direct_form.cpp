@@ -168,10 +168,9 @@ void DirectForm::SaveSettings() {
             MulDiv(ListViewWindowList.ColumnWidth(i), 96, static_cast<int>(dpi_));
     }
     settings_.aspect = ui::IsChecked(CHKAspect);
-    storage::IniDocument ini = storage::LoadIniFile(ctx_.files.configIni);
-    WriteDirectSettings(settings_, ini);
-    if (const auto status =
-            storage::SaveIniFile(ini, ctx_.files.configIni, storage::Encoding::Utf16LE);
+    if (const auto status = storage::UpdateIniFile(
+            ctx_.files.configIni, storage::Encoding::Utf16LE,
+            [this](storage::IniDocument& ini) { WriteDirectSettings(settings_, ini); });
         !status && ctx_.errorLog) {
         ctx_.errorLog(status.error);
     }

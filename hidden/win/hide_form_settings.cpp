@@ -1,6 +1,7 @@
 // The form's settings in Config.ini: the dual desktop's switching in [DualDeskTop], and in
 // [HideForm] its place, one for the hidden-window list and one for the dual desktop's lists.
 #include <algorithm>
+#include <optional>
 
 #include "common/win/window_geometry.h"
 #include "hidden/win/hide_form.h"
@@ -51,24 +52,27 @@ void HideForm::ReadPlace() {
 }
 
 void HideForm::SavePlace(bool settingsToo) {
-    storage::IniDocument ini = storage::LoadIniFile(configIni_);
-    if (settingsToo) {
-        ini.WriteInteger(kDualSection, L"Cursor", settings_.cursor);
-        ini.WriteInteger(kDualSection, L"Time", settings_.restMs);
-        ini.WriteInteger(kDualSection, L"Tray", settings_.tray);
-    }
     const HWND form = Handle();
+    std::optional<common::XYWH> place;
     if (form != nullptr && !IsIconic(form) && !IsZoomed(form)) {
-        if (const auto place = win::GetWindowXYWH(form)) {
+        place = win::GetWindowXYWH(form);
+    }
+    const auto write = [&](storage::IniDocument& ini) {
+        if (settingsToo) {
+            ini.WriteInteger(kDualSection, L"Cursor", settings_.cursor);
+            ini.WriteInteger(kDualSection, L"Time", settings_.restMs);
+            ini.WriteInteger(kDualSection, L"Tray", settings_.tray);
+        }
+        if (place) {
             const std::wstring prefix = PlacePrefix(placeList_);
             ini.WriteInteger(kFormSection, prefix + L"Left", place->left);
             ini.WriteInteger(kFormSection, prefix + L"Top", place->top);
             ini.WriteInteger(kFormSection, prefix + L"Width", place->width);
             ini.WriteInteger(kFormSection, prefix + L"Height", place->height);
         }
-    }
+    };
     if (const storage::FileStatus saved =
-            storage::SaveIniFile(ini, configIni_, storage::Encoding::Utf16LE);
+            storage::UpdateIniFile(configIni_, storage::Encoding::Utf16LE, write);
         !saved && errorLog) {
         errorLog(saved.error);
     }

@@ -8,6 +8,7 @@
 #include "common/win/module_path.h"
 #include "common/win/test_scratch.h"
 #include "rules/test_window.h"
+#include "storage/win/test_unreadable_file.h"
 #include "storage/win/text_files.h"
 #include "ui/win/controls.h"
 #include "ui/win/test_support.h"
@@ -127,6 +128,23 @@ TEST_F(HideFormTest, TheEndWritesThePlaceUnderTheListTheFormWasShownWith) {
     EXPECT_EQ(saved.ReadInteger(L"HideForm", L"HideWidth", -1), 640);
     EXPECT_FALSE(saved.ValueExists(L"HideForm", L"DualLeft"))
         << "the hidden-window list's place went to the desktops' key";
+}
+
+// A Config.ini that cannot be read at the end keeps every byte: writing the form's sections into
+// an empty document would lose all the others.
+TEST_F(HideFormTest, TheEndDoesNotRewriteAConfigThatCouldNotBeRead) {
+    const std::string head = "[Other]\r\nKept=1\r\n";
+    HideForm form(*windows_, config_);
+    std::vector<std::wstring> errors;
+    form.errorLog = [&errors](const std::wstring& text) { errors.push_back(text); };
+    form.LoadSettings();
+    form.ShowList(kHiddenList);
+    form.Close();
+    storage::test::PlantUnreadableFile(config_, head);
+    form.CloseForGood();
+    EXPECT_TRUE(storage::test::HoldsUnreadableFile(config_, head));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(L"Config.ini"), std::wstring::npos);
 }
 
 // At the smallest size, at 96 and at 144 DPI, every text fits its control and no two controls

@@ -14,6 +14,7 @@
 #include "common/win/window_identity.h"
 #include "rules/dialog_view.h"
 #include "rules/rule_file.h"
+#include "storage/stored_count.h"
 #include "storage/win/xml_ini_file.h"
 
 namespace velmado::rules {
@@ -237,10 +238,10 @@ std::wstring DialogPlacement::Load(const std::wstring& path, const std::wstring&
     if (!file.OpenNode(kListNode, false)) {
         return file.Error();
     }
-    const int count = file.ReadInteger(kCountKey, 0);
+    const std::size_t count = storage::StoredCount(file.ReadInteger(kCountKey, 0), kDialogListMax);
     int unreadable = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!file.OpenNode(EntryNode(static_cast<std::size_t>(i)), false)) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!file.OpenNode(EntryNode(i), false)) {
             ++unreadable;
             continue;
         }

@@ -48,26 +48,25 @@ LoadedRules RuleStore::Load(const std::wstring& path) {
     AddRecent(path);
     const storage::FileStatus recorded =
         RecordForDesktop(path, velmado::win::Screen::Get().DesktopRect());
-    loaded.error = !created ? created.error : recorded.error;
+    if (loaded.error.empty()) {
+        loaded.error = !created ? created.error : recorded.error;
+    }
     return loaded;
 }
 
 LoadedRules RuleStore::ReadRules(const std::wstring& path) {
-    ReadRulesResult read = ReadRuleList(storage::LoadIniFile(path));
+    const storage::IniForUpdate file = storage::LoadIniForUpdate(path, storage::Encoding::Ansi);
+    ReadRulesResult read = ReadRuleList(file.ini);
     std::vector<UnreadField> unread;
     RuleSet rules(std::move(read.rules), unread);
     std::vector<std::wstring> lines = UnreadLines(path, rules, unread);
-    return {std::move(rules), read.dropped, {}, std::move(lines)};
+    return {std::move(rules), read.dropped, file.status.error, std::move(lines)};
 }
 
 storage::FileStatus RuleStore::Save(const std::wstring& path, RuleSet& rules) {
-    storage::IniForUpdate file = storage::LoadIniForUpdate(path, storage::Encoding::Ansi);
-    if (!file.status) {
-        return file.status;
-    }
-    WriteRuleList(rules.Texts(), file.ini);
-    const storage::FileStatus saved =
-        storage::SaveIniFile(file.ini, path, storage::Encoding::Utf16LE);
+    const storage::FileStatus saved = storage::UpdateIniFile(
+        path, storage::Encoding::Utf16LE,
+        [&rules](storage::IniDocument& ini) { WriteRuleList(rules.Texts(), ini); });
     if (saved) {
         rules.ForgetTakenWindows();
         AddRecent(path);
@@ -118,12 +117,9 @@ common::XYWH RuleStore::ReadDialogRect(const std::wstring& path) {
 }
 
 storage::FileStatus RuleStore::WriteDialogRect(const std::wstring& path, const common::XYWH& rect) {
-    storage::IniForUpdate file = storage::LoadIniForUpdate(path, storage::Encoding::Ansi);
-    if (!file.status) {
-        return file.status;
-    }
-    rules::WriteDialogRect(rect, file.ini);
-    return storage::SaveIniFile(file.ini, path, storage::Encoding::Utf16LE);
+    return storage::UpdateIniFile(
+        path, storage::Encoding::Utf16LE,
+        [&rect](storage::IniDocument& ini) { rules::WriteDialogRect(rect, ini); });
 }
 
 } // namespace velmado::rules

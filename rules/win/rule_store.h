@@ -25,7 +25,9 @@ inline constexpr std::size_t kMaxRecentRuleFiles = 10;
 struct LoadedRules {
     RuleSet rules;
     std::size_t dropped = 0; // rules beyond the list's capacity
-    std::wstring error; // for the error log: a file beside the rule file that could not be written
+    // For the error log: the rule file could not be read (a missing one is no error), or a file
+    // beside it could not be written.
+    std::wstring error;
     // For the error log: one line per field whose text is outside the rules' vocabulary.
     std::vector<std::wstring> unread;
 };
@@ -39,9 +41,9 @@ public:
     // Creates the default rule file empty (UTF-16LE, no sections) when it does not exist.
     storage::FileStatus EnsureDefaultRuleFile() const;
 
-    // Reads the rules of `path` (missing or unreadable: none), after making sure the default rule
-    // file exists; then puts `path` at the top of the recent list and records it for the current
-    // desktop rectangle.
+    // Reads the rules of `path` (missing or unreadable: none, the failure in `error`), after making
+    // sure the default rule file exists; then puts `path` at the top of the recent list and records
+    // it for the current desktop rectangle.
     LoadedRules Load(const std::wstring& path);
 
     // Reads the rules of another file, for importing; nothing else is touched.

@@ -85,7 +85,7 @@ TEST_F(RuleStoreTest, ARuleSaveKeepsTheDialogSectionAndWritesAUtf8FileBackAsUtf1
               (common::XYWH{-100, -100, -100, -100}));
 }
 
-TEST_F(RuleStoreTest, AHeldRuleFileStaysAsItWasAndIsNotRecorded) {
+TEST_F(RuleStoreTest, AHeldRuleFileStaysAsItWasIsNotRecordedAndItsReadFailureIsReported) {
     Plant(L"Rules.ibk", Utf16LE(L"[Dialog]\r\nLeft=5\r\n"));
     const std::string before = Contents(L"Rules.ibk");
     RuleStore store(Files());
@@ -96,9 +96,14 @@ TEST_F(RuleStoreTest, AHeldRuleFileStaysAsItWasAndIsNotRecorded) {
         ASSERT_TRUE(held);
         EXPECT_FALSE(store.Save(Path(L"Rules.ibk"), rules));
         EXPECT_FALSE(RuleStore::WriteDialogRect(Path(L"Rules.ibk"), {1, 2, 3, 4}));
+        EXPECT_TRUE(store.Recent().empty());
+        for (const LoadedRules& read :
+             {RuleStore::ReadRules(Path(L"Rules.ibk")), store.Load(Path(L"Rules.ibk"))}) {
+            EXPECT_TRUE(read.rules.empty());
+            EXPECT_NE(read.error.find(Path(L"Rules.ibk")), std::wstring::npos) << read.error;
+        }
     }
     EXPECT_EQ(Contents(L"Rules.ibk"), before);
-    EXPECT_TRUE(store.Recent().empty());
     EXPECT_NE(rules[0].taken, 0) << "nothing was saved";
 }
 

@@ -23,6 +23,7 @@
 #include "rules/win/window_sub_form.h"
 #include "rules/window_pass.h"
 #include "storage/data_files.h"
+#include "storage/ini_document.h"
 #include "ui/win/common_dialogs.h"
 #include "ui/win/controls.h"
 #include "ui/win/form.h"
@@ -170,6 +171,7 @@ private:
     // Settings (window_form_settings.cpp).
     void Proc_FormConfigLoad();
     void Proc_FormConfigSave();
+    void WriteFormConfig(storage::IniDocument& ini);
     void LoadFinderHistory();
     void SaveFinderHistory();
     void RestoreBounds();

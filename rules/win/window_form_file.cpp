@@ -130,6 +130,9 @@ void WindowForm::TBImportClick() {
         return;
     }
     const LoadedRules imported = RuleStore::ReadRules(*chosen);
+    if (!imported.error.empty()) {
+        ctx_.errorLog(imported.error);
+    }
     const std::size_t before = ctx_.rules.size();
     const ImportResult result = ImportRules(
         imported.rules, ctx_.rules,

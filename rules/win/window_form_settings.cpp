@@ -89,15 +89,6 @@ void WindowForm::Proc_FormConfigLoad() {
 }
 
 void WindowForm::Proc_FormConfigSave() {
-    storage::IniDocument ini = storage::LoadIniFile(ctx_.files.configIni);
-    for (int i = 0; i < kWindowListColumns; ++i) {
-        ini.WriteInteger(kFormSection, L"ListColumns" + std::to_wstring(i),
-                         MulDiv(ListViewWindowList.ColumnWidth(i), 96, static_cast<int>(dpi_)));
-    }
-    for (int i = 0; i < kRuleColumns; ++i) {
-        ini.WriteInteger(kFormSection, L"Columns" + std::to_wstring(i),
-                         MulDiv(ListViewWindow.ColumnWidth(i), 96, static_cast<int>(dpi_)));
-    }
     const HWND form = Handle();
     if (IsWindowVisible(form)) {
         maximized_ = IsZoomed(form) != FALSE;
@@ -106,6 +97,23 @@ void WindowForm::Proc_FormConfigSave() {
                 bounds_ = *placed;
             }
         }
+    }
+    if (const auto status =
+            storage::UpdateIniFile(ctx_.files.configIni, storage::Encoding::Utf16LE,
+                                   [this](storage::IniDocument& ini) { WriteFormConfig(ini); });
+        !status && ctx_.errorLog) {
+        ctx_.errorLog(status.error);
+    }
+}
+
+void WindowForm::WriteFormConfig(storage::IniDocument& ini) {
+    for (int i = 0; i < kWindowListColumns; ++i) {
+        ini.WriteInteger(kFormSection, L"ListColumns" + std::to_wstring(i),
+                         MulDiv(ListViewWindowList.ColumnWidth(i), 96, static_cast<int>(dpi_)));
+    }
+    for (int i = 0; i < kRuleColumns; ++i) {
+        ini.WriteInteger(kFormSection, L"Columns" + std::to_wstring(i),
+                         MulDiv(ListViewWindow.ColumnWidth(i), 96, static_cast<int>(dpi_)));
     }
     if (!maximized_) {
         ini.WriteInteger(kFormSection, L"Left", bounds_.left);
@@ -118,11 +126,6 @@ void WindowForm::Proc_FormConfigSave() {
     ini.WriteString(kSoundSection, L"Window", ui::ControlText(EditSoundWindow));
     ini.WriteBool(kSoundSection, L"ShadeEnabled", ui::IsChecked(CHKSoundShade));
     ini.WriteString(kSoundSection, L"Shade", ui::ControlText(EditSoundShade));
-    if (const auto status =
-            storage::SaveIniFile(ini, ctx_.files.configIni, storage::Encoding::Utf16LE);
-        !status && ctx_.errorLog) {
-        ctx_.errorLog(status.error);
-    }
 }
 
 void WindowForm::RestoreBounds() {

@@ -15,6 +15,17 @@ DecodedText ReadText(const std::wstring& path, Encoding unmarked) {
     return DecodeText(read.bytes, SystemAnsiCodePage(), unmarked);
 }
 
+// The file read for update with the change made; a failed read comes back unchanged.
+IniForUpdate ReadForChange(const std::wstring& path, const IniChange& change) {
+    IniForUpdate file = LoadIniForUpdate(path, Encoding::Ansi);
+    if (!file.status) {
+        file.status.error += L"; the file was left unchanged";
+        return file;
+    }
+    change(file.ini);
+    return file;
+}
+
 } // namespace
 
 IniDocument LoadIniFile(const std::wstring& path, Encoding unmarked) {
@@ -38,6 +49,16 @@ FileStatus SaveIniFile(const IniDocument& ini, const std::wstring& path, Encodin
 FileStatus SaveIniFile(const IniDocument& ini, const std::wstring& path) {
     return WriteFileAtomic(
         path, EncodeKeepingEncoding(ini.Serialize(), ini.encoding(), SystemAnsiCodePage()));
+}
+
+FileStatus UpdateIniFile(const std::wstring& path, Encoding encoding, const IniChange& change) {
+    const IniForUpdate file = ReadForChange(path, change);
+    return file.status ? SaveIniFile(file.ini, path, encoding) : file.status;
+}
+
+FileStatus UpdateIniFile(const std::wstring& path, const IniChange& change) {
+    const IniForUpdate file = ReadForChange(path, change);
+    return file.status ? SaveIniFile(file.ini, path) : file.status;
 }
 
 std::vector<std::wstring> LoadListFromFile(const std::wstring& path, Encoding unmarked) {

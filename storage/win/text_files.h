@@ -8,6 +8,7 @@
 #include "storage/text_codec.h"
 #include "storage/win/file_io.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +26,14 @@ struct IniForUpdate {
     IniDocument ini;
 };
 IniForUpdate LoadIniForUpdate(const std::wstring& path, Encoding unmarked);
+
+// A read-modify-write of the whole file: it is read as LoadIniForUpdate reads it, changed and
+// written back in `encoding` (the overload without it keeps the encoding found). A file that
+// exists but cannot be read is not written, and the failure comes back for the log: writing the
+// change alone would lose every other section.
+using IniChange = std::function<void(IniDocument&)>;
+FileStatus UpdateIniFile(const std::wstring& path, Encoding encoding, const IniChange& change);
+FileStatus UpdateIniFile(const std::wstring& path, const IniChange& change);
 
 // Replaces the file with the whole document in the named encoding.
 FileStatus SaveIniFile(const IniDocument& ini, const std::wstring& path, Encoding encoding);

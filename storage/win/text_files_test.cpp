@@ -3,6 +3,7 @@
 #include "common/win/handles.h"
 #include "storage/win/ansi_code_page.h"
 #include "storage/win/test_folder.h"
+#include "storage/win/test_unreadable_file.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,27 @@ TEST_F(TextFiles, SavingInTheEncodingFoundKeepsIt) {
     area.WriteInteger(L"Monitor0", L"Top", 10);
     ASSERT_TRUE(SaveIniFile(area, Path(L"WorkArea.ini")));
     EXPECT_EQ(Contents(L"WorkArea.ini"), "[Monitor0]\r\nEnabled=1\r\nTop=10\r\n\r\n");
+}
+
+TEST_F(TextFiles, AnUpdateChangesTheFileAsFoundAndNeverOneThatCouldNotBeRead) {
+    Plant(L"WorkArea.ini", "[Monitor1]\r\nTop=5\r\n");
+    const auto enable = [](IniDocument& ini) { ini.WriteBool(L"Monitor0", L"Enabled", true); };
+    ASSERT_TRUE(UpdateIniFile(Path(L"WorkArea.ini"), enable));
+    EXPECT_EQ(Contents(L"WorkArea.ini"),
+              "[Monitor1]\r\nTop=5\r\n\r\n[Monitor0]\r\nEnabled=1\r\n\r\n");
+    ASSERT_TRUE(UpdateIniFile(Path(L"Config.ini"), Encoding::Utf16LE, enable));
+    EXPECT_EQ(Contents(L"Config.ini"), Utf16LE(L"[Monitor0]\r\nEnabled=1\r\n\r\n"));
+
+    const std::string head = "[Other]\r\nKept=1\r\n";
+    test::PlantUnreadableFile(Path(L"Config.ini"), head);
+    bool changed = false;
+    const FileStatus status = UpdateIniFile(Path(L"Config.ini"), Encoding::Utf16LE,
+                                            [&changed](IniDocument&) { changed = true; });
+    EXPECT_EQ(status.result, FileResult::Failed);
+    EXPECT_NE(status.error.find(Path(L"Config.ini")), std::wstring::npos);
+    EXPECT_FALSE(changed);
+    EXPECT_TRUE(test::HoldsUnreadableFile(Path(L"Config.ini"), head));
+    EXPECT_EQ(FileNames(), (Lines{L"Config.ini", L"WorkArea.ini"}));
 }
 
 TEST_F(TextFiles, OwnersThatNameUtf16LEReadFilesWithoutAMark) {

@@ -16,17 +16,16 @@ void SnapForm::LoadSettings() {
 // Every monitor's section, the dialog's settings and the sounds. WorkArea.ini keeps the encoding
 // it was found in; the main configuration is UTF-16.
 void SnapForm::SaveSettings() {
-    const WorkAreas& areas = WorkAreas::Get();
-    storage::IniDocument workAreaIni = storage::LoadIniFile(ctx_.files.workAreaIni);
-    for (int i = 0; i < areas.MonitorCount(); ++i) {
-        StoreMonitor(workAreaIni, i, WorkAreas::Facts(i), areas.Model().Slot(i));
-    }
-    WriteWorkAreaSettings(workAreaIni, settings_);
-    Report(storage::SaveIniFile(workAreaIni, ctx_.files.workAreaIni));
-
-    storage::IniDocument configIni = storage::LoadIniFile(ctx_.files.configIni);
-    WriteSoundSettings(configIni, settings_);
-    Report(storage::SaveIniFile(configIni, ctx_.files.configIni, storage::Encoding::Utf16LE));
+    Report(storage::UpdateIniFile(ctx_.files.workAreaIni, [this](storage::IniDocument& ini) {
+        const WorkAreas& areas = WorkAreas::Get();
+        for (int i = 0; i < areas.MonitorCount(); ++i) {
+            StoreMonitor(ini, i, WorkAreas::Facts(i), areas.Model().Slot(i));
+        }
+        WriteWorkAreaSettings(ini, settings_);
+    }));
+    Report(storage::UpdateIniFile(
+        ctx_.files.configIni, storage::Encoding::Utf16LE,
+        [this](storage::IniDocument& ini) { WriteSoundSettings(ini, settings_); }));
 }
 
 void SnapForm::LoadDisabledList() {

@@ -164,9 +164,9 @@ void SnapForm::TBWorkAreaApplyClick() {
     if (monitor >= areas.MonitorCount()) {
         return;
     }
-    storage::IniDocument ini = storage::LoadIniFile(ctx_.files.workAreaIni);
-    StoreMonitor(ini, monitor, WorkAreas::Facts(monitor), areas.Model().Slot(monitor));
-    Report(storage::SaveIniFile(ini, ctx_.files.workAreaIni));
+    Report(storage::UpdateIniFile(ctx_.files.workAreaIni, [&](storage::IniDocument& ini) {
+        StoreMonitor(ini, monitor, WorkAreas::Facts(monitor), areas.Model().Slot(monitor));
+    }));
 }
 
 void SnapForm::TBWorkAreaDefClick() {

@@ -9,6 +9,7 @@
 
 #include "rules/test_window.h"
 #include "storage/win/test_folder.h"
+#include "storage/win/test_unreadable_file.h"
 #include "storage/win/text_files.h"
 #include "ui/win/test_support.h"
 #include "ui/win/timer.h"
@@ -111,6 +112,18 @@ TEST_F(WorkAreaCommandsTest, OnlyAnEnabledRuleThatHoldsThePlaceKeepsAWindowFromT
                                                       L"Velmado fixed probe", L"STATIC"),
                   c.keeps);
     }
+}
+
+// A WorkArea.ini that cannot be read is not replaced by the one section of the switch: the
+// failure goes to the error log and the file keeps every byte.
+TEST_F(WorkAreaCommandsTest, ASwitchDoesNotRewriteAFileThatCouldNotBeRead) {
+    const std::string head = "[Monitor9]\r\nEnabled=1\r\n";
+    storage::test::PlantUnreadableFile(files.workAreaIni, head);
+    commands->PPMonEnabledClick(Primary(), true);
+    EXPECT_TRUE(storage::test::HoldsUnreadableFile(files.workAreaIni, head));
+    EXPECT_EQ(FileNames(), std::vector<std::wstring>{L"WorkArea.ini"});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(L"WorkArea.ini"), std::wstring::npos);
 }
 
 TEST_F(WorkAreaCommandsTest, TheWatchAndTheQuestionFollowTheSwitchesAndTheHiddenTaskbar) {

@@ -45,9 +45,9 @@ storage::FileStatus WorkAreas::StoreEnabled(int index, bool enabled,
         return {};
     }
     // The file keeps the encoding it was found in; a new one is written in the ANSI code page.
-    storage::IniDocument ini = storage::LoadIniFile(workAreaIni);
-    StoreMonitor(ini, index, Facts(index), model_.Slot(index));
-    return storage::SaveIniFile(ini, workAreaIni);
+    return storage::UpdateIniFile(workAreaIni, [&](storage::IniDocument& ini) {
+        StoreMonitor(ini, index, Facts(index), model_.Slot(index));
+    });
 }
 
 } // namespace velmado::workarea
