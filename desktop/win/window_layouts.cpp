@@ -1,5 +1,6 @@
 #include "desktop/win/window_layouts.h"
 
+#include "common/file_trust.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "common/win/files.h"
@@ -8,6 +9,7 @@
 #include "common/win/mru_list.h"
 #include "common/win/processes.h"
 #include "common/win/screen.h"
+#include "common/win/trust.h"
 #include "common/win/version_info.h"
 #include "common/win/window_identity.h"
 #include "common/win/wow64.h"
@@ -65,7 +67,7 @@ bool OfferStart(const LayoutEntry& entry, HWND owner) {
             description = common::FileBaseName(win::LongPathName(entry.program));
         }
     }
-    if (!Ask(owner, StartQuestion(description))) {
+    if (!Ask(owner, StartQuestion(description, entry.program, entry.arguments))) {
         return false;
     }
     std::wstring arguments = entry.arguments;
@@ -162,7 +164,11 @@ void WindowLayouts::Restore(const LayoutRestoreContext& context) {
         return; // a question of this restore is open
     }
     lookupTimer_.SetEnabled(false);
-    run_ = {entries_, 0, 0, context};
+    run_ = {entries_, 0, 0, win::FileMayActOn(win::SystemTrust(), layoutFilePath_, nullptr),
+            context};
+    if (!run_.mayStart && context.errorLog) {
+        context.errorLog(common::UntrustedFileNote(layoutFilePath_));
+    }
     Advance();
 }
 
@@ -181,10 +187,18 @@ void WindowLayouts::Advance() {
             continue;
         }
         bool started = false;
-        if (win::FileExistsNative(entry.program) && MayStartProgram(entry.program)) {
-            asking_ = true;
-            started = OfferStart(entry, run_.context.owner);
-            asking_ = false;
+        if (run_.mayStart && MayStartProgram(entry.program)) {
+            // Decided before the file is looked for: even that would reach out to a server.
+            if (!win::OnLocalDrive(entry.program)) {
+                if (run_.context.errorLog) {
+                    run_.context.errorLog(entry.program +
+                                          L": ローカルドライブにないプログラムは起動しません");
+                }
+            } else if (win::FileExistsNative(entry.program)) {
+                asking_ = true;
+                started = OfferStart(entry, run_.context.owner);
+                asking_ = false;
+            }
         }
         run_.lookupsLeft = WindowLookups(started, entry.elevated, win::ElevatedUnderUac());
         lookupTimer_.SetEnabled(true);
