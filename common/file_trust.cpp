@@ -8,9 +8,9 @@ bool MayActFor(bool selfElevated, bool fileTrusted, TrustTarget target) {
 
 std::wstring UntrustedFileNote(const std::wstring& path) {
     return path +
-           L": 管理者権限で保存されていないため、位置と大きさだけを使います（キー送信・閉じる・"
-           L"プログラムの起動は行いません）。管理者権限のルール編集画面で一度保存すると信頼されま"
-           L"す";
+           L": 管理者権限で保存されたファイルではないため、位置と大きさにだけ使います（管理者権限の"
+           L"ウィンドウへのキー送信と「閉じる」、プログラムの起動は行いません）。信頼させるには、"
+           L"管理者権限の Velmado で一度保存してください（設定ファイルはルール編集画面から）";
 }
 
 } // namespace velmado::common

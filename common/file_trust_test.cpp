@@ -28,7 +28,7 @@ TEST(FileTrustTest, OnlyAnElevatedInstanceReadingAnUntrustedFileHoldsBack) {
 TEST(FileTrustTest, TheNoteNamesTheFileAndTheWayToTrustIt) {
     const std::wstring note = UntrustedFileNote(L"C:\\Users\\u\\Window.ibk");
     EXPECT_EQ(note.rfind(L"C:\\Users\\u\\Window.ibk: ", 0), 0u);
-    EXPECT_NE(note.find(L"ルール編集画面で一度保存"), std::wstring::npos);
+    EXPECT_NE(note.find(L"管理者権限の Velmado で一度保存"), std::wstring::npos);
 }
 
 } // namespace
