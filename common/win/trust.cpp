@@ -7,35 +7,11 @@
 #include "common/paths.h"
 #include "common/win/handles.h"
 #include "common/win/launch.h"
+#include "common/win/processes.h"
 
 namespace velmado::win {
 
 namespace {
-
-bool TokenElevated(HANDLE token) {
-    TOKEN_ELEVATION elevation{};
-    DWORD size = 0;
-    return GetTokenInformation(token, TokenElevation, &elevation, sizeof(elevation), &size) &&
-           elevation.TokenIsElevated != 0;
-}
-
-std::optional<DWORD> TokenIntegrity(HANDLE token) {
-    DWORD size = 0;
-    GetTokenInformation(token, TokenIntegrityLevel, nullptr, 0, &size);
-    if (size < sizeof(TOKEN_MANDATORY_LABEL)) {
-        return std::nullopt;
-    }
-    auto buffer = std::make_unique<std::byte[]>(size);
-    if (!GetTokenInformation(token, TokenIntegrityLevel, buffer.get(), size, &size)) {
-        return std::nullopt;
-    }
-    const PSID sid = reinterpret_cast<TOKEN_MANDATORY_LABEL*>(buffer.get())->Label.Sid;
-    const UCHAR count = *GetSidSubAuthorityCount(sid);
-    if (count == 0) {
-        return std::nullopt;
-    }
-    return *GetSidSubAuthority(sid, count - 1u);
-}
 
 class SystemTrustQueries final : public TrustQueries {
 public:
@@ -49,16 +25,8 @@ public:
     }
 
     bool WindowElevated(HWND window) const override {
-        DWORD processId = 0;
-        GetWindowThreadProcessId(window, &processId);
-        const UniqueHandle process(
-            OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
-        HANDLE opened = nullptr;
-        if (!process || !OpenProcessToken(process.get(), TOKEN_QUERY, &opened)) {
-            return true; // a process this elevated instance cannot look into is not ordinary
-        }
-        const UniqueHandle token(opened);
-        return TokenIntegrity(token.get()).value_or(SECURITY_MANDATORY_SYSTEM_RID) >=
+        // A process this elevated instance cannot look into is not an ordinary one.
+        return WindowIntegrityLevel(window).value_or(SECURITY_MANDATORY_SYSTEM_RID) >=
                SECURITY_MANDATORY_HIGH_RID;
     }
 

@@ -1,5 +1,6 @@
 #include "common/win/trust.h"
 
+#include "common/win/processes.h"
 #include "common/win/test_scratch.h"
 
 namespace velmado::win {
@@ -80,6 +81,18 @@ TEST_F(TrustLabelTest, TheHighLabelIsWhatANewFileIsGivenAndReadBackWhereTheSyste
     EXPECT_EQ(read->level, static_cast<DWORD>(SECURITY_MANDATORY_HIGH_RID));
     EXPECT_NE(read->policy & SYSTEM_MANDATORY_LABEL_NO_WRITE_UP, 0u);
     EXPECT_TRUE(SystemTrust().FileTrusted(labelled));
+}
+
+TEST(TrustWindowTest, AWindowsProcessShowsItsIntegrityAndAnUnreadableOneCountsAsElevated) {
+    const UniqueWindow window(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                              nullptr, GetModuleHandleW(nullptr), nullptr));
+    ASSERT_TRUE(window);
+    const auto level = WindowIntegrityLevel(window.get());
+    ASSERT_TRUE(level.has_value());
+    EXPECT_GE(*level, static_cast<DWORD>(SECURITY_MANDATORY_MEDIUM_RID));
+    EXPECT_LE(*level, static_cast<DWORD>(SECURITY_MANDATORY_SYSTEM_RID));
+    EXPECT_FALSE(WindowIntegrityLevel(nullptr).has_value());
+    EXPECT_TRUE(SystemTrust().WindowElevated(nullptr));
 }
 
 TEST(TrustPlaceTest, OnlyProgramsOnALocalDriveCount) {
