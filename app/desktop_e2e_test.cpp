@@ -336,6 +336,33 @@ TEST_F(DesktopLayoutTest, AProgramOnANetworkShareIsNeverStartedAndIsLogged) {
     ASSERT_TRUE(velmado.EndSession());
 }
 
+TEST_F(DesktopLayoutTest, AnElevatedInstanceStartsNothingFromALayoutItDidNotWrite) {
+    const UacPolicyOn uac;
+    ASSERT_TRUE(uac.Switched());
+    Probe stays = Probe::Start(L"--caption \"残る窓\" --rect 60,70,300,200");
+    const std::wstring layoutFile = ScratchFolder() + L"unlabelled.win";
+    WriteUtf16File(layoutFile, L"[Window]\r\nCount=2\r\n[Window0]\r\nProgram=" + BinFolder() +
+                                   L"probe.exe\r\nCaption=閉じる窓\r\nClass=LayoutProbe\r\n"
+                                   L"Handle=0\r\nx=420\r\ny=260\r\nw=320\r\nh=240\r\n"
+                                   L"Max=False\r\nStyle=14CF0000\r\nUAC=False\r\n"
+                                   L"Option=--class LayoutProbe\r\n[Window1]\r\nProgram=" +
+                                   BinFolder() +
+                                   L"probe.exe\r\nCaption=残る窓\r\nClass=VelmadoProbe\r\n"
+                                   L"Handle=0\r\nx=500\r\ny=400\r\nw=200\r\nh=100\r\n"
+                                   L"Max=False\r\nStyle=14CF0000\r\nUAC=False\r\nOption=\r\n");
+    WriteUtf16File(DataFolder() + L"DesktopWinMRU.ini", layoutFile + L"\r\n");
+    Velmado velmado = Velmado::Start();
+
+    Choose(velmado, kLayoutRecent0);
+    EXPECT_TRUE(WaitUntil([] {
+        return ReadBytes(DataFolder() + L"Error.log").find("unlabelled.win") != std::string::npos;
+    })) << "the file is named in the log";
+    EXPECT_TRUE(WindowRectIs(stays.Window(), {500, 400, 200, 100})) << "positions still act";
+    EXPECT_EQ(FindWindowW(nullptr, L"Velmado - 確認"), nullptr) << "nothing was asked";
+    EXPECT_EQ(FindWindowW(L"LayoutProbe", nullptr), nullptr) << "nothing was started";
+    ASSERT_TRUE(velmado.EndSession());
+}
+
 bool Layered(HWND window) {
     return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
 }

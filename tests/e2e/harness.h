@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,21 @@ private:
 
     Process process_;
     HWND main_ = nullptr;
+};
+
+// User account control's policy switched on while it lives, and put back as it was after. Wine
+// reports every process elevated, so a Velmado started meanwhile runs as an elevated instance.
+class UacPolicyOn {
+public:
+    UacPolicyOn();
+    UacPolicyOn(const UacPolicyOn&) = delete;
+    UacPolicyOn& operator=(const UacPolicyOn&) = delete;
+    ~UacPolicyOn();
+    bool Switched() const { return switched_; }
+
+private:
+    std::optional<DWORD> previous_;
+    bool switched_ = false;
 };
 
 // Base fixture: a clean data folder for every test, and every started program stopped after it.
