@@ -90,6 +90,21 @@ bool OfferStart(const LayoutEntry& entry, HWND owner) {
     return true;
 }
 
+// The program may be offered for a start: it exists on a local drive. One elsewhere is refused
+// before the file is looked for, as even that would reach out to a server.
+bool Startable(const std::wstring& program, const LayoutRestoreContext& context) {
+    if (program.empty() || !MayStartProgram(program)) {
+        return false;
+    }
+    if (!win::OnLocalDrive(program)) {
+        if (context.errorLog) {
+            context.errorLog(program + L": ローカルドライブにないプログラムは起動しません");
+        }
+        return false;
+    }
+    return win::FileExistsNative(program);
+}
+
 // Puts the window back where the layout has it, when that place is on a monitor in use.
 void PutBack(HWND window, const LayoutEntry& entry, const LayoutRestoreContext& context) {
     const common::Point centre = LayoutCentre(entry);
@@ -187,18 +202,10 @@ void WindowLayouts::Advance() {
             continue;
         }
         bool started = false;
-        if (run_.mayStart && MayStartProgram(entry.program)) {
-            // Decided before the file is looked for: even that would reach out to a server.
-            if (!win::OnLocalDrive(entry.program)) {
-                if (run_.context.errorLog) {
-                    run_.context.errorLog(entry.program +
-                                          L": ローカルドライブにないプログラムは起動しません");
-                }
-            } else if (win::FileExistsNative(entry.program)) {
-                asking_ = true;
-                started = OfferStart(entry, run_.context.owner);
-                asking_ = false;
-            }
+        if (run_.mayStart && Startable(entry.program, run_.context)) {
+            asking_ = true;
+            started = OfferStart(entry, run_.context.owner);
+            asking_ = false;
         }
         run_.lookupsLeft = WindowLookups(started, entry.elevated, win::ElevatedUnderUac());
         lookupTimer_.SetEnabled(true);
