@@ -675,35 +675,6 @@ void Velmado::Choose(std::initializer_list<WORD> keys) const {
     EXPECT_TRUE(WaitTicks(1));
 }
 
-namespace {
-
-constexpr wchar_t kPolicyKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\System";
-
-bool SetEnableLua(DWORD value) {
-    return RegSetKeyValueW(HKEY_LOCAL_MACHINE, kPolicyKey, L"EnableLUA", REG_DWORD, &value,
-                           sizeof(value)) == ERROR_SUCCESS;
-}
-
-} // namespace
-
-UacPolicyOn::UacPolicyOn() {
-    DWORD value = 0;
-    DWORD size = sizeof(value);
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, kPolicyKey, L"EnableLUA", RRF_RT_REG_DWORD, nullptr,
-                     &value, &size) == ERROR_SUCCESS) {
-        previous_ = value;
-    }
-    switched_ = SetEnableLua(1);
-}
-
-UacPolicyOn::~UacPolicyOn() {
-    if (previous_) {
-        SetEnableLua(*previous_);
-    } else {
-        RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kPolicyKey, L"EnableLUA");
-    }
-}
-
 void E2ETest::SetUp() {
     ResetDataFolder();
     DeleteTree(ScratchFolder());

@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/win/handles.h"
+#include "common/win/test_uac_policy.h"
 
 namespace velmado::e2e {
 
@@ -190,20 +190,7 @@ private:
     HWND main_ = nullptr;
 };
 
-// User account control's policy switched on while it lives, and put back as it was after. Wine
-// reports every process elevated, so a Velmado started meanwhile runs as an elevated instance.
-class UacPolicyOn {
-public:
-    UacPolicyOn();
-    UacPolicyOn(const UacPolicyOn&) = delete;
-    UacPolicyOn& operator=(const UacPolicyOn&) = delete;
-    ~UacPolicyOn();
-    bool Switched() const { return switched_; }
-
-private:
-    std::optional<DWORD> previous_;
-    bool switched_ = false;
-};
+using win::test::UacPolicyOn;
 
 // Base fixture: a clean data folder for every test, and every started program stopped after it.
 class E2ETest : public ::testing::Test {
