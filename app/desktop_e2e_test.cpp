@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "storage/win/text_files.h"
 #include "tests/e2e/rule_files.h"
 #include "tests/shellstub/shellstub_client.h"
@@ -231,7 +233,7 @@ TEST_F(DesktopLayoutTest, ALayoutComesBackAndAClosedProgramIsStartedAgainWithIts
     ASSERT_TRUE(closes.Program().WaitExit());
 
     Choose(velmado, kLayoutRecent0);
-    EXPECT_TRUE(Answer(velmado, L"を\r\n起動しますか？", IDYES));
+    EXPECT_TRUE(Answer(velmado, L"を起動しますか？", IDYES));
     EXPECT_TRUE(Answer(velmado, L"オプションを付加しますか？\r\n", IDYES));
     const HWND restarted = WindowCaptioned(L"閉じる窓");
     ASSERT_NE(restarted, nullptr) << "the probe was started again with its arguments";
@@ -264,7 +266,10 @@ TEST_F(DesktopLayoutTest, TheAnswersDecideWhetherAndHowTheProgramStarts) {
         WriteUtf16File(DataFolder() + L"DesktopWinMRU.ini", layoutFile + L"\r\n");
         Velmado velmado = Velmado::Start();
         Choose(velmado, kLayoutRecent0);
-        EXPECT_TRUE(Answer(velmado, L"probe", c.start));
+        EXPECT_TRUE(Answer(velmado,
+                           BinFolder() + L"probe.exe --class LayoutProbe --caption 閉じる窓\r\n"
+                                         L"を起動しますか？",
+                           c.start));
         if (c.arguments != 0) {
             EXPECT_TRUE(Answer(velmado, L"--class LayoutProbe --caption 閉じる窓", c.arguments));
         }
@@ -278,6 +283,84 @@ TEST_F(DesktopLayoutTest, TheAnswersDecideWhetherAndHowTheProgramStarts) {
         ASSERT_TRUE(velmado.EndSession());
         E2ETest::TearDown(); // the started probe goes
     }
+}
+
+// Wine reaches "\\server\share" through the prefix's "dosdevices\unc\server\share" folder: the
+// probe copied there is a program on a network share.
+std::wstring ProbeOnShare() {
+    wchar_t prefix[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) {
+        return {};
+    }
+    std::wstring folder = L"Z:" + std::wstring(prefix);
+    std::replace(folder.begin(), folder.end(), L'/', L'\\');
+    for (const wchar_t* part : {L"\\dosdevices\\unc", L"\\layoutserver", L"\\share"}) {
+        folder += part;
+        CreateDirectoryW(folder.c_str(), nullptr);
+    }
+    if (!CopyFileW((BinFolder() + L"probe.exe").c_str(), (folder + L"\\probe.exe").c_str(),
+                   FALSE)) {
+        return {};
+    }
+    return L"\\\\layoutserver\\share\\probe.exe";
+}
+
+TEST_F(DesktopLayoutTest, AProgramOnANetworkShareIsNeverStartedAndIsLogged) {
+    const std::wstring shared = ProbeOnShare();
+    ASSERT_FALSE(shared.empty());
+    const std::wstring programs[] = {shared, L"\\\\?\\UNC\\layoutserver\\share\\probe.exe"};
+    std::wstring layout = L"[Window]\r\nCount=2\r\n";
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NE(GetFileAttributesW(programs[i].c_str()), INVALID_FILE_ATTRIBUTES)
+            << "the share holds the program";
+        layout += L"[Window" + std::to_wstring(i) + L"]\r\nProgram=" + programs[i] +
+                  L"\r\nCaption=共有の窓\r\nClass=LayoutProbe\r\nHandle=0\r\nx=420\r\ny=260\r\n"
+                  L"w=320\r\nh=240\r\nMax=False\r\nStyle=14CF0000\r\nUAC=False\r\n"
+                  L"Option=--class LayoutProbe --caption 共有の窓\r\n";
+    }
+    const std::wstring layoutFile = ScratchFolder() + L"共有.win";
+    WriteUtf16File(layoutFile, layout);
+    WriteUtf16File(DataFolder() + L"DesktopWinMRU.ini", layoutFile + L"\r\n");
+    Velmado velmado = Velmado::Start();
+
+    Choose(velmado, kLayoutRecent0);
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::string log = ReadBytes(DataFolder() + L"Error.log");
+        return log.find("\\\\layoutserver\\share\\probe.exe") != std::string::npos &&
+               log.find("\\\\?\\UNC\\layoutserver\\share\\probe.exe") != std::string::npos;
+    })) << "both refusals are logged";
+    EXPECT_TRUE(velmado.WaitTicks(4));
+    EXPECT_EQ(FindWindowW(nullptr, L"Velmado - 確認"), nullptr) << "nothing was asked";
+    EXPECT_EQ(FindWindowW(L"LayoutProbe", nullptr), nullptr) << "nothing was started";
+    ASSERT_TRUE(velmado.EndSession());
+}
+
+TEST_F(DesktopLayoutTest, AnElevatedInstanceStartsNothingFromALayoutItDidNotWrite) {
+    const UacPolicyOn uac;
+    ASSERT_TRUE(uac.Switched());
+    Probe stays = Probe::Start(L"--caption \"残る窓\" --rect 60,70,300,200");
+    const std::wstring layoutFile = ScratchFolder() + L"unlabelled.win";
+    WriteUtf16File(layoutFile, L"[Window]\r\nCount=2\r\n[Window0]\r\nProgram=" + BinFolder() +
+                                   L"probe.exe\r\nCaption=閉じる窓\r\nClass=LayoutProbe\r\n"
+                                   L"Handle=0\r\nx=420\r\ny=260\r\nw=320\r\nh=240\r\n"
+                                   L"Max=False\r\nStyle=14CF0000\r\nUAC=False\r\n"
+                                   L"Option=--class LayoutProbe\r\n[Window1]\r\nProgram=" +
+                                   BinFolder() +
+                                   L"probe.exe\r\nCaption=残る窓\r\nClass=VelmadoProbe\r\n"
+                                   L"Handle=0\r\nx=500\r\ny=400\r\nw=200\r\nh=100\r\n"
+                                   L"Max=False\r\nStyle=14CF0000\r\nUAC=False\r\nOption=\r\n");
+    WriteUtf16File(DataFolder() + L"DesktopWinMRU.ini", layoutFile + L"\r\n");
+    Velmado velmado = Velmado::Start();
+
+    Choose(velmado, kLayoutRecent0);
+    EXPECT_TRUE(WaitUntil([] {
+        return ReadBytes(DataFolder() + L"Error.log").find("unlabelled.win") != std::string::npos;
+    })) << "the file is named in the log";
+    EXPECT_TRUE(WindowRectIs(stays.Window(), {500, 400, 200, 100})) << "positions still act";
+    EXPECT_EQ(FindWindowW(nullptr, L"Velmado - 確認"), nullptr) << "nothing was asked";
+    EXPECT_EQ(FindWindowW(L"LayoutProbe", nullptr), nullptr) << "nothing was started";
+    ASSERT_TRUE(velmado.EndSession());
 }
 
 HWND DesktopListView(const ShellStub& stub) {

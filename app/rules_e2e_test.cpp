@@ -85,6 +85,29 @@ TEST_F(RulesTest, ResidentRulesActOnceUnlessFixedAndSendKeys) {
               std::find(seen.begin(), seen.end(), L"KEYDOWN 65"));
 }
 
+TEST_F(RulesTest, AnElevatedInstancePlacesButTypesIntoNoElevatedWindowFromAFileItDidNotWrite) {
+    const UacPolicyOn uac;
+    ASSERT_TRUE(uac.Switched());
+    const std::wstring rules = WriteRuleFile(
+        L"unlabelled.ibk",
+        {
+            {ProbePath(), L"キー", L"全部", L"", L"[Enter]"},
+            {ProbePath(), L"位置", L"全部", L"", L"通常", L"120", L"90", L"300", L"200"},
+        });
+    Velmado velmado = Velmado::Start(L"\"" + rules + L"\"");
+    EXPECT_TRUE(WaitUntil([] {
+        return ReadBytes(DataFolder() + L"Error.log").find("unlabelled.ibk") != std::string::npos;
+    })) << "the file is named once in the log";
+
+    Probe keys = Probe::Start(L"--caption \"キー\"");
+    Probe placed = Probe::Start(L"--caption \"位置\" --rect 10,10,250,160");
+    EXPECT_TRUE(WindowRectIs(placed.Window(), {120, 90, 300, 200})) << "positions still act";
+    EXPECT_TRUE(velmado.WaitTicks(4));
+    const auto seen = keys.Keys();
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), L"KEYDOWN 13"), seen.end())
+        << "every process is elevated under Wine, and the file carries no label";
+}
+
 TEST_F(RulesTest, AOneWindowRuleTakesOnlyItsFirstWindow) {
     const std::wstring rules =
         WriteRuleFile(L"一つ.ibk", {{ProbePath(), L"一つだけ", L"全部", L"", L"通常", L"200",

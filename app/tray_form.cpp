@@ -4,6 +4,7 @@
 #include "app/hand_off.h"
 #include "app/startup_options.h"
 #include "app/win/instance.h"
+#include "common/file_trust.h"
 #include "config/win/system_settings.h"
 #include "common/win/files.h"
 #include "common/win/launch.h"
@@ -11,6 +12,7 @@
 #include "common/win/module_path.h"
 #include "common/win/shell_windows.h"
 #include "common/win/taskbar_list.h"
+#include "common/win/trust.h"
 #include "common/win/window_geometry.h"
 #include "common/win/wow64.h"
 #include "rules/win/window_opacity.h"
@@ -67,6 +69,9 @@ TrayForm::TrayForm(Program& program)
         rules_.ListBoxTrans.errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); };
     rules_.engine.hooks.resident = Resident();
     rules_.engine.hooks.taskbarHidden = [this] { return desktop_.TaskbarHidden(); };
+    rules_.engine.hooks.mayCommand = [this](HWND window) {
+        return win::FileMayActOn(win::SystemTrust(), program_.ruleFilePath, window);
+    };
 }
 
 rules::PassSettings TrayForm::PassSettings() {
@@ -238,6 +243,10 @@ void TrayForm::Proc_DatLoad() {
     }
     for (const std::wstring& unread : loaded.unread) {
         Proc_ErrorLog(unread);
+    }
+    const win::TrustQueries& trust = win::SystemTrust();
+    if (!rules_.list.empty() && trust.SelfElevated() && !trust.FileTrusted(program_.ruleFilePath)) {
+        Proc_ErrorLog(common::UntrustedFileNote(program_.ruleFilePath));
     }
     rules_.engine.Proc_AllDeleteWindow();
 }

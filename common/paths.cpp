@@ -72,4 +72,40 @@ bool IsNetworkOrDevicePath(std::wstring_view path) {
     return (separator(0) && separator(1)) || path.starts_with(L"\\??\\");
 }
 
+PathRoot RootOf(std::wstring_view path) {
+    auto separator = [&](std::size_t i) {
+        return i < path.size() && (path[i] == L'\\' || path[i] == L'/');
+    };
+    // "X:" and a separator at `i`; the letter in upper case, else 0.
+    auto driveAt = [&](std::size_t i) -> wchar_t {
+        if (!separator(i + 2) || path[i + 1] != L':') {
+            return 0;
+        }
+        const wchar_t letter = path[i];
+        if (letter >= L'a' && letter <= L'z') {
+            return static_cast<wchar_t>(letter - (L'a' - L'A'));
+        }
+        return letter >= L'A' && letter <= L'Z' ? letter : 0;
+    };
+    if (const wchar_t drive = driveAt(0)) {
+        return {PathPlace::Drive, drive};
+    }
+    // "\\?\", "\\.\" and "\??\" lead into the object manager's names.
+    const bool objectName =
+        separator(3) && ((separator(0) && separator(1) && (path[2] == L'?' || path[2] == L'.')) ||
+                         (path[0] == L'\\' && path[1] == L'?' && path[2] == L'?'));
+    if (objectName) {
+        if (const wchar_t drive = driveAt(4)) {
+            return {PathPlace::Drive, drive};
+        }
+        const bool unc =
+            path.size() > 7 && EqualIgnoringAsciiCase(path.substr(4, 3), L"UNC") && separator(7);
+        return {unc ? PathPlace::Network : PathPlace::Device, 0};
+    }
+    if (separator(0) && separator(1)) {
+        return {PathPlace::Network, 0};
+    }
+    return {};
+}
+
 } // namespace velmado::common

@@ -22,6 +22,17 @@ std::wstring FolderPart(std::wstring_view path);
 // ("\\?\", "\\.\", "\??\"): nothing a local file name should reach.
 bool IsNetworkOrDevicePath(std::wstring_view path);
 
+enum class PathPlace { Drive, Network, Device, Relative };
+struct PathRoot {
+    PathPlace place = PathPlace::Relative;
+    wchar_t drive = 0; // upper case, for a drive path only
+    bool operator==(const PathRoot&) const = default;
+};
+// Where a path leads: a drive ("C:\", also behind "\\?\" or "\??\"), a network share
+// ("\\server\", "\\?\UNC\", "\??\UNC\", also with "/"), another device or object-manager
+// path, or nowhere fixed (a relative path, or "C:" without its root).
+PathRoot RootOf(std::wstring_view path);
+
 // The path with its first "\system32\" component (any letter case) replaced by "\Sysnative\";
 // nothing when the path has no such component.
 std::optional<std::wstring> SysnativePath(std::wstring_view path);

@@ -40,6 +40,39 @@ TEST(Paths, FileNameKeepsItsExtension) {
     EXPECT_EQ(FileName(L"tool"), L"tool");
 }
 
+TEST(Paths, RootOfTellsDrivesSharesDevicesAndRelativePaths) {
+    using enum PathPlace;
+    const struct {
+        const wchar_t* path;
+        PathRoot root;
+    } cases[] = {
+        {L"C:\\Tools\\a.exe", {Drive, L'C'}},
+        {L"d:/tools/a.exe", {Drive, L'D'}},
+        {L"\\\\?\\e:\\a.exe", {Drive, L'E'}},
+        {L"\\??\\C:\\a.exe", {Drive, L'C'}},
+        {L"\\\\.\\C:\\a.exe", {Drive, L'C'}},
+        {L"\\\\server\\share\\a.exe", {Network, 0}},
+        {L"//server/share/a.exe", {Network, 0}},
+        {L"\\\\?\\UNC\\server\\share\\a.exe", {Network, 0}},
+        {L"\\\\?\\unc/server/share/a.exe", {Network, 0}},
+        {L"\\??\\UNC\\server\\share\\a.exe", {Network, 0}},
+        {L"\\\\?\\Volume{0b1c}\\a.exe", {Device, 0}},
+        {L"\\\\.\\pipe\\name", {Device, 0}},
+        {L"\\\\?\\UNCX\\a.exe", {Device, 0}},
+        {L"C:a.exe", {Relative, 0}},
+        {L"a.exe", {Relative, 0}},
+        {L"\\Tools\\a.exe", {Relative, 0}},
+        {L"1:\\a.exe", {Relative, 0}},
+        {L"", {Relative, 0}},
+        {L"\\\\", {Network, 0}},
+    };
+    for (const auto& c : cases) {
+        const PathRoot root = RootOf(c.path);
+        EXPECT_EQ(root.place, c.root.place) << testing::PrintToString(std::wstring(c.path));
+        EXPECT_EQ(root.drive, c.root.drive) << testing::PrintToString(std::wstring(c.path));
+    }
+}
+
 TEST(Paths, SysnativeReplacesTheSystem32Component) {
     EXPECT_EQ(SysnativePath(L"C:\\Windows\\System32\\DisplaySwitch.exe"),
               L"C:\\Windows\\Sysnative\\DisplaySwitch.exe");

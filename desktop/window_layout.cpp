@@ -83,8 +83,14 @@ bool MayStartProgram(const std::wstring& program) {
     return !common::EqualIgnoringAsciiCase(name, L"APPLICATIONFRAMEHOST.EXE");
 }
 
-std::wstring StartQuestion(const std::wstring& description) {
-    return description + L"を\r\n起動しますか？";
+std::wstring StartQuestion(const std::wstring& description, const std::wstring& program,
+                           const std::wstring& arguments) {
+    std::wstring commandLine =
+        program.find(L' ') != std::wstring::npos ? L"\"" + program + L"\"" : program;
+    if (!arguments.empty()) {
+        commandLine += L" " + arguments;
+    }
+    return description + L"\r\n" + commandLine + L"\r\nを起動しますか？";
 }
 
 std::wstring ArgumentsQuestion(const std::wstring& arguments) {
@@ -93,7 +99,7 @@ std::wstring ArgumentsQuestion(const std::wstring& arguments) {
 
 StartMethod ChooseStartMethod(bool entryElevated, bool runningAsAdmin) {
     if (entryElevated) {
-        return runningAsAdmin ? StartMethod::Shell : StartMethod::Elevated;
+        return StartMethod::Elevated;
     }
     return runningAsAdmin ? StartMethod::NonElevated : StartMethod::Shell;
 }

@@ -36,17 +36,19 @@ common::Point LayoutCentre(const LayoutEntry& entry);
 // Store apps cannot be started from their frame host's path.
 bool MayStartProgram(const std::wstring& program);
 
-// The two questions before a missing program is started.
-std::wstring StartQuestion(const std::wstring& description);
+// The two questions before a missing program is started: the first names the program by its
+// description and by exactly what would run, its full path and arguments.
+std::wstring StartQuestion(const std::wstring& description, const std::wstring& program,
+                           const std::wstring& arguments);
 std::wstring ArgumentsQuestion(const std::wstring& arguments);
 
 enum class StartMethod {
     Shell,       // an ordinary start
-    Elevated,    // through the elevation prompt
+    Elevated,    // through the system's consent prompt
     NonElevated, // from an elevated instance, with the user's own rights
 };
-// An elevated window's program is started elevated, another with the user's rights, each
-// directly where this program already has those rights.
+// An elevated window's program is started only through the system's consent, also from an
+// elevated instance, which never starts it elevated silently; another with the user's rights.
 StartMethod ChooseStartMethod(bool entryElevated, bool runningAsAdmin);
 
 // How often the window is looked for, 100 ms apart: a started program gets 5 s to show it,

@@ -63,7 +63,7 @@ TEST(WindowLayout, TheStartFollowsTheRightsOfTheWindowAndOfThisProgram) {
     } cases[] = {
         {false, false, StartMethod::Shell, 50},
         {false, true, StartMethod::NonElevated, 50},
-        {true, true, StartMethod::Shell, 50},
+        {true, true, StartMethod::Elevated, 50},
         {true, false, StartMethod::Elevated, 1},
     };
     for (const Case& c : cases) {
@@ -76,7 +76,17 @@ TEST(WindowLayout, TheStartFollowsTheRightsOfTheWindowAndOfThisProgram) {
 }
 
 TEST(WindowLayout, QuestionsCentresAndStoreApps) {
-    EXPECT_EQ(StartQuestion(L"メモ帳"), L"メモ帳を\r\n起動しますか？");
+    const struct {
+        const wchar_t *program, *arguments, *question;
+    } starts[] = {
+        {L"C:\\Windows\\notepad.exe", L"",
+         L"メモ帳\r\nC:\\Windows\\notepad.exe\r\nを起動しますか？"},
+        {L"C:\\Program Files\\ed.exe", L"/x \"a b.txt\"",
+         L"メモ帳\r\n\"C:\\Program Files\\ed.exe\" /x \"a b.txt\"\r\nを起動しますか？"},
+    };
+    for (const auto& s : starts) {
+        EXPECT_EQ(StartQuestion(L"メモ帳", s.program, s.arguments), s.question);
+    }
     EXPECT_EQ(ArgumentsQuestion(L"/x a.txt"), L"オプションを付加しますか？\r\n/x a.txt");
     LayoutEntry entry;
     entry.rect = {-100, 10, 51, 21};

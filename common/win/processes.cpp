@@ -1,5 +1,7 @@
 #include "common/win/processes.h"
 
+#include <memory>
+
 #include "common/command_args.h"
 #include "common/win/handles.h"
 
@@ -13,6 +15,24 @@ UniqueHandle OpenWindowProcess(HWND window, DWORD access) {
         return UniqueHandle();
     }
     return UniqueHandle(OpenProcess(access, FALSE, processId));
+}
+
+std::optional<DWORD> TokenIntegrity(HANDLE token) {
+    DWORD size = 0;
+    GetTokenInformation(token, TokenIntegrityLevel, nullptr, 0, &size);
+    if (size < sizeof(TOKEN_MANDATORY_LABEL)) {
+        return std::nullopt;
+    }
+    auto buffer = std::make_unique<std::byte[]>(size);
+    if (!GetTokenInformation(token, TokenIntegrityLevel, buffer.get(), size, &size)) {
+        return std::nullopt;
+    }
+    const PSID sid = reinterpret_cast<TOKEN_MANDATORY_LABEL*>(buffer.get())->Label.Sid;
+    const UCHAR count = *GetSidSubAuthorityCount(sid);
+    if (count == 0) {
+        return std::nullopt;
+    }
+    return *GetSidSubAuthority(sid, count - 1u);
 }
 
 // The process last asked for its priority, kept open: while a handle is open its id cannot go
@@ -50,6 +70,13 @@ DWORD SetWindowPriority(HWND window, DWORD priorityClass) {
     return GetWindowPriority(window);
 }
 
+bool TokenElevated(HANDLE token) {
+    TOKEN_ELEVATION elevation{};
+    DWORD size = 0;
+    return GetTokenInformation(token, TokenElevation, &elevation, sizeof(elevation), &size) &&
+           elevation.TokenIsElevated != 0;
+}
+
 bool IsProcessElevated(HWND window) {
     const UniqueHandle process = OpenWindowProcess(window, PROCESS_QUERY_LIMITED_INFORMATION);
     HANDLE opened = nullptr;
@@ -57,10 +84,17 @@ bool IsProcessElevated(HWND window) {
         return false;
     }
     const UniqueHandle token(opened);
-    TOKEN_ELEVATION elevation{};
-    DWORD size = 0;
-    return GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof(elevation), &size) &&
-           elevation.TokenIsElevated != 0;
+    return TokenElevated(token.get());
+}
+
+std::optional<DWORD> WindowIntegrityLevel(HWND window) {
+    const UniqueHandle process = OpenWindowProcess(window, PROCESS_QUERY_LIMITED_INFORMATION);
+    HANDLE opened = nullptr;
+    if (!process || !OpenProcessToken(process.get(), TOKEN_QUERY, &opened)) {
+        return std::nullopt;
+    }
+    const UniqueHandle token(opened);
+    return TokenIntegrity(token.get());
 }
 
 std::wstring GetWindowCmdArgs(HWND window, const std::wstring& programPath) {

@@ -13,8 +13,13 @@ DWORD GetWindowPriority(HWND window);
 // it took effect.
 DWORD SetWindowPriority(HWND window, DWORD priorityClass);
 
+// The token reports elevation; false when it cannot be read.
+bool TokenElevated(HANDLE token);
 // The token of the window's process reports elevation; false when it cannot be read.
 bool IsProcessElevated(HWND window);
+// The integrity level (the last relative identifier of its label) of the window's process;
+// nothing when it cannot be read.
+std::optional<DWORD> WindowIntegrityLevel(HWND window);
 
 // The arguments the window's program was started with: its command line read from the
 // process's memory (or, when that fails, from the management service) without the program

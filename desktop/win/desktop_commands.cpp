@@ -160,9 +160,10 @@ void DesktopCommands::PPDTPWinLoadClick(int index) {
 
 void DesktopCommands::Proc_DTPWinReadAndRestore() {
     windowLayouts_.Read();
-    windowLayouts_.Restore({.owner = context_.owner(), .monitorInUse = [](int monitor) {
-                                return workarea::WorkAreas::Get().Enabled(monitor);
-                            }});
+    windowLayouts_.Restore(
+        {.owner = context_.owner(),
+         .monitorInUse = [](int monitor) { return workarea::WorkAreas::Get().Enabled(monitor); },
+         .errorLog = context_.errorLog});
 }
 
 void DesktopCommands::PPHideTaskBarClick() {

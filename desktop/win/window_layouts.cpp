@@ -1,5 +1,6 @@
 #include "desktop/win/window_layouts.h"
 
+#include "common/file_trust.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "common/win/files.h"
@@ -8,6 +9,7 @@
 #include "common/win/mru_list.h"
 #include "common/win/processes.h"
 #include "common/win/screen.h"
+#include "common/win/trust.h"
 #include "common/win/version_info.h"
 #include "common/win/window_identity.h"
 #include "common/win/wow64.h"
@@ -65,7 +67,7 @@ bool OfferStart(const LayoutEntry& entry, HWND owner) {
             description = common::FileBaseName(win::LongPathName(entry.program));
         }
     }
-    if (!Ask(owner, StartQuestion(description))) {
+    if (!Ask(owner, StartQuestion(description, entry.program, entry.arguments))) {
         return false;
     }
     std::wstring arguments = entry.arguments;
@@ -86,6 +88,21 @@ bool OfferStart(const LayoutEntry& entry, HWND owner) {
         break;
     }
     return true;
+}
+
+// The program may be offered for a start: it exists on a local drive. One elsewhere is refused
+// before the file is looked for, as even that would reach out to a server.
+bool Startable(const std::wstring& program, const LayoutRestoreContext& context) {
+    if (program.empty() || !MayStartProgram(program)) {
+        return false;
+    }
+    if (!win::OnLocalDrive(program)) {
+        if (context.errorLog) {
+            context.errorLog(program + L": ローカルドライブにないプログラムは起動しません");
+        }
+        return false;
+    }
+    return win::FileExistsNative(program);
 }
 
 // Puts the window back where the layout has it, when that place is on a monitor in use.
@@ -162,7 +179,11 @@ void WindowLayouts::Restore(const LayoutRestoreContext& context) {
         return; // a question of this restore is open
     }
     lookupTimer_.SetEnabled(false);
-    run_ = {entries_, 0, 0, context};
+    run_ = {entries_, 0, 0, win::FileMayActOn(win::SystemTrust(), layoutFilePath_, nullptr),
+            context};
+    if (!run_.mayStart && context.errorLog) {
+        context.errorLog(common::UntrustedFileNote(layoutFilePath_));
+    }
     Advance();
 }
 
@@ -181,7 +202,7 @@ void WindowLayouts::Advance() {
             continue;
         }
         bool started = false;
-        if (win::FileExistsNative(entry.program) && MayStartProgram(entry.program)) {
+        if (run_.mayStart && Startable(entry.program, run_.context)) {
             asking_ = true;
             started = OfferStart(entry, run_.context.owner);
             asking_ = false;

@@ -21,6 +21,8 @@ struct LayoutRestoreContext {
     HWND owner = nullptr; // the questions' and the elevation prompt's owner
     // Whether a monitor's work area is in use: only there are windows put back.
     std::function<bool(int monitor)> monitorInUse;
+    // A program the layout names and that is not started, for the error log.
+    std::function<void(const std::wstring&)> errorLog;
 };
 
 class WindowLayouts {
@@ -61,6 +63,7 @@ private:
         std::vector<LayoutEntry> entries; // a copy: the questions pump messages
         std::size_t next = 0;
         int lookupsLeft = 0;
+        bool mayStart = false; // the file may make this instance start programs
         LayoutRestoreContext context;
     };
     RestoreRun run_;

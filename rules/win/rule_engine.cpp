@@ -184,13 +184,15 @@ void RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std::wstri
         }
         break;
     case ActionKind::Close:
-        PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
-        acted = true;
+        if (MayCommand(window)) {
+            PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+            acted = true;
+        }
         break;
     case ActionKind::Enter:
     case ActionKind::Esc:
     case ActionKind::Keys:
-        if (!iconic && SendKeys(window, rule.action)) {
+        if (!iconic && MayCommand(window) && SendKeys(window, rule.action)) {
             acted = true;
         }
         break;

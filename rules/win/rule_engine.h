@@ -41,6 +41,9 @@ struct RuleEngineHooks {
     std::function<void()> actionFlash;
     // The work-area switch of a monitor index (-1: a monitor outside the model); empty = on.
     std::function<bool(int monitorIndex)> workAreaEnabled;
+    // Keys and closing may act on the window: an elevated instance holds them back from elevated
+    // windows when the rules come from a file it did not write. Empty = they may.
+    std::function<bool(HWND)> mayCommand;
 };
 
 // A rule has dealt with a window.
@@ -105,6 +108,7 @@ private:
     bool ApplyGeometry(std::size_t index, const RuleModel& rule, HWND window,
                        const common::XYWH& rect);
     bool SendKeys(HWND window, const RuleAction& action);
+    bool MayCommand(HWND window) const { return !hooks.mayCommand || hooks.mayCommand(window); }
     void MakeTopmost(HWND window);
     bool HookHolds(const std::function<bool(HWND)>& hook, HWND window) const {
         return hook && hook(window);

@@ -256,6 +256,36 @@ TEST_F(RuleEngineE2E, KeyRulesReachTheWindow) {
     EXPECT_TRUE(HasPair(chord, 1));
 }
 
+TEST_F(RuleEngineE2E, KeysAndClosingActOnlyWhereTheRulesFileMayActOnTheWindow) {
+    Probe probe = StartProbe();
+    const HWND typed = probe.Window();
+    const HWND closed = probe.Create(L"--class VelmadoProbeClose --caption Closing");
+    ASSERT_NE(closed, nullptr);
+    Use({ProbeRule(L"[Enter]"), ProbeRule(L"閉じる", L"VelmadoProbeClose")});
+    std::vector<HWND> asked;
+    bool may = false;
+    engine->hooks.mayCommand = [&](HWND window) {
+        asked.push_back(window);
+        return may;
+    };
+
+    Pass(typed);
+    Pass(closed);
+    EXPECT_EQ(asked, (std::vector<HWND>{typed, closed}));
+    EXPECT_TRUE(engine->ListViewHandle().empty()) << "held back, so not done: a later pass tries";
+    EXPECT_EQ(flashes, 0);
+
+    may = true;
+    Pass(typed);
+    Pass(closed);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(closed); })) << Describe(closed);
+    std::vector<std::wstring> keys;
+    EXPECT_TRUE(WaitUntil([&] { return Contains(keys = probe.Keys(typed), L"KEYUP 13"); }));
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), L"KEYDOWN 13"), 1)
+        << "no key from the held-back pass";
+    EXPECT_TRUE(HasPair(typed, 0) && HasPair(closed, 1));
+}
+
 TEST_F(RuleEngineE2E, KeyTextThatNamesNoKeyDoesNothing) {
     Probe probe = StartProbe();
     Use({ProbeRule(L"[キー]NoSuchKey")});

@@ -1,6 +1,7 @@
 #include "storage/win/file_io.h"
 
 #include "common/win/handles.h"
+#include "common/win/trust.h"
 
 #include <windows.h>
 
@@ -136,7 +137,10 @@ FileStatus WriteFileAtomic(const std::wstring& path, std::string_view bytes) {
     }
     const std::wstring temporary = path + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
     {
-        UniqueFile file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+        // What an elevated instance writes gets the high label, by which it knows its own files
+        // from those any process of the user could have written.
+        win::HighLabelAttributes label(win::SystemTrust().SelfElevated());
+        UniqueFile file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, label.get(), CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file) {
             return Failure(FileResult::Failed, L"Writing", temporary, GetLastError());

@@ -1,6 +1,8 @@
 #include "storage/win/file_io.h"
 
 #include "common/win/handles.h"
+#include "common/win/test_uac_policy.h"
+#include "common/win/trust.h"
 #include "storage/win/test_folder.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,20 @@ TEST_F(FileIo, WriteCreatesAndReplacesTheFileWithoutLeavingATemporaryFile) {
     ASSERT_TRUE(WriteFileAtomic(Path(L"Empty.ini"), ""));
     EXPECT_EQ(Contents(L"Empty.ini"), "");
     EXPECT_EQ(FileNames(), (Names{L"Config.ini", L"Empty.ini"}));
+}
+
+TEST_F(FileIo, AnElevatedInstanceWritesItsFilesWithTheHighLabel) {
+    const win::test::UacPolicyOn uac;
+    ASSERT_TRUE(uac.Switched());
+    ASSERT_TRUE(win::SystemTrust().SelfElevated()) << "Wine reports every token elevated";
+    Plant(L"Window.ibk", "written by anyone");
+    ASSERT_TRUE(WriteFileAtomic(Path(L"Window.ibk"), "saved elevated"));
+    EXPECT_EQ(Contents(L"Window.ibk"), "saved elevated");
+    EXPECT_EQ(FileNames(), (Names{L"Window.ibk"}));
+    // Where the system keeps labels, the replaced file carries the temporary file's.
+    if (win::FileIntegrityLabel(Path(L"Window.ibk"))) {
+        EXPECT_TRUE(win::SystemTrust().FileTrusted(Path(L"Window.ibk")));
+    }
 }
 
 TEST_F(FileIo, AFileHeldOpenByAnotherProgramIsLeftUntouched) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/win/handles.h"
+#include "common/win/test_uac_policy.h"
 
 namespace velmado::e2e {
 
@@ -195,6 +196,8 @@ private:
     Process process_;
     HWND main_ = nullptr;
 };
+
+using win::test::UacPolicyOn;
 
 // Base fixture: a clean data folder for every test, and every started program stopped after it.
 class E2ETest : public ::testing::Test {
