@@ -38,9 +38,9 @@ void PlacementMemory::Keep(const Arrangement& arrangement, std::uintptr_t window
     Entry* entry = Find(layout, window);
     if (entry == nullptr) {
         if (layout.windows.size() >= maxWindows_) {
-            layout.windows.erase(std::min_element(
-                layout.windows.begin(), layout.windows.end(),
-                [](const Entry& a, const Entry& b) { return a.stamp < b.stamp; }));
+            layout.windows.erase(
+                std::min_element(layout.windows.begin(), layout.windows.end(),
+                                 [](const Entry& a, const Entry& b) { return a.stamp < b.stamp; }));
         }
         layout.windows.push_back({{window, kind, placement}, 0});
         entry = &layout.windows.back();
@@ -53,9 +53,8 @@ void PlacementMemory::Keep(const Arrangement& arrangement, std::uintptr_t window
 
 void PlacementMemory::Update(const Arrangement& arrangement, std::uintptr_t window,
                              const Placement& placement) {
-    const auto layout = std::find_if(layouts_.begin(), layouts_.end(), [&](const Layout& l) {
-        return l.arrangement == arrangement;
-    });
+    const auto layout = std::find_if(layouts_.begin(), layouts_.end(),
+                                     [&](const Layout& l) { return l.arrangement == arrangement; });
     if (layout == layouts_.end()) {
         return;
     }
@@ -66,9 +65,8 @@ void PlacementMemory::Update(const Arrangement& arrangement, std::uintptr_t wind
 }
 
 std::vector<KeptPlacement> PlacementMemory::Kept(const Arrangement& arrangement) const {
-    const auto layout = std::find_if(layouts_.begin(), layouts_.end(), [&](const Layout& l) {
-        return l.arrangement == arrangement;
-    });
+    const auto layout = std::find_if(layouts_.begin(), layouts_.end(),
+                                     [&](const Layout& l) { return l.arrangement == arrangement; });
     if (layout == layouts_.end()) {
         return {};
     }

@@ -16,13 +16,11 @@ namespace velmado::monitors {
 // The monitors as one key: their count and each one's rectangle, in the system's order.
 using Arrangement = std::vector<common::Rect>;
 
-enum class ShowState { Normal, Maximized, Minimized };
-
 // A window's placement as the system keeps it: the rectangle it has when neither maximised nor
 // minimised, its state, and the index of its monitor in the arrangement.
 struct Placement {
     common::Rect normal;
-    ShowState state = ShowState::Normal;
+    common::ShowState state = common::ShowState::Normal;
     int monitor = 0;
     bool operator==(const Placement&) const = default;
 };

@@ -7,6 +7,8 @@
 namespace velmado::monitors {
 namespace {
 
+using common::ShowState;
+
 const Arrangement kDocked{{0, 0, 1920, 1080}, {1920, 0, 3200, 1024}};
 const Arrangement kUndocked{{0, 0, 1920, 1080}};
 const WindowKind kEditor{L"C:\\windows\\notepad.exe", L"Notepad"};
@@ -86,9 +88,7 @@ TEST(PlacementMemoryTest, OnlyWindowsThatStillExistUnfixedAndUnmovedGoBack) {
     for (const Case& c : cases) {
         const KeptPlacement kept{7, kEditor, kMaximizedOnSecond};
         const ReturnQuery query{
-            .now = [&](std::uintptr_t window) {
-                return window == 7 ? c.now : std::nullopt;
-            },
+            .now = [&](std::uintptr_t window) { return window == 7 ? c.now : std::nullopt; },
             .positionFixed = [&](std::uintptr_t) { return c.fixed; },
             .movedByUser = [&](std::uintptr_t) { return c.moved; }};
         EXPECT_EQ(ReturnDecision(kept, query), c.reason) << c.name;
@@ -104,7 +104,10 @@ TEST(PlacementMemoryTest, ThePlanPutsBackEveryKeptWindowInTheOrderKept) {
     memory.Keep(kDocked, 2, kEditor, kOnSecond);
     const std::set<std::uintptr_t> moved{2};
     const ReturnQuery query{
-        .now = [](std::uintptr_t) { return std::optional<WindowNow>(WindowNow{kEditor, kPiled}); },
+        .now =
+            [](std::uintptr_t) {
+                return std::optional<WindowNow>(WindowNow{kEditor, kPiled});
+            },
         .positionFixed = [](std::uintptr_t) { return false; },
         .movedByUser = [&](std::uintptr_t window) { return moved.contains(window); }};
     EXPECT_EQ(PlanReturns(memory.Kept(kDocked), query),

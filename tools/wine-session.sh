@@ -109,6 +109,9 @@ esac
 # Start Wine's own services now, detached from our output: started later by the first program,
 # they would inherit its pipes and keep a caller such as ctest waiting for end of file.
 "$WINELOADER" wineboot </dev/null >/dev/null 2>&1
+# Wine's services took the outputs before the server had probed them all: a query makes the server
+# report its outputs again, which Wine follows within about a second.
+[[ $monitors == dummy ]] && xrandr -q >/dev/null
 set +e
 "$@"
 status=$?

@@ -29,7 +29,7 @@ namespace velmado::app {
     X(PPDTPIconLoadD) X(PPDTPIconSave) X(PPDTPIcondefaultSave) X(PPDTPIcondefaultLoad) \
     X(PPDeskTopHide) X(PPDeskTopSmall) X(PPDeskTopTrans) X(PPDeskTopColorEnabled) \
     X(PPDeskTopColor) X(PPScr) X(PPSCREnabled) X(PPScrExe) X(PPMonPow) X(PPDisableDeskTop) \
-    X(PPDualDeskTop) X(PPReStart) X(PPDispDialigTime) X(PPDispDialog) X(PPMonitorInitial) \
+    X(PPDualDeskTop) X(PPReStart) X(PPDispDialigTime) X(PPDispDialog) X(PPMonitorReturn) X(PPMonitorInitial) \
     X(PPDelay) X(PPTrayLClick) X(PPMinTrayDispClick) X(PPTabletMode) X(PPDisplayChange) X(PPVer) \
     X(PPHelp) X(PPClose)
 // clang-format on
