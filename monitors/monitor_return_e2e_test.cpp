@@ -2,8 +2,10 @@
 // Xorg's dummy outputs switched by xrandr (tools/wine-session.sh --xorg-dummy). Wine neither
 // sends WM_DISPLAYCHANGE for such a change nor moves the windows off a monitor that went, so
 // the test does both as Windows would.
-#include "storage/win/text_files.h"
+#include <algorithm>
+
 #include "tests/e2e/harness.h"
+#include "tests/e2e/rule_files.h"
 
 namespace velmado::e2e {
 namespace {
@@ -135,8 +137,8 @@ TEST_P(ChangingMonitorsTest, WindowsReturnToTheSecondMonitorWhenItComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ChangingMonitors, ChangingMonitorsTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "On" : "Off";
+                         [](const ::testing::TestParamInfo<bool>& option) {
+                             return option.param ? "On" : "Off";
                          });
 
 } // namespace
