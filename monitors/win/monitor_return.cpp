@@ -1,12 +1,12 @@
 #include "monitors/win/monitor_return.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 
 #include "common/win/screen.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
+#include "monitors/arrangement.h"
 #include "ui/win/application.h"
 
 namespace velmado::monitors {
@@ -69,18 +69,8 @@ std::optional<Placement> MonitorReturn::PlacementOf(HWND window,
     if (!shown) {
         return std::nullopt;
     }
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    const HMONITOR monitor = MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
-    int index = -1;
-    if (monitor != nullptr && GetMonitorInfoW(monitor, &info)) {
-        const auto found =
-            std::find(arrangement.begin(), arrangement.end(), win::ToRect(info.rcMonitor));
-        if (found != arrangement.end()) {
-            index = static_cast<int>(found - arrangement.begin());
-        }
-    }
-    return Placement{shown->normal, shown->state, index};
+    // Told from the rectangle rather than asked of the system: the pass reads every window.
+    return Placement{shown->normal, shown->state, MonitorIndexOf(arrangement, shown->normal)};
 }
 
 void MonitorReturn::PassStarts() {
