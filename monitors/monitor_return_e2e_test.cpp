@@ -1,7 +1,8 @@
 // Windows going back to their monitor when it returns, on monitors that really come and go:
 // Xorg's dummy outputs switched by xrandr (tools/wine-session.sh --xorg-dummy). Wine neither
 // sends WM_DISPLAYCHANGE for such a change nor moves the windows off a monitor that went, so
-// the test does both as Windows would.
+// the test does both as Windows would. A sleep and a resume with the same monitors need none:
+// the power broadcast is sent as Windows sends it.
 #include <algorithm>
 
 #include "tests/e2e/harness.h"
@@ -134,6 +135,29 @@ TEST_P(ChangingMonitorsTest, WindowsReturnToTheSecondMonitorWhenItComesBack) {
         EXPECT_TRUE(MaximizedOn(probe.Window(), false));
     }
     EXPECT_TRUE(WindowRectIs(moved, kMovedByUser, 0ms)) << "the user's own move was undone";
+}
+
+class MonitorReturnTest : public E2ETest {};
+
+TEST_F(MonitorReturnTest, WindowsTheSystemMovedDuringSleepGoBackAfterTheResume) {
+    Velmado velmado = Velmado::Start();
+    Probe probe = Probe::Start(L"--caption \"眠る窓\" --rect 200,150,400,300");
+    const HWND second = probe.Create(L"--caption \"縮む窓\" --rect 700,150,400,300");
+    ASSERT_TRUE(WaitUntil([&] {
+        const std::vector<HWND> last = velmado.LastPass();
+        return std::find(last.begin(), last.end(), second) != last.end();
+    })) << "no pass saw the windows";
+
+    PostMessageW(velmado.Main(), WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+    ASSERT_TRUE(velmado.WaitTicks(1));
+    MoveTo(probe.Window(), {0, 0, 300, 200});
+    probe.Show(SW_MINIMIZE, second);
+    ASSERT_TRUE(velmado.WaitTicks(2)) << "passes meanwhile keep nothing";
+    PostMessageW(velmado.Main(), WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0);
+    EXPECT_TRUE(WindowRectIs(probe.Window(), {200, 150, 400, 300}));
+    EXPECT_TRUE(WaitUntil([&] { return IsIconic(second) == FALSE; }))
+        << "the minimised window was not restored";
+    EXPECT_TRUE(WindowRectIs(second, {700, 150, 400, 300}));
 }
 
 INSTANTIATE_TEST_SUITE_P(ChangingMonitors, ChangingMonitorsTest, ::testing::Bool(),
