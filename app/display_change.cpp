@@ -37,6 +37,10 @@ monitors::DisplayContext TrayForm::DisplayContext() {
                              return rules_.store.RuleFileForDesktop(
                                  win::Screen::Get().DesktopRect());
                          }},
+        .positionFixed =
+            [this](HWND window) {
+                return config_.PPWindowEnable && rules_.engine.PositionFixed(window);
+            },
         .owner = [this] { return form_.Handle(); },
         .modalDialog = [this](const std::function<void()>& dialog) { ModalSettingsDialog(dialog); },
         .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }};

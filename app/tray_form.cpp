@@ -104,7 +104,11 @@ rules::PassTargets TrayForm::PassTargets() {
                     snapForm_.Engine().Proc_MoveWindow(window, program, caption, className, rect);
                 },
             .positionFixed = [this](HWND window) { return rules_.engine.PositionFixed(window); },
-            .closeMainForm = [this] { form_.Close(); }};
+            .closeMainForm = [this] { form_.Close(); },
+            .keepPlacement =
+                [this](HWND window, const std::wstring& program, const std::wstring& className) {
+                    display_.Placements().Keep(window, program, className);
+                }};
 }
 
 TrayForm::~TrayForm() = default;
@@ -329,6 +333,9 @@ std::optional<LRESULT> TrayForm::HandleMessage(UINT message, WPARAM wParam, LPAR
     case WM_DISPLAYCHANGE:
         display_.DisplayChanged();
         return 0;
+    case WM_POWERBROADCAST:
+        display_.PowerBroadcast(wParam);
+        return TRUE;
     case WM_QUERYENDSESSION:
         // The whole closing sequence runs before Windows ends the session.
         form_.Close();
@@ -388,6 +395,9 @@ void TrayForm::ReceiveHandOff(const COPYDATASTRUCT* data) {
 
 rules::PassResult TrayForm::RunPass(const rules::PassRequest& request) {
     record_.PassStarted();
+    if (std::holds_alternative<rules::pass::Normal>(request)) {
+        display_.Placements().PassStarts();
+    }
     return pass_.Run(request);
 }
 

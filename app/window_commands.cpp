@@ -54,7 +54,10 @@ void TrayForm::BindWindowEvents() {
         snapForm_.Engine().MoveSizeStart(window, rect);
         windowCommands_.Proc_HisSave(window);
     };
-    eventHook_.OnMoveSizeEnd = [this](HWND window) { snapForm_.Engine().MoveSizeEnd(window); };
+    eventHook_.OnMoveSizeEnd = [this](HWND window) {
+        snapForm_.Engine().MoveSizeEnd(window);
+        display_.Placements().MoveSizeEnded(window);
+    };
     eventHook_.OnObjectCreate = [this](HWND window) {
         mainTimer_.WindowCreated(window);
         windowCommands_.NewWindowCreated(window);

@@ -1,10 +1,12 @@
 // The window pass of a one-shot run over 200 windows, with 1000 rules and with the work-area watch,
-// against a bare walk that only reads every window's caption, class and program path.
+// against a bare walk that only reads every window's caption, class and program path; and the
+// keeping of every window's placement against the same pass without it.
 #include <chrono>
 #include <memory>
 
 #include "bench/bench.h"
 #include "common/win/window_identity.h"
+#include "monitors/win/monitor_return.h"
 #include "rules/rule_set.h"
 #include "rules/win/rule_engine.h"
 #include "rules/window_pass.h"
@@ -118,6 +120,35 @@ WatchScene& TheWatchScene() {
     return *scene;
 }
 
+// The same windows in a pass that only keeps where each window is, for its return to its monitor,
+// against the same pass without it: what the keeping adds to every pass.
+struct KeepScene {
+    monitors::MonitorReturn placements{{.enabled = [] { return true; }, .positionFixed = {}}};
+    rules::WindowPass keeping{Plain(), Keeping()};
+    rules::WindowPass plain{Plain(), {}};
+
+    static rules::PassSettings Plain() {
+        rules::PassSettings settings;
+        settings.resident = false;
+        return settings;
+    }
+    rules::PassTargets Keeping() {
+        rules::PassTargets targets;
+        targets.keepPlacement = [this](HWND window, const std::wstring& program,
+                                       const std::wstring& className) {
+            placements.Keep(window, program, className);
+        };
+        return targets;
+    }
+
+    KeepScene() { TheScene(); }
+};
+
+KeepScene& TheKeepScene() {
+    static auto scene = std::make_unique<KeepScene>();
+    return *scene;
+}
+
 double BareWalk() {
     std::size_t sink = 0;
     return Milliseconds([&] { EnumWindows(ReadIdentity, reinterpret_cast<LPARAM>(&sink)); });
@@ -132,6 +163,20 @@ const Register watch({
         TheWatchScene();
         return BareWalk();
     },
+});
+
+const Register keep({
+    "pass, 200 windows, keeping placements",
+    "pass keeping placements",
+    "same pass without",
+    [] {
+        return Milliseconds([] {
+            KeepScene& scene = TheKeepScene();
+            scene.placements.PassStarts();
+            scene.keeping.Run(rules::pass::Normal{});
+        });
+    },
+    [] { return Milliseconds([] { TheKeepScene().plain.Run(rules::pass::Normal{}); }); },
 });
 
 const Register pass({

@@ -32,6 +32,9 @@ struct XYWH {
     bool operator==(const XYWH&) const = default;
 };
 
+// How a window shows: in its normal rectangle, maximised or minimised.
+enum class ShowState { Normal, Maximized, Minimized };
+
 // The monitor count and the virtual screen around all monitors, as the system reports them.
 struct ScreenMetrics {
     int monitors = 0;

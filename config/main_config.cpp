@@ -160,6 +160,7 @@ constexpr Key kKeys[] = {
     {L"DispDialogTime", L"Disp", Flag{&C::PPDispDialog, true}},
     {L"MonitorCursor", L"Enabled", Flag{&C::PPMonCur, false}},
     {L"MonitorMax", L"Enabled", Flag{&C::PPMonMAX, false}},
+    {L"MonitorReturn", L"Enabled", Flag{&C::PPMonitorReturn, true}},
 };
 
 std::wstring RuleFileInUse(const IniDocument& ini, const Key& last, const RuleFileLookup& lookup) {

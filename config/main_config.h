@@ -91,6 +91,7 @@ struct MainConfig {
     bool PPDispDialog{};
     bool PPMonCur{};
     bool PPMonMAX{};
+    bool PPMonitorReturn{}; // windows go back to their monitors when these return
 
     bool operator==(const MainConfig&) const = default;
 };

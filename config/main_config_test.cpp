@@ -82,6 +82,7 @@ MainConfig ExpectedDefaults() {
     c.MShadeTrans = 19;
     c.MDispDialogTimeC = 1;
     c.PPDispDialog = true;
+    c.PPMonitorReturn = true;
     return c;
 }
 
@@ -138,7 +139,8 @@ TEST(MainConfig, AFreshFileGetsEveryKeyInOrderWithItsExactName) {
                                L"[Shade]\r\nTopMost=1\r\nTransvalue=19\r\n\r\n"
                                L"[DispDialogTime]\r\nTime=1\r\nDisp=1\r\n\r\n"
                                L"[MonitorCursor]\r\nEnabled=0\r\n\r\n"
-                               L"[MonitorMax]\r\nEnabled=0\r\n\r\n");
+                               L"[MonitorMax]\r\nEnabled=0\r\n\r\n"
+                               L"[MonitorReturn]\r\nEnabled=1\r\n\r\n");
 }
 
 TEST(MainConfig, ARoundTripKeepsOtherFormsSectionsAndTheKeyOrderOfTheFile) {
@@ -230,6 +232,7 @@ TEST(MainConfig, EveryChangedValueSurvivesARoundTrip) {
     config.MDispDialogTimeC = 6;
     config.PPDispDialog = false;
     config.PPMonCur = config.PPMonMAX = true;
+    config.PPMonitorReturn = false;
 
     IniDocument ini;
     WriteMainConfig(config, 0, L"D:\\x.ibk", ini);

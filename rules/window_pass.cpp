@@ -108,9 +108,15 @@ bool WindowPass::Func_EnumWindowMain(HWND window, Walk& walk) {
         return true;
     }
 
+    const auto keep = [&] {
+        if (targets_.keepPlacement && !listMode) {
+            targets_.keepPlacement(window, id.programPath, id.className);
+        }
+    };
     // Minimised windows are left alone, also where the system does not park them at -32000.
     const auto rect = win::GetWindowXYWH(window);
     if (!rect) {
+        keep();
         return true;
     }
     if (const auto* list = std::get_if<pass::WindowList>(&walk.request)) {
@@ -125,7 +131,9 @@ bool WindowPass::Func_EnumWindowMain(HWND window, Walk& walk) {
         }
         return true;
     }
-    return NormalStep(window, id.programPath, id.caption, id.className, *rect);
+    const bool goOn = NormalStep(window, id.programPath, id.caption, id.className, *rect);
+    keep();
+    return goOn;
 }
 
 // The collection modes take every window; the monitor steps and the list only those with an

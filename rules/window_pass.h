@@ -51,6 +51,10 @@ struct PassTargets {
     std::function<bool(HWND)> positionFixed;
     // Closes the main form, 500 ms after a one-shot run's pass (on a timer; the loop runs on).
     std::function<void()> closeMainForm;
+    // Every window of the normal pass, minimised ones too, once the pass is done with it: where
+    // it is, to be put back there when its monitors return.
+    std::function<void(HWND, const std::wstring& program, const std::wstring& className)>
+        keepPlacement;
 };
 
 // The kinds of pass, named after the modes they stand for.

@@ -26,7 +26,8 @@ PassTargets RuleStep(std::function<void()> step) {
                                                    const common::XYWH&) { step(); },
             .snapMoveWindow = nullptr,
             .positionFixed = nullptr,
-            .closeMainForm = nullptr};
+            .closeMainForm = nullptr,
+            .keepPlacement = nullptr};
 }
 
 PassSettings RulesOn(bool resident = true) {

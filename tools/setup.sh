@@ -8,7 +8,8 @@ packages=(
   make cmake ninja-build g++ python3 bc procps googletest clang-format clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
-  wine64 xvfb xserver-xephyr xdotool x11-utils imagemagick
+  wine64 xvfb xserver-xephyr xserver-xorg-core xserver-xorg-video-dummy xdotool x11-utils
+  x11-xserver-utils imagemagick
   fonts-ipafont-gothic locales
   fp-utils
 )

@@ -31,6 +31,7 @@ struct OptionBinding {
 constexpr OptionBinding kOptions[] = {
     {TrayItem::PPDisableDeskTop, &config::MainConfig::PPDisableDeskTop, false},
     {TrayItem::PPDispDialog, &config::MainConfig::PPDispDialog, false},
+    {TrayItem::PPMonitorReturn, &config::MainConfig::PPMonitorReturn, false},
     {TrayItem::PPTrayLClick, &config::MainConfig::PPTrayLClick, false},
     {TrayItem::PPMinTrayDispClick, &config::MainConfig::PPMinTrayDispClick, false},
     {TrayItem::PPTabletMode, &config::MainConfig::PPTabletMode, false},

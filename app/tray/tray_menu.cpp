@@ -202,6 +202,8 @@ void AddOptions(MenuItem& root, TrayMenuArrays& arrays) {
         AddCaptioned(dialogTime, L"PPDispDialogTime",
                      {L"2秒", L"5秒", L"10秒", L"15秒", L"20秒", L"25秒", L"30秒"}, 1, 2);
     AutoCheck(restart.Add(L"PPDispDialog", L"確認ダイアログを表示"), true);
+    restart.AddSeparator();
+    AutoCheck(restart.Add(L"PPMonitorReturn", L"ウィンドウを元のモニタに戻す"), true);
     options.Add(L"PPMonitorInitial", L"モニタ情報を再取得");
     MenuItem& delay = options.Add(L"PPDelay", L"起動遅延時間");
     for (int i = 0; i < 30; ++i) {

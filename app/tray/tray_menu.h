@@ -29,9 +29,9 @@ namespace velmado::app {
     X(PPDTPIconLoadD) X(PPDTPIconSave) X(PPDTPIcondefaultSave) X(PPDTPIcondefaultLoad) \
     X(PPDeskTopHide) X(PPDeskTopSmall) X(PPDeskTopTrans) X(PPDeskTopColorEnabled) \
     X(PPDeskTopColor) X(PPScr) X(PPSCREnabled) X(PPScrExe) X(PPMonPow) X(PPDisableDeskTop) \
-    X(PPDualDeskTop) X(PPReStart) X(PPDispDialigTime) X(PPDispDialog) X(PPMonitorInitial) \
-    X(PPDelay) X(PPTrayLClick) X(PPMinTrayDispClick) X(PPTabletMode) X(PPDisplayChange) X(PPVer) \
-    X(PPHelp) X(PPClose)
+    X(PPDualDeskTop) X(PPReStart) X(PPDispDialigTime) X(PPDispDialog) X(PPMonitorReturn) \
+    X(PPMonitorInitial) X(PPDelay) X(PPTrayLClick) X(PPMinTrayDispClick) X(PPTabletMode) \
+    X(PPDisplayChange) X(PPVer) X(PPHelp) X(PPClose)
 // clang-format on
 VELMADO_MENU_IDS(TrayItem, VELMADO_TRAY_ITEMS)
 

@@ -180,11 +180,14 @@ TEST_F(TrayMenuTest, SubmenusHaveTheirCaptionsAndInitialChecks) {
     EXPECT_TRUE(optionItems.back().state & MFS_CHECKED);
     const HMENU restart = Sub(options, L"モニタの変更時", commands);
     const std::vector<NativeItem> restartItems = Read(restart, commands);
-    ASSERT_EQ(restartItems.size(), 8u);
+    ASSERT_EQ(restartItems.size(), 10u);
     EXPECT_EQ(restartItems[4].caption, L"作業領域の大きさ別の位置と大きさの監視設定ファイル");
     EXPECT_TRUE(restartItems[0].state & MFS_CHECKED);
     EXPECT_TRUE(restartItems[0].type & MFT_RADIOCHECK);
     EXPECT_TRUE(restartItems[7].state & MFS_CHECKED); // PPDispDialog
+    EXPECT_EQ(restartItems[9].caption, L"ウィンドウを元のモニタに戻す");
+    EXPECT_TRUE(restartItems[9].state & MFS_CHECKED);
+    EXPECT_EQ(restartItems[9].model, &Named(L"PPMonitorReturn"));
     const std::vector<NativeItem> times =
         Read(Sub(restart, L"確認ダイアログ表示時間", commands), commands);
     ASSERT_EQ(times.size(), 7u);

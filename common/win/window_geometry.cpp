@@ -93,6 +93,51 @@ bool RescueOffscreenWindow(HWND window) {
     return PlaceOnPrimary(window, common::kCentre);
 }
 
+std::optional<ShownPlacement> ReadPlacement(HWND window) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    if (!GetWindowPlacement(window, &placement)) {
+        return std::nullopt;
+    }
+    const common::ShowState state = IsIconic(window)   ? common::ShowState::Minimized
+                                    : IsZoomed(window) ? common::ShowState::Maximized
+                                                       : common::ShowState::Normal;
+    return ShownPlacement{ToRect(placement.rcNormalPosition), state};
+}
+
+void PutPlacement(HWND window, const ShownPlacement& wanted) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    if (GetWindowPlacement(window, &placement)) {
+        placement.flags = WPF_ASYNCWINDOWPLACEMENT; // a hung program does not hold us up
+        placement.rcNormalPosition = ToRECT(wanted.normal);
+        switch (wanted.state) {
+        case common::ShowState::Normal:
+            placement.showCmd = SW_SHOWNOACTIVATE;
+            break;
+        case common::ShowState::Maximized:
+            placement.showCmd = SW_SHOWMAXIMIZED;
+            break;
+        case common::ShowState::Minimized:
+            placement.showCmd = SW_SHOWMINNOACTIVE;
+            break;
+        }
+        if (SetWindowPlacement(window, &placement)) {
+            return;
+        }
+    }
+    if (IsZoomed(window) || IsIconic(window)) {
+        ShowWindow(window, SW_RESTORE);
+    }
+    MoveTo(window,
+           {wanted.normal.left, wanted.normal.top, wanted.normal.Width(), wanted.normal.Height()});
+    if (wanted.state == common::ShowState::Maximized) {
+        ShowWindow(window, SW_MAXIMIZE);
+    } else if (wanted.state == common::ShowState::Minimized) {
+        ShowWindow(window, SW_SHOWMINNOACTIVE);
+    }
+}
+
 bool SetTopmost(HWND window, bool on) {
     return SetWindowPos(window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                         SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW) != FALSE;

@@ -29,6 +29,19 @@ bool PlaceOnPrimary(HWND window, int type);
 // Centres a window that is entirely off-screen on the primary screen; true when it was moved.
 bool RescueOffscreenWindow(HWND window);
 
+// A window's placement as the system keeps it: the rectangle it has when neither maximised nor
+// minimised (in the system's placement coordinates) and how it shows.
+struct ShownPlacement {
+    common::Rect normal;
+    common::ShowState state = common::ShowState::Normal;
+};
+// Nothing for a vanished window.
+std::optional<ShownPlacement> ReadPlacement(HWND window);
+// Puts the window back into a placement read before, without activating it where the system
+// allows. Where the system refuses to place another process's window, it is restored, moved and
+// maximised or minimised again instead.
+void PutPlacement(HWND window, const ShownPlacement& placement);
+
 bool SetTopmost(HWND window, bool on);
 void MakeToolWindow(HWND window);
 

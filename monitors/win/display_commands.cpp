@@ -38,7 +38,9 @@ DisplayCommands::DisplayCommands(DisplayContext context)
           const HWND owner = ui::Application::Instance().Handle();
           return save ? ui::SaveFileDialog(owner, options) : ui::OpenFileDialog(owner, options);
       }),
-      context_(std::move(context)) {
+      context_(std::move(context)),
+      return_({.enabled = [this] { return context_.config.PPMonitorReturn; },
+               .positionFixed = context_.positionFixed}) {
     TimerDispChange.OnTimer = [this] { TimerDispChangeTimer(); };
     initialRetry_.OnTimer = [this] {
         initialRetry_.SetEnabled(false);
@@ -58,6 +60,7 @@ void DisplayCommands::DisplayChanged() {
     if (context_.tabletMode() || !Func_ScreenChanged()) {
         return;
     }
+    return_.ChangeArrived();
     if (TimerDispChange.Enabled()) {
         TimerDispChange.SetEnabled(false);
         if (const HWND earlier = FindCountdownDialog(MTimerDispChangeC)) {
@@ -136,6 +139,8 @@ void DisplayCommands::Proc_InitialMain() {
     FInitialMain = false;
     initialRetries_ = 0;
     ++reinitializations_;
+    // The windows go back before the rules act on them afresh, which have the last word.
+    return_.ChangeSettled();
     steps.rulesAfresh();
     steps.pauseProcessing(false);
 }
@@ -178,6 +183,7 @@ void DisplayCommands::RetryAfterException() {
     if (initialRetries_ >= kMaxInitialRetries) {
         context_.errorLog(L"モニタ情報の再取得を中止しました");
         FInitialMain = false;
+        return_.ChangeSettled();
         initialRetries_ = 0;
         // The suspension is undone all the same: the program goes on taking input.
         if (context_.resident) {
@@ -190,6 +196,20 @@ void DisplayCommands::RetryAfterException() {
     MessageBeep(0);
     initialRetry_.SetInterval(retryDelayMs);
     initialRetry_.SetEnabled(true);
+}
+
+void DisplayCommands::PowerBroadcast(WPARAM event) {
+    switch (event) {
+    case PBT_APMSUSPEND:
+        return_.Suspending();
+        break;
+    case PBT_APMRESUMEAUTOMATIC:
+    case PBT_APMRESUMESUSPEND:
+        return_.Resumed();
+        break;
+    default:
+        break;
+    }
 }
 
 void DisplayCommands::PPMonitorInitialClick() {

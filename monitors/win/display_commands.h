@@ -9,6 +9,7 @@
 //   monitors::DisplayCommands display(context);
 //   display.DisplayChanged();   // WM_DISPLAYCHANGE
 //   display.Proc_InitialMain(); // "モニタ情報を再取得"
+//   display.PowerBroadcast(PBT_APMRESUMEAUTOMATIC);
 #include <windows.h>
 
 #include <functional>
@@ -18,6 +19,7 @@
 
 #include "config/main_config.h"
 #include "monitors/display_change.h"
+#include "monitors/win/monitor_return.h"
 #include "storage/data_files.h"
 #include "ui/win/common_dialogs.h"
 #include "ui/win/timer.h"
@@ -64,6 +66,8 @@ struct DisplayContext {
     std::function<bool()> tabletMode;
     ReinitializationSteps steps;
     RuleFileAccess ruleFile;
+    // An enabled rule fixes the window's position.
+    std::function<bool(HWND)> positionFixed;
     std::function<HWND()> owner; // the main form
     // The frame of the modal settings dialogs.
     std::function<void(const std::function<void()>&)> modalDialog;
@@ -90,6 +94,10 @@ public:
     void RetryAfterException();
     void PPMonitorInitialClick();
     void PPDisplayChangeClick(int entry);
+    // WM_POWERBROADCAST.
+    void PowerBroadcast(WPARAM event);
+    // Where the windows were in each monitor arrangement, for their return.
+    MonitorReturn& Placements() { return return_; }
     // How many re-initializations have finished, for the pass journal.
     int Reinitializations() const { return reinitializations_; }
 
@@ -112,6 +120,7 @@ public:
 
 private:
     DisplayContext context_;
+    MonitorReturn return_;
     std::vector<std::wstring> ListBoxProfile; // recent profiles, newest first
     ScreenSnapshot MScreenB;
     bool FInitialMain = false; // a re-initialization is running (or broke off)

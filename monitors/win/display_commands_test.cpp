@@ -67,6 +67,7 @@ protected:
                          .use = [this](const std::wstring& path) { log.push_back(L"use " + path); },
                          .choose = step(L"choose rule file"),
                          .forDesktop = [this] { return desktopRuleFile; }},
+            .positionFixed = nullptr,
             .owner = [] { return HWND{}; },
             .modalDialog = [](const std::function<void()>& dialog) { dialog(); },
             .errorLog = [this](const std::wstring& text) { errors.push_back(text); }});

@@ -431,6 +431,8 @@ void EnsureBackdrop() {
     })) << "the backdrop does not stay below the other windows";
 }
 
+} // namespace
+
 // Runs a shell script at the X server's side and returns once it is done.
 void RunAtX(const std::string& commands) {
     EnsureBackdrop();
@@ -446,7 +448,7 @@ void RunAtX(const std::string& commands) {
     PROCESS_INFORMATION info{};
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &info)) {
-        ADD_FAILURE() << "cannot run xdotool (error " << GetLastError() << ")";
+        ADD_FAILURE() << "cannot run " << commands << " (error " << GetLastError() << ")";
         return;
     }
     if (info.hThread != nullptr) {
@@ -457,11 +459,9 @@ void RunAtX(const std::string& commands) {
     }
     EXPECT_TRUE(WaitUntil([&] {
         return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES;
-    })) << "xdotool did not finish "
+    })) << "did not finish "
         << commands;
 }
-
-} // namespace
 
 void HandOff(HWND mainWindow, const std::wstring& text) {
     COPYDATASTRUCT data{};

@@ -91,6 +91,8 @@ void TypeKeys(std::initializer_list<WORD> keys, std::initializer_list<WORD> held
 // ("ctrl+alt+h", "shift+ctrl+F5 Escape"); returns once they are typed. Under a plain X server
 // keys reach Wine only over one of its windows, so a backdrop window is kept below all others.
 void TypeXKeys(const std::string& keys);
+// Runs a shell script at the X server's side (xrandr, xdotool) and returns once it is done.
+void RunAtX(const std::string& commands);
 // Works the mouse at the X server, as a real mouse does: `actions` in xdotool's syntax
 // ("mousemove 200 150 click 2", "mousedown 1", "click 5"); returns once they are done.
 void XMouse(const std::string& actions);
