@@ -1,0 +1,29 @@
+#pragma once
+// Why the rules do or do not act on one window, in words, as the rule editor explains it: the
+// rule that applies, and for every other rule of the window's program the condition that fails.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/rule_matcher.h"
+#include "rules/rule_set.h"
+
+namespace velmado::rules {
+
+// The rule that applies: the first that acts on the window or has done so already; nothing when
+// none does.
+std::optional<std::size_t> ApplyingRule(const std::vector<MatchReason>& reasons);
+
+// The reason in the editor's words.
+std::wstring ReasonText(MatchReason reason);
+
+// The summary: which rule applies, by its place in the list (from 1).
+std::wstring ApplyingText(std::optional<std::size_t> rule);
+
+// One line for each rule of the window's program, in list order: its place, its caption, class
+// and action as the list shows them, and its reason. `reasons` holds one entry per rule.
+std::vector<std::wstring> ExplanationLines(const RuleSet& rules,
+                                           const std::vector<MatchReason>& reasons);
+
+} // namespace velmado::rules
