@@ -82,7 +82,23 @@ std::vector<std::wstring> ExplanationLines(const RuleSet& rules,
         lines.push_back(std::to_wstring(i + 1) + L" 番目 " + RuleSummary(rules.Text(i)) + L": " +
                         ReasonText(reasons[i]));
     }
+    if (lines.empty()) {
+        lines.push_back(L"このプログラムのルールはありません");
+    }
     return lines;
+}
+
+std::optional<std::size_t> WindowForRule(const std::vector<MatchReason>& windowReasons) {
+    for (const MatchReason wanted : {MatchReason::Acts, MatchReason::Program}) {
+        const auto found =
+            std::find_if(windowReasons.begin(), windowReasons.end(), [wanted](MatchReason reason) {
+                return wanted == MatchReason::Acts ? reason == wanted : reason != wanted;
+            });
+        if (found != windowReasons.end()) {
+            return static_cast<std::size_t>(found - windowReasons.begin());
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace velmado::rules

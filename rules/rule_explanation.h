@@ -22,8 +22,14 @@ std::wstring ReasonText(MatchReason reason);
 std::wstring ApplyingText(std::optional<std::size_t> rule);
 
 // One line for each rule of the window's program, in list order: its place, its caption, class
-// and action as the list shows them, and its reason. `reasons` holds one entry per rule.
+// and action as the list shows them, and its reason; a line saying so when the program has none.
+// `reasons` holds one entry per rule.
 std::vector<std::wstring> ExplanationLines(const RuleSet& rules,
                                            const std::vector<MatchReason>& reasons);
+
+// The window a rule would act on, given each open window's first failing condition of its own
+// (WindowMismatch) for that rule: the first whose conditions all hold, else the first of the
+// rule's program; nothing when no window of that program is open.
+std::optional<std::size_t> WindowForRule(const std::vector<MatchReason>& windowReasons);
 
 } // namespace velmado::rules

@@ -39,7 +39,26 @@ TEST(RuleExplanation, NamesTheFirstRuleThatAppliesAndWhyTheOthersOfTheProgramDoN
     const std::vector none = {MatchReason::SwitchedOff, MatchReason::Program, MatchReason::Style,
                               MatchReason::TakenElsewhere};
     EXPECT_EQ(ApplyingRule(none), std::nullopt);
+    EXPECT_EQ(ExplanationLines(rules, std::vector(4, MatchReason::Program)),
+              std::vector<std::wstring>{L"このプログラムのルールはありません"});
     EXPECT_EQ(ApplyingText(std::nullopt), L"適用されるルールはありません");
+}
+
+TEST(RuleExplanation, ARuleIsExplainedForTheWindowItMatchesElseForOneOfItsProgram) {
+    using R = MatchReason;
+    const struct {
+        const char* what;
+        std::vector<MatchReason> windows;
+        std::optional<std::size_t> chosen;
+    } cases[] = {
+        {"the matching window", {R::Program, R::Caption, R::Acts, R::Acts}, 2},
+        {"else the program's first", {R::Program, R::Style, R::Caption}, 1},
+        {"no window of the program", {R::Program, R::Program}, std::nullopt},
+        {"no window", {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WindowForRule(c.windows), c.chosen) << c.what;
+    }
 }
 
 TEST(RuleExplanation, EveryReasonHasItsOwnText) {
