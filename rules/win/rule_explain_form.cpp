@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/win/foreground.h"
 #include "ui/win/controls.h"
 #include "ui/win/modal.h"
 
@@ -83,11 +84,17 @@ void RuleExplainForm::ShowModal(HWND owner, const RuleExplanationView& view) {
     ui::SetControlText(LabelSummary, view.summary);
     ui::SetControlText(TxtReasons, ReasonsText(view));
     Layout(owner);
+    const HWND focus = GetFocus();
     const HWND form = form_.Handle();
     ShowWindow(form, SW_SHOW);
     SetForegroundWindow(form);
     SetFocus(BtnOK);
     ui::RunModal(form);
+    // Hidden, it leaves the activation to whichever window the system picks: the editor goes on.
+    win::ForceForeground(owner);
+    if (focus != nullptr && IsWindow(focus)) {
+        SetFocus(focus);
+    }
 }
 
 std::optional<LRESULT> RuleExplainForm::HandleMessage(UINT message, WPARAM wParam) {
