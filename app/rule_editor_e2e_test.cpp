@@ -1,11 +1,13 @@
 // The rule editor in the real program: opened from the tray menu, a window picked from the list of
 // windows on the desktop becomes a rule, the rule file holds it after saving, a second
-// registration asks first, no rule acts while the editor is open and the saved rule acts after.
+// registration asks first, no rule acts while the editor is open and the saved rule acts after; the
+// editor explains which rule applies to a window.
 #include "tests/e2e/harness.h"
 #include "tests/e2e/rule_files.h"
 
 #include <commctrl.h>
 
+#include "rules/win/rule_explain_form.h"
 #include "rules/win/window_form.h"
 
 namespace velmado::e2e {
@@ -63,6 +65,29 @@ protected:
         velmado_.WaitTicks(1);
     }
 
+    // Waits for the explanation dialog, checks the rule that applies and the reasons, and closes
+    // it with Enter.
+    void ExpectExplanation(const std::wstring& summary,
+                           std::initializer_list<const wchar_t*> reasons) const {
+        const HWND dialog = WaitForWindow(
+            [](HWND window) {
+                return ClassName(window) == L"TRuleExplainForm" && IsWindowVisible(window);
+            },
+            5s);
+        ASSERT_NE(dialog, nullptr) << "no explanation";
+        EXPECT_EQ(WindowText(dialog), L"Velmado - ルールの適用理由");
+        EXPECT_EQ(StaticTexts(dialog), summary);
+        const std::wstring text =
+            WindowText(GetDlgItem(dialog, rules::RuleExplainForm::kReasonsId));
+        EXPECT_NE(text.find(L"[Notepad] C:\\windows\\system32\\notepad.exe"), std::wstring::npos)
+            << "not notepad's: " << Utf8(text);
+        for (const wchar_t* reason : reasons) {
+            EXPECT_NE(text.find(reason), std::wstring::npos) << Utf8(text);
+        }
+        TypeKeys({VK_RETURN});
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); })) << "the dialog stayed open";
+    }
+
     Probe probe_;
     Velmado velmado_;
     HWND icons_ = nullptr;
@@ -106,6 +131,47 @@ TEST_F(RuleEditorTest, AWindowPickedFromTheListBecomesAFixedRuleThatActsOnceTheE
     EXPECT_TRUE(WindowRectIs(probe_.Window(), {150, 120, 420, 300}, 5s));
     EXPECT_EQ(ReadUtf16File(DataFolder() + L"Window.ibk").find(L"[Window1]"), std::wstring::npos)
         << "the declined registration reached the file";
+}
+
+TEST_F(RuleEditorTest, TheEditorSaysWhichRuleAppliesToNotepadAndWhyTheOtherDoesNot) {
+    const std::wstring notepad = L"C:\\windows\\system32\\notepad.exe";
+    const std::wstring rules = WriteRuleFile(
+        L"理由.ibk", {{notepad, L"違う題名", L"全部", L"Notepad", L"通常", L"40", L"40"},
+                      {notepad, L"", L"", L"Notepad", L"通常", L"160", L"110", L"640", L"420"}});
+    Process second = Process::Start(BinFolder() + L"Velmado.exe", L"\"" + rules + L"\"");
+    ASSERT_TRUE(second.WaitExit());
+    Process program = Process::Start(notepad);
+    const HWND window =
+        WaitForWindow([](HWND w) { return ClassName(w) == L"Notepad" && IsWindowVisible(w); }, 10s);
+    ASSERT_NE(window, nullptr) << "notepad showed no window";
+    ASSERT_TRUE(WindowRectIs(window, {160, 110, 640, 420}, 5s)) << "the second rule did not act";
+    const std::wstring summary = L"適用されるルール: 2 番目";
+    const auto reasons = {L"1 番目 「違う題名」(全部)[Notepad] 通常: キャプションが一致しません",
+                          L"2 番目 [Notepad] 通常: 一致します。このウィンドウには適用済みです"};
+
+    // The window list: notepad is the only program on C:, and Alt+T runs the command.
+    const HWND editor = OpenEditorFromTrayMenu();
+    ASSERT_NE(editor, nullptr);
+    TypeKeys({'Y'}, {VK_MENU});
+    const HWND list = GetDlgItem(editor, Editor::kListViewWindowList);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(list) != FALSE; }));
+    TypeKeys({'C'});
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(editor, Editor::kTBExplain)); }))
+        << "no window chosen";
+    TypeKeys({'T'}, {VK_MENU});
+    ExpectExplanation(summary, reasons);
+
+    // The rule list: the menu key on the first rule offers the same for notepad, which that rule
+    // would act on but for its caption.
+    TypeKeys({'Z'}, {VK_MENU});
+    ASSERT_TRUE(
+        WaitUntil([&] { return IsWindowVisible(GetDlgItem(editor, Editor::kListViewWindow)); }));
+    TypeKeys({VK_HOME});
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(editor, Editor::kTBDel)); }));
+    TypeKeys({VK_APPS});
+    ASSERT_NE(OpenMenuOf(velmado_.Id()), nullptr) << "no context menu on the rule list";
+    TypeKeys({'T'});
+    ExpectExplanation(summary, reasons);
 }
 
 TEST_F(RuleEditorTest, ARuleFileHandedOverWhileTheEditorIsOpenIsTheOneItShowsEditsAndSaves) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/text.h"
+#include "rules/rule_plan.h"
 
 namespace velmado::rules {
 
@@ -29,15 +30,55 @@ bool AnyFlagged(const RuleSet& rules, const MatchFlags& flags, Predicate wanted)
 
 } // namespace
 
-bool RuleMatches(const RuleModel& rule, const std::wstring& program, const std::wstring& caption,
-                 const std::wstring& className, std::optional<std::uint32_t> style) {
-    if (!rule.style.Holds(style) || !common::EqualIgnoringAsciiCase(rule.program, program)) {
-        return false;
+MatchReason WindowMismatch(const RuleModel& rule, const std::wstring& program,
+                           const std::wstring& caption, const std::wstring& className,
+                           std::optional<std::uint32_t> style) {
+    if (!common::EqualIgnoringAsciiCase(rule.program, program)) {
+        return MatchReason::Program;
     }
     const bool captionMatches = CaptionMatches(rule, caption);
-    return (captionMatches && rule.className == className) ||
-           (captionMatches && rule.className.empty()) ||
-           (rule.caption.empty() && rule.className == className);
+    if (!rule.caption.empty() && !captionMatches) {
+        return MatchReason::Caption;
+    }
+    // A rule with a caption takes any class when it names none; one without takes its class.
+    const bool classMatches = rule.className == className;
+    if (!((captionMatches && (classMatches || rule.className.empty())) ||
+          (rule.caption.empty() && classMatches))) {
+        return MatchReason::ClassName;
+    }
+    return rule.style.Holds(style) ? MatchReason::Acts : MatchReason::Style;
+}
+
+MatchReason PassMismatch(const RuleModel& rule, const std::wstring& className,
+                         const PassFacts& facts) {
+    if (facts.handled) {
+        return MatchReason::Handled;
+    }
+    if (!rule.enabled) {
+        return MatchReason::SwitchedOff;
+    }
+    if (rule.oneWindow && rule.taken != 0 && rule.taken != facts.window) {
+        return MatchReason::TakenElsewhere;
+    }
+    // The message condition applies to dialogs only.
+    static constexpr wchar_t kDialogClass[] = L"#32770";
+    if (!rule.message.empty() && className == kDialogClass && facts.dialogMessage &&
+        !MessageConditionHolds(rule.message, facts.dialogMessage())) {
+        return MatchReason::Message;
+    }
+    return MatchReason::Acts;
+}
+
+MatchReason Decide(const RuleModel& rule, const std::wstring& program, const std::wstring& caption,
+                   const std::wstring& className, std::optional<std::uint32_t> style,
+                   const PassFacts& facts) {
+    const MatchReason reason = WindowMismatch(rule, program, caption, className, style);
+    return reason != MatchReason::Acts ? reason : PassMismatch(rule, className, facts);
+}
+
+bool RuleMatches(const RuleModel& rule, const std::wstring& program, const std::wstring& caption,
+                 const std::wstring& className, std::optional<std::uint32_t> style) {
+    return WindowMismatch(rule, program, caption, className, style) == MatchReason::Acts;
 }
 
 int Func_FindItemWindow(const RuleSet& rules, const std::wstring& program,

@@ -74,6 +74,91 @@ TEST(RuleMatcher, ComparesCaptionClassStyleAndProgramAsRulesSay) {
     }
 }
 
+TEST(RuleMatcher, TheReasonIsTheFirstConditionThatFailsInTheEnginesOrder) {
+    const auto model = [](const Rule& rule) { return ParseRule(rule).model; };
+    const auto off = [](RuleModel rule) {
+        rule.enabled = false;
+        return rule;
+    };
+    const auto oneWindow = [](RuleModel rule, std::intptr_t taken) {
+        rule.oneWindow = true;
+        rule.taken = taken;
+        return rule;
+    };
+    const auto asking = [](RuleModel rule, const std::wstring& message) {
+        rule.message = message;
+        return rule;
+    };
+    const RuleModel acts = model(MakeRule(L"memo", L"一部", L"EditorFrame", L"14CF0000"));
+    RuleModel otherProgram = acts;
+    otherProgram.program = L"C:\\Program Files\\Editor\\Editor2.exe";
+    otherProgram.caption = L"Nope";
+    const Window dialog{.caption = L"保存", .className = L"#32770"};
+    const auto says = [](std::wstring text) { return [text] { return text; }; };
+    const struct {
+        const char* what;
+        RuleModel rule;
+        Window window;
+        PassFacts facts;
+        MatchReason reason;
+    } cases[] = {
+        {"every condition holds", acts, {}, {.window = 8}, MatchReason::Acts},
+        {"the program comes first", off(otherProgram), {}, {.handled = true}, MatchReason::Program},
+        {"the caption before the class",
+         model(MakeRule(L"Nope", L"全部", L"Other")),
+         {},
+         {},
+         MatchReason::Caption},
+        {"the class", model(MakeRule(L"memo", L"一部", L"Other")), {}, {}, MatchReason::ClassName},
+        {"the style after the rest",
+         model(MakeRule(L"", L"", L"EditorFrame", L"14CE0000")),
+         {},
+         {},
+         MatchReason::Style},
+        {"handled before switched off", off(acts), {}, {.handled = true}, MatchReason::Handled},
+        {"switched off before taken",
+         off(oneWindow(acts, 7)),
+         {},
+         {.window = 8},
+         MatchReason::SwitchedOff},
+        {"a one-window rule with another window",
+         oneWindow(acts, 7),
+         {},
+         {.window = 8},
+         MatchReason::TakenElsewhere},
+        {"a one-window rule with this window",
+         oneWindow(acts, 8),
+         {},
+         {.window = 8},
+         MatchReason::Acts},
+        {"a dialog without the message",
+         asking(model(MakeRule(L"保存", L"全部", L"")), L"上書き"),
+         dialog,
+         {.dialogMessage = says(L"保存しますか?")},
+         MatchReason::Message},
+        {"a dialog with the message",
+         asking(model(MakeRule(L"保存", L"全部", L"")), L"上書き"),
+         dialog,
+         {.dialogMessage = says(L"上書きしますか?")},
+         MatchReason::Acts},
+        {"no message condition for other windows",
+         asking(acts, L"上書き"),
+         {},
+         {.dialogMessage = says(L"保存しますか?")},
+         MatchReason::Acts},
+    };
+    for (const auto& c : cases) {
+        const Window& w = c.window;
+        EXPECT_EQ(Decide(c.rule, w.program, w.caption, w.className, w.style, c.facts), c.reason)
+            << c.what;
+        // The matcher's yes is the window conditions' Acts.
+        EXPECT_EQ(RuleMatches(c.rule, w.program, w.caption, w.className, w.style),
+                  WindowMismatch(c.rule, w.program, w.caption, w.className, w.style) ==
+                      MatchReason::Acts)
+            << c.what;
+    }
+}
+
 TEST(RuleMatcher, DisabledRulesStillMatch) {
     Rule rule = MakeRule(L"", L"", L"EditorFrame");
     rule.enabled = false;

@@ -289,6 +289,9 @@ shoot_rule_editor() {
   shoot_window rule-editor-rules "$title"
   keys alt+y
   shoot_window rule-editor-windows "$title"
+  keys home down down down down alt+t # the photo album, whose rule is switched off
+  shoot_window rule-explanation 'Velmado - ルールの適用理由'
+  keys return alt+y # closed, the focus is back on the button: the list takes it again
   keys home down down down return
   shoot_window rule-editor-register "$title"
   restart_wine

@@ -19,8 +19,6 @@ namespace velmado::rules {
 
 namespace {
 
-constexpr wchar_t kDialogClass[] = L"#32770";
-
 std::uint32_t StyleOf(HWND window) {
     return static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_STYLE));
 }
@@ -102,6 +100,18 @@ int RuleEngine::Func_FindItemWindow(const std::wstring& program, const std::wstr
     return rules::Func_FindItemWindow(rules_, program, caption, className, style, FWindowListNUM);
 }
 
+std::vector<MatchReason> RuleEngine::Reasons(const win::WindowRecord& window) const {
+    const std::uint32_t style = StyleOf(window.window);
+    const std::size_t count = std::min(rules_.size(), kMaxRules);
+    std::vector<MatchReason> reasons;
+    reasons.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        reasons.push_back(Decide(rules_[i], window.program, window.caption, window.className, style,
+                                 Facts(window.window, i)));
+    }
+    return reasons;
+}
+
 void RuleEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
                                  const std::wstring& caption, const std::wstring& className,
                                  const common::XYWH& rect) {
@@ -118,49 +128,47 @@ void RuleEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
     const std::uint64_t loads = loads_;
     bool applied = false;
     for (std::size_t i = 0; i < count && loads_ == loads; ++i) {
-        if (matched[i] && !Handled(window, i)) {
-            // An earlier rule may have moved or minimised the window: later ones start from where
-            // it is now.
-            common::XYWH now = rect;
-            bool iconic = (style & WS_MINIMIZE) != 0;
-            if (applied) {
-                now = win::GetWindowXYWH(window).value_or(rect);
-                iconic = IsIconic(window) != FALSE;
-            }
-            Proc_ApplyRule(i, window, program, caption, className, now, iconic);
-            applied = true;
+        if (!matched[i]) {
+            continue;
         }
+        // An earlier rule may have moved or minimised the window: later ones start from where it
+        // is now.
+        common::XYWH now = rect;
+        bool iconic = (style & WS_MINIMIZE) != 0;
+        if (applied) {
+            now = win::GetWindowXYWH(window).value_or(rect);
+            iconic = IsIconic(window) != FALSE;
+        }
+        applied |= Proc_ApplyRule(i, window, program, caption, className, now, iconic) !=
+                   MatchReason::Handled;
     }
 }
 
-void RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std::wstring&,
-                                const std::wstring& caption, const std::wstring& className,
-                                const common::XYWH& rect, bool minimised) {
+PassFacts RuleEngine::Facts(HWND window, std::size_t rule) const {
+    return {HandleValue(window), Handled(window, rule),
+            [window] { return DialogMessageText(window); }};
+}
+
+MatchReason RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std::wstring&,
+                                       const std::wstring& caption, const std::wstring& className,
+                                       const common::XYWH& rect, bool minimised) {
     if (index >= rules_.size()) {
-        return;
+        return MatchReason::Handled;
     }
     // Moving other programs' windows lets messages in (a rule file handed over, an editor
     // command) that may replace the list: work from a copy, and write back only to the same list.
     const RuleModel rule = rules_[index];
     const std::uint64_t loads = loads_;
     auto sameList = [&] { return loads_ == loads && index < rules_.size(); };
-    bool go = rule.enabled;
-
-    if (rule.oneWindow) {
-        if (go && rule.taken != 0 && TakenWindow(rule) != window) {
-            // The rule has its window: turn this one away for good.
-            AddPair(window, index);
-            go = false;
-        } else if (!go && rule.taken == 0) {
-            rules_.SetTaken(index, HandleValue(window));
-        }
+    const MatchReason reason = PassMismatch(rule, className, Facts(window, index));
+    if (reason == MatchReason::TakenElsewhere) {
+        // The rule has its window: turn this one away for good.
+        AddPair(window, index);
+    } else if (reason == MatchReason::SwitchedOff && rule.oneWindow && rule.taken == 0) {
+        rules_.SetTaken(index, HandleValue(window));
     }
-    if (go && !rule.message.empty() && className == kDialogClass &&
-        !MessageConditionMet(window, rule.message)) {
-        go = false;
-    }
-    if (!go) {
-        return;
+    if (reason != MatchReason::Acts) {
+        return reason;
     }
 
     const ActionKind action = rule.action.kind;
@@ -229,7 +237,7 @@ void RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std::wstri
             hooks.actionFlash();
         }
         if (!sameList()) {
-            return;
+            return reason;
         }
         if (rule.oneWindow) {
             rules_.SetTaken(index, HandleValue(window));
@@ -238,6 +246,7 @@ void RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std::wstri
             AddPair(window, index);
         }
     }
+    return reason;
 }
 
 bool RuleEngine::ApplyGeometry(std::size_t index, const RuleModel& rule, HWND window,
@@ -308,10 +317,6 @@ void RuleEngine::MakeTopmost(HWND window) {
     if (win::BringForwardAndWait(window) && top_.Record(window) && !win::SetTopmost(window, true)) {
         top_.Forget(window);
     }
-}
-
-bool RuleEngine::MessageConditionMet(HWND dialog, const std::wstring& condition) const {
-    return MessageConditionHolds(condition, DialogMessageText(dialog));
 }
 
 bool RuleEngine::Handled(HWND window, std::size_t rule) const {

@@ -71,15 +71,17 @@ public:
     // The matcher over the engine's rule list; `style` is nothing when it is not known.
     int Func_FindItemWindow(const std::wstring& program, const std::wstring& caption,
                             const std::wstring& className, std::optional<std::uint32_t> style);
+    // What the next pass decides for each rule (at most kMaxRules) and the window, in list order.
+    std::vector<MatchReason> Reasons(const win::WindowRecord& window) const;
     // Applies every matching rule that has not dealt with the window yet, in list order. A
     // disabled window (behind a modal dialog) waits for a later pass.
     void Proc_MoveWindow(HWND window, const std::wstring& program, const std::wstring& caption,
                          const std::wstring& className, const common::XYWH& rect);
     // Applies one rule to one window, whose rectangle and minimised state are given as they are
-    // now.
-    void Proc_ApplyRule(std::size_t index, HWND window, const std::wstring& program,
-                        const std::wstring& caption, const std::wstring& className,
-                        const common::XYWH& rect, bool minimised);
+    // now, when the pass lets it act; returns what the pass decided.
+    MatchReason Proc_ApplyRule(std::size_t index, HWND window, const std::wstring& program,
+                               const std::wstring& caption, const std::wstring& className,
+                               const common::XYWH& rect, bool minimised);
     // The fixing kind of the window's governing rule (FixedKind::None without one); the result is
     // that rule's enabled flag, false without one.
     bool Func_FixedPosSize(HWND window, FixedKind& kind);
@@ -103,7 +105,7 @@ public:
 private:
     bool Handled(HWND window, std::size_t rule) const;
     void AddPair(HWND window, std::size_t rule) { handled_.push_back({window, rule}); }
-    bool MessageConditionMet(HWND dialog, const std::wstring& condition) const;
+    PassFacts Facts(HWND window, std::size_t rule) const;
     // Position and size; true when the rule acted.
     bool ApplyGeometry(std::size_t index, const RuleModel& rule, HWND window,
                        const common::XYWH& rect);

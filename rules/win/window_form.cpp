@@ -15,6 +15,7 @@ namespace {
 
 constexpr wchar_t kCaption[] = L"Velmado - 位置と大きさの監視設定";
 constexpr wchar_t kQuestionTitle[] = L"Velmado - 確認";
+constexpr wchar_t kExplainCaption[] = L"ルールの適用理由(&T)...";
 
 // The short help of the controls, shown in the status bar.
 constexpr std::array kHints = {
@@ -64,6 +65,8 @@ constexpr std::array kHints = {
     ui::ControlHint{WindowForm::kTBAdd, L"このウィンドウをルールとして登録します"},
     ui::ControlHint{WindowForm::kTBGet, L"表示中のウィンドウの一覧を取り直します"},
     ui::ControlHint{WindowForm::kTBClose, L"設定を閉じます"},
+    ui::ControlHint{WindowForm::kTBExplain, L"選択したウィンドウにどのルールが適用されるか、ほかの"
+                                            L"ルールはなぜ適用されないかを表示します"},
     ui::ControlHint{WindowForm::kRDCapCls, L"キャプションとクラスのどちらで判定するかを選びます"},
     ui::ControlHint{WindowForm::kRGSize, L"ルールの適用時の大きさや処理を選びます"},
     ui::ControlHint{WindowForm::kRDPosSize, L"記録する位置と大きさを選びます"},
@@ -226,10 +229,14 @@ void WindowForm::CreateControls() {
     // The window-list page.
     ListViewWindowList.Create(form, kListViewWindowList, {}, font);
     ListViewWindowList.OnActivate = [this](int row) { ListViewWindowListDblClick(row); };
+    ListViewWindowList.OnSelectionChanged = [this] {
+        ui::EnableControl(TBExplain, ListViewWindowList.Selected() >= 0);
+    };
 
     // Below the pages.
     TBAdd = button(L"登録(&G)", kTBAdd);
     TBGet = button(L"一覧取得(&F)", kTBGet);
+    TBExplain = button(kExplainCaption, kTBExplain);
     TBClose = button(L"閉じる(&X)", kTBClose);
     StatusBar = ui::CreateControl(form, STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, kStatusBar, font);
     hints_.Attach(form, StatusBar, HintOf);
@@ -240,6 +247,23 @@ void WindowForm::CreateControls() {
                        font);
     PageControl.OnChange = [this] { PageControlChange(); };
 
+    PPWindow.Add(L"PPWindowExplain", kExplainCaption).OnClick = [this](ui::MenuItem&) {
+        TBExplainClick();
+    };
+    PPRule.Add(L"PPRuleExplain", kExplainCaption).OnClick = [this](ui::MenuItem&) {
+        const int selected = ListViewWindow.Selected();
+        if (selected < 0) {
+            return;
+        }
+        if (const auto window = WindowForRuleAt(static_cast<std::size_t>(selected))) {
+            ExplainRules(*window);
+        }
+    };
+    PPRule.OnPopup = [this] {
+        const int selected = ListViewWindow.Selected();
+        PPRule.Find(L"PPRuleExplain")->enabled =
+            selected >= 0 && WindowForRuleAt(static_cast<std::size_t>(selected)).has_value();
+    };
     PPFile.OnPopup = [this] { PPFilePopup(); };
     for (std::size_t i = 0; i < kMaxRecentRuleFiles; ++i) {
         ui::MenuItem& item = PPFile.Add(L"PPFile" + std::to_wstring(i), L"");
@@ -407,6 +431,7 @@ void WindowForm::ShowPageControls() {
     RDPosSize.Show(registration);
     ui::ShowControl(ListViewWindowList.Handle(), page == 2);
     ui::ShowControl(TBGet, page == 2);
+    ui::ShowControl(TBExplain, page == 2);
 }
 
 void WindowForm::ChangeDpi(UINT dpi, const RECT* suggested) {
@@ -428,7 +453,7 @@ void WindowForm::ChangeDpi(UINT dpi, const RECT* suggested) {
 
 std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (auto answer = ui::PageFrameMessage(Handle(), PageControl, pageArea_, message, wParam,
-                                           lParam, {TBClose, TBAdd, TBGet})) {
+                                           lParam, {TBClose, TBAdd, TBGet, TBExplain})) {
         return answer;
     }
     switch (message) {
@@ -457,6 +482,12 @@ std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LP
     case WM_CLOSE:
         Close();
         return 0;
+    case WM_CONTEXTMENU:
+        if (ListContextMenu(reinterpret_cast<HWND>(wParam), {static_cast<short>(LOWORD(lParam)),
+                                                             static_cast<short>(HIWORD(lParam))})) {
+            return 0;
+        }
+        return std::nullopt;
     case WM_SETCURSOR:
         hints_.Show(reinterpret_cast<HWND>(wParam));
         return std::nullopt;
@@ -563,6 +594,9 @@ void WindowForm::HandleCommand(int id, int code, HWND control) {
         break;
     case kTBGet:
         TBGetClick();
+        break;
+    case kTBExplain:
+        TBExplainClick();
         break;
     default:
         break;

@@ -100,6 +100,7 @@ public:
         kTBGet,
         kTBClose,
         kStatusBar,
+        kTBExplain,
         kRDCapCls = 1100, // + item index
         kRGSize = 1110,
         kRDPosSize = 1130,
@@ -228,6 +229,14 @@ private:
     void FillWindowListView();
     void ListViewWindowListDblClick(int row);
 
+    // Why the rules do or do not act on a window (window_form_explain.cpp).
+    void ExplainRules(const win::WindowRecord& window);
+    void TBExplainClick();
+    // The open window the rule would act on, if any.
+    std::optional<win::WindowRecord> WindowForRuleAt(std::size_t rule);
+    // The context menus of the two lists, at a screen position (-1, -1: the keyboard's).
+    bool ListContextMenu(HWND list, POINT at);
+
     WindowFormContext ctx_;
     ui::Form form_;
     WindowSubForm subForm_;
@@ -254,6 +263,8 @@ private:
     ui::ImageList ImageListWindow;
     ui::ImageList ImageListWindowList;
     ui::PopupMenu PPFile;
+    ui::PopupMenu PPRule;   // the rule list's context menu
+    ui::PopupMenu PPWindow; // the window list's context menu
     ui::RadioGroup RDCapCls;
     ui::RadioGroup RGSize;
     ui::RadioGroup RDPosSize;
@@ -303,6 +314,7 @@ private:
     // Below the pages.
     HWND TBAdd = nullptr;
     HWND TBGet = nullptr;
+    HWND TBExplain = nullptr;
     HWND TBClose = nullptr;
     HWND StatusBar = nullptr;
 };

@@ -24,6 +24,9 @@ void WindowForm::Layout() {
     const int actionLeft = frame.closeLeft - Scale(8) - actionWidth;
     ui::PlaceControl(TBAdd, actionLeft, frame.buttonTop, actionWidth, frame.buttonHeight);
     ui::PlaceControl(TBGet, actionLeft, frame.buttonTop, actionWidth, frame.buttonHeight);
+    const int explainWidth = ui::ButtonWidth(TBExplain, dpi_);
+    ui::PlaceControl(TBExplain, actionLeft - Scale(8) - explainWidth, frame.buttonTop, explainWidth,
+                     frame.buttonHeight);
     pageArea_ = frame.pageArea;
     LayoutRuleListPage(frame.page);
     LayoutRegistrationPage(frame.page);

@@ -53,6 +53,7 @@ void WindowForm::FillWindowListView() {
              std::to_wstring(handle)},
             ImageListWindowList.Add(icon.get()));
     }
+    ui::EnableControl(TBExplain, ListViewWindowList.Selected() >= 0);
     SendMessageW(ListViewWindowList.Handle(), WM_SETREDRAW, TRUE, 0);
     InvalidateRect(ListViewWindowList.Handle(), nullptr, TRUE);
 }

@@ -119,21 +119,11 @@ void WindowSubForm::Layout() {
     ui::PlaceControl(BtnOK, clientWidth - margin - 2 * buttonWidth - s(8), buttonTop, buttonWidth,
                      buttonHeight);
 
-    const HWND form = form_.Handle();
-    RECT frame{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(form, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(form, GWL_EXSTYLE)));
     // Centred on the monitor of the mouse cursor, where the user is working.
     POINT cursor{};
     GetCursorPos(&cursor);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromPoint(cursor, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const RECT& area = monitor.rcWork;
-    SetWindowPos(form, HWND_TOPMOST, area.left + (area.right - area.left - width) / 2,
-                 area.top + (area.bottom - area.top - height) / 2, width, height, SWP_NOACTIVATE);
+    ui::CentreFormOnMonitor(form_.Handle(), clientWidth, clientHeight,
+                            MonitorFromPoint(cursor, MONITOR_DEFAULTTOPRIMARY));
 }
 
 void WindowSubForm::Show(int proc) {

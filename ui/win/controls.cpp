@@ -357,4 +357,18 @@ void ShowShortcutText(HWND edit, WORD& key, Modifiers modifiers) {
     key = 0;
 }
 
+void CentreFormOnMonitor(HWND form, int clientWidth, int clientHeight, HMONITOR monitor) {
+    RECT frame{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(form, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(form, GWL_EXSTYLE)));
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    GetMonitorInfoW(monitor, &info);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const RECT& area = info.rcWork;
+    SetWindowPos(form, HWND_TOPMOST, area.left + (area.right - area.left - width) / 2,
+                 area.top + (area.bottom - area.top - height) / 2, width, height, SWP_NOACTIVATE);
+}
+
 } // namespace velmado::ui

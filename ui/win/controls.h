@@ -35,6 +35,9 @@ void PlaceControl(HWND control, int x, int y, int width, int height);
 int TextWidth(HWND control, const std::wstring& text);
 // Height in pixels of a line of text in the control's font.
 int TextHeight(HWND control);
+// Gives a form the frame around a client area of that size, centred in the monitor's work area
+// and on top of other windows.
+void CentreFormOnMonitor(HWND form, int clientWidth, int clientHeight, HMONITOR monitor);
 // A push button's width for its caption at `dpi`, with room for the frame.
 int ButtonWidth(HWND button, UINT dpi);
 // A check box's or radio button's width for its caption at `dpi`, with the box.
