@@ -7,7 +7,7 @@
 namespace velmado::rules {
 namespace {
 
-Rule MakeRule(const std::wstring& program, const std::wstring& caption,
+Rule ExplainedRule(const std::wstring& program, const std::wstring& caption,
               const std::wstring& className) {
     Rule rule;
     rule[Rule::Program] = program;
@@ -20,10 +20,10 @@ Rule MakeRule(const std::wstring& program, const std::wstring& caption,
 
 TEST(RuleExplanation, NamesTheFirstRuleThatAppliesAndWhyTheOthersOfTheProgramDoNot) {
     const RuleSet rules(RuleList{
-        MakeRule(L"C:\\a.exe", L"無題", L"Notepad"),
-        MakeRule(L"C:\\b.exe", L"", L"Other"),
-        MakeRule(L"C:\\a.exe", L"", L"Notepad"),
-        MakeRule(L"C:\\a.exe", L"", L"Notepad"),
+        ExplainedRule(L"C:\\a.exe", L"無題", L"Notepad"),
+        ExplainedRule(L"C:\\b.exe", L"", L"Other"),
+        ExplainedRule(L"C:\\a.exe", L"", L"Notepad"),
+        ExplainedRule(L"C:\\a.exe", L"", L"Notepad"),
     });
     const std::vector reasons = {MatchReason::Caption, MatchReason::Program, MatchReason::Handled,
                                  MatchReason::Acts};
