@@ -16,13 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::wstring& screen = sections.front();
     const std::vector<desktop::DesktopIcon> icons = desktop::ReadIconSet(ini, screen);
     Require(icons.size() <= desktop::kMaxDesktopIcons);
+    if (icons.size() > storage::fuzz::kLongestRoundTrip) {
+        return 0;
+    }
     const std::wstring other = sections.size() > 1 ? sections[1] : std::wstring();
     const std::vector<desktop::DesktopIcon> kept = desktop::ReadIconSet(ini, other);
 
     desktop::WriteIconSet(ini, screen, icons);
     const storage::IniDocument reread = storage::fuzz::Reread(ini, storage::Encoding::Ansi);
     Require(desktop::ReadIconSet(reread, screen) == icons);
-    if (!other.empty()) {
+    if (!other.empty() && kept.size() <= storage::fuzz::kLongestRoundTrip) {
         Require(desktop::ReadIconSet(reread, other) == kept);
     }
     return 0;

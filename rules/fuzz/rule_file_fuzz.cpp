@@ -26,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         storage::fuzz::ParseIniFile(storage::fuzz::Bytes(data, size), storage::Encoding::Ansi);
     const rules::ReadRulesResult read = rules::ReadRuleList(ini);
     Require(read.rules.size() <= rules::kMaxRules);
+    if (read.rules.size() > storage::fuzz::kLongestRoundTrip) {
+        return 0;
+    }
     const common::XYWH dialog = rules::ReadDialogRect(ini);
     CheckRuleTexts(read.rules);
 

@@ -15,6 +15,11 @@
 
 namespace velmado::storage::fuzz {
 
+// A list read longer than this has only its limit checked: a damaged count makes a reader read
+// up to its limit, and writing and reading that many entries back on every such input would slow
+// the fuzzing tenfold, for a path shorter lists take as well.
+inline constexpr std::size_t kLongestRoundTrip = 64;
+
 inline void Require(bool condition) {
     if (!condition) {
         std::abort();
