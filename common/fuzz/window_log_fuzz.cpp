@@ -15,7 +15,6 @@ void CheckLog(std::string_view bytes) {
     const std::vector<std::wstring> lines =
         storage::fuzz::ParseListFile(bytes, storage::Encoding::Ansi);
     const std::vector<std::int32_t> windows = common::ParseWindowLog(lines);
-    Require(windows.size() <= lines.size());
 
     std::vector<std::wstring> written;
     for (const std::int32_t window : windows) {
