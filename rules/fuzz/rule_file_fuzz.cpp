@@ -24,11 +24,14 @@ void CheckRuleTexts(const rules::RuleList& list) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     storage::IniDocument ini =
         storage::fuzz::ParseIniFile(storage::fuzz::Bytes(data, size), storage::Encoding::Ansi);
-    const rules::ReadRulesResult read = rules::ReadRuleList(ini);
-    Require(read.rules.size() <= rules::kMaxRules);
-    if (read.rules.size() > storage::fuzz::kLongestRoundTrip) {
+    // A damaged count reads up to a thousand rules, most of them empty: each such input takes the
+    // time of a hundred others, and the fuzzer, rewarded by the longer loop, soon offers little
+    // else. Counts up to the limit are the unit tests' matter.
+    if (ini.ReadInteger(L"List", L"Count", -1) >=
+        static_cast<int>(storage::fuzz::kLongestRoundTrip)) {
         return 0;
     }
+    const rules::ReadRulesResult read = rules::ReadRuleList(ini);
     const common::XYWH dialog = rules::ReadDialogRect(ini);
     CheckRuleTexts(read.rules);
 
