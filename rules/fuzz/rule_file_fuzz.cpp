@@ -10,6 +10,8 @@ namespace {
 using namespace velmado;
 using storage::fuzz::Require;
 
+constexpr int kMostRules = 8;
+
 void CheckRuleTexts(const rules::RuleList& list) {
     for (const rules::Rule& rule : list) {
         const rules::ParsedRule parsed = rules::ParseRule(rule);
@@ -24,11 +26,11 @@ void CheckRuleTexts(const rules::RuleList& list) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     storage::IniDocument ini =
         storage::fuzz::ParseIniFile(storage::fuzz::Bytes(data, size), storage::Encoding::Ansi);
-    // A damaged count reads up to a thousand rules, most of them empty: each such input takes the
-    // time of a hundred others, and the fuzzer, rewarded by the longer loop, soon offers little
-    // else. Counts up to the limit are the unit tests' matter.
-    if (ini.ReadInteger(L"List", L"Count", -1) >=
-        static_cast<int>(storage::fuzz::kLongestRoundTrip)) {
+    // A damaged count reads up to a thousand rules, most of them empty, and each rule is seventeen
+    // keys written and read back: the fuzzer, rewarded by the longer loops, soon offers little
+    // else, at a hundred inputs a second. A few rules take every path; longer lists and the limit
+    // are the unit tests' matter.
+    if (ini.ReadInteger(L"List", L"Count", -1) >= kMostRules) {
         return 0;
     }
     const rules::ReadRulesResult read = rules::ReadRuleList(ini);
