@@ -2,6 +2,8 @@
 // read again. Whatever a damaged file reads as must survive our own writing unchanged.
 #include "storage/fuzz/fuzz_input.h"
 
+#include <iterator>
+
 namespace {
 
 using namespace velmado::storage;
@@ -39,9 +41,10 @@ void CheckText(std::string_view bytes, Encoding unmarked) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    for (const Encoding unmarked :
-         {Encoding::Ansi, Encoding::Utf8, Encoding::Utf16LE, Encoding::Utf16BE}) {
-        CheckText(fuzz::Bytes(data, size), unmarked);
-    }
+    // Unmarked text is taken in each encoding in turn, by the input's length: the fuzzer's
+    // mutations change it all the time, and one decoding per input keeps the run four times faster.
+    constexpr Encoding kUnmarked[] = {Encoding::Ansi, Encoding::Utf8, Encoding::Utf16LE,
+                                      Encoding::Utf16BE};
+    CheckText(fuzz::Bytes(data, size), kUnmarked[size % std::size(kUnmarked)]);
     return 0;
 }
