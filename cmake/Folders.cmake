@@ -66,3 +66,20 @@ function(velmado_e2e_tests)
     velmado_test_sources(velmado_e2e_tests ${ARGN})
   endif()
 endfunction()
+
+# A libFuzzer target of the folder being read, for one reader: fuzz/<reader>_fuzz.cpp, with its
+# seeds in fuzz/corpus/<reader>/. tools/fuzz.sh finds the seeds by the name <folder>_<reader>_fuzz.
+# Further libraries the target drives follow the reader's name.
+function(velmado_fuzz_target reader)
+  if(NOT VELMADO_FUZZ)
+    return()
+  endif()
+  string(REPLACE "velmado_" "" folder ${VELMADO_FOLDER})
+  set(target ${folder}_${reader}_fuzz)
+  add_executable(${target} fuzz/${reader}_fuzz.cpp)
+  target_link_libraries(${target} PRIVATE ${VELMADO_FOLDER} velmado_storage ${ARGN})
+  target_compile_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined
+                         -fno-sanitize-recover=undefined)
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+  velmado_warnings(${target})
+endfunction()

@@ -31,10 +31,11 @@ void DialogList::Record(DialogEntry entry) {
 void DialogList::Remember(const std::wstring& program, const std::wstring& workArea,
                           const common::XYWH& rect, std::intptr_t handle) {
     // Other live dialogs of the program keep their entries: dropping them would treat them as new
-    // in the next pass and centre them again.
+    // in the next pass and centre them again. The program is compared as it is found, so that an
+    // older rectangle under another letter case is not found in place of the new one.
     std::erase_if(entries_, [&](const DialogEntry& e) {
-        return e.handle == handle ||
-               (e.remembered && e.program == program && e.workArea == workArea);
+        return e.handle == handle || (e.remembered && e.workArea == workArea &&
+                                      common::EqualIgnoringAsciiCase(e.program, program));
     });
     Record({program, workArea, rect, true, handle});
 }

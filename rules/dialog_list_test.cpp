@@ -56,6 +56,14 @@ TEST(DialogList, RememberingReplacesTheProgramsRectangleOnThatLayoutAndTheDialog
     EXPECT_EQ(list.Entries(), expected);
 }
 
+TEST(DialogList, RememberingUnderAnotherLetterCaseReplacesTheRectangleFoundForTheProgram) {
+    DialogList list;
+    list.Append({kEditor, kWide, {1, 1, 100, 100}, true, 0}); // as read from the file
+    list.Remember(L"c:\\tools\\EDITOR.EXE", kWide, {3, 3, 300, 300}, 4);
+    ASSERT_EQ(list.Entries().size(), 1u);
+    EXPECT_EQ(list.FindRemembered(kEditor, kWide)->rect, (common::XYWH{3, 3, 300, 300}));
+}
+
 TEST(DialogList, ClosedDialogsLeaveOnlyTheirRememberedRectangles) {
     DialogList list;
     list.Record(Seen(1));
