@@ -8,7 +8,7 @@ namespace velmado::rules {
 namespace {
 
 Rule ExplainedRule(const std::wstring& program, const std::wstring& caption,
-              const std::wstring& className) {
+                   const std::wstring& className) {
     Rule rule;
     rule[Rule::Program] = program;
     rule[Rule::Caption] = caption;
