@@ -58,10 +58,10 @@ TEST(DialogList, RememberingReplacesTheProgramsRectangleOnThatLayoutAndTheDialog
 
 TEST(DialogList, RememberingUnderAnotherLetterCaseReplacesTheRectangleFoundForTheProgram) {
     DialogList list;
-    list.Append({kEditor, kWide, {1, 1, 100, 100}, true, 0}); // as read from the file
+    list.Append({kTool, kWide, {1, 1, 100, 100}, true, 0}); // as read from the file
     list.Remember(L"c:\\tools\\EDITOR.EXE", kWide, {3, 3, 300, 300}, 4);
     ASSERT_EQ(list.Entries().size(), 1u);
-    EXPECT_EQ(list.FindRemembered(kEditor, kWide)->rect, (common::XYWH{3, 3, 300, 300}));
+    EXPECT_EQ(list.FindRemembered(kTool, kWide)->rect, (common::XYWH{3, 3, 300, 300}));
 }
 
 TEST(DialogList, ClosedDialogsLeaveOnlyTheirRememberedRectangles) {
