@@ -271,6 +271,9 @@ shoot_tray() {
     shoot_tray_menus "${submenu#*:}" 2
     close_menus
   done
+  tray_menus 3 15 right down down right # "オプション" > "モニタの変更時"
+  shoot_tray_menus tray-display-change 3
+  close_menus
 
   tray_dialog 'Velmado - バージョン情報' 17 return
   shoot_window about 'Velmado - バージョン情報'
