@@ -10,6 +10,7 @@ namespace velmado::app {
 desktop::DesktopContext TrayForm::DesktopContext() {
     return {
         .config = config_,
+        .workAreas = areas_,
         .files = program_.files,
         .items =
             [this] {

@@ -10,6 +10,8 @@ namespace velmado::app {
 monitors::DisplayContext TrayForm::DisplayContext() {
     return {
         .config = config_,
+        .screen = screen_,
+        .workAreas = areas_,
         .files = program_.files,
         .resident = Resident(),
         .tabletMode = [this] { return mainTimer_.TabletMode(); },
@@ -33,10 +35,7 @@ monitors::DisplayContext TrayForm::DisplayContext() {
                          },
                      .choose = [this] { windowForm_.TBOpenClick(); },
                      .forDesktop =
-                         [this] {
-                             return rules_.store.RuleFileForDesktop(
-                                 win::Screen::Get().DesktopRect());
-                         }},
+                         [this] { return rules_.store.RuleFileForDesktop(screen_.DesktopRect()); }},
         .positionFixed =
             [this](HWND window) {
                 return config_.PPWindowEnable && rules_.engine.PositionFixed(window);

@@ -8,6 +8,7 @@ namespace velmado::app {
 
 hidden::HiddenCommandsContext TrayForm::HiddenContext() {
     return {.config = config_,
+            .workAreas = areas_,
             .files = program_.files,
             .lookUpTarget = [this](HWND aimed) { return windowCommands_.Proc_SelectTarget(aimed); },
             .runPass = [this](const rules::PassRequest& request) { return RunPass(request); },

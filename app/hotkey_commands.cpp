@@ -78,7 +78,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
         windowCommands_.MonitorHotKey(*id == MonitorNext);
         break;
     case MonitorMain:
-        windowCommands_.PPMonitorAllClick(win::TaskbarMonitorIndex());
+        windowCommands_.PPMonitorAllClick(win::TaskbarMonitorIndex(screen_));
         break;
     case DeskTopIcon:
         tray_.ToggleOption(TrayItem::PPDeskTopHide);
@@ -93,7 +93,7 @@ void TrayForm::HookHotKeyHotKey(int index) {
         break;
     case MonitorSwap:
         // As the tray menu offers it: with exactly two monitors.
-        tray_.Item(TrayItem::PPMonitorSwap).visible = win::Screen::Get().MonitorCount() == 2;
+        tray_.Item(TrayItem::PPMonitorSwap).visible = screen_.MonitorCount() == 2;
         if (tray_.Item(TrayItem::PPMonitorSwap).visible) {
             windowCommands_.PPMonitorSwapClick();
         }

@@ -10,6 +10,7 @@ namespace velmado::app {
 input::MouseCommandsContext TrayForm::MouseContext() {
     using commands::TargetWindow;
     return {.config = config_,
+            .workAreas = areas_,
             .files = program_.files,
             .resident = Resident(),
             .form = [this] { return form_.Handle(); },
@@ -63,6 +64,7 @@ input::MouseCommandsContext TrayForm::MouseContext() {
 
 input::WindowListCommandsContext TrayForm::WindowListContext() {
     return {.config = config_,
+            .screen = screen_,
             .form = [this] { return form_.Handle(); },
             .menus = menus_,
             .mainTimer = mainTimer_.Timer(),
@@ -75,6 +77,7 @@ input::WindowListCommandsContext TrayForm::WindowListContext() {
 input::HotkeyCommandsContext TrayForm::HotkeyContext() {
     return {
         .config = config_,
+        .screen = screen_,
         .files = program_.files,
         .resident = Resident(),
         .lists = mouse_.Lists(),

@@ -25,7 +25,7 @@ app::MainTimerContext TrayForm::MainTimerContext() {
                     return false;
                 }
                 if (snapForm_.Func_CheckDesktop(true)) {
-                    win::ScanTaskbars();
+                    win::ScanTaskbars(screen_);
                     return true;
                 }
                 desktop_.RestoreIconsForDesktopSize();

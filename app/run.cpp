@@ -16,10 +16,11 @@
 #include "common/win/data_folder.h"
 #include "common/win/files.h"
 #include "ui/win/application.h"
+#include "workarea/win/work_areas.h"
 
 namespace velmado::app {
 
-int Run() {
+int Run(win::MonitorSimulation simulation) {
     if (!win::MakeDataFolder(L"Velmado", false)) {
         return 0;
     }
@@ -65,7 +66,10 @@ int Run() {
         program.ruleFilePath = *check.ruleFile;
     }
 
-    TrayForm trayForm(program);
+    // The one model of the monitors and of the work areas on them, for everything the run makes.
+    win::Screen screen(std::move(simulation));
+    workarea::WorkAreas workAreas(screen);
+    TrayForm trayForm(program, screen, workAreas);
     application.OnException = [&](const std::wstring& message) {
         trayForm.ApplicationEventsException(message);
     };

@@ -13,6 +13,7 @@ namespace velmado::app {
 app::TrayIconContext TrayForm::TrayIconContext() {
     return {
         .config = config_,
+        .workAreas = areas_,
         .ruleFilePath = program_.ruleFilePath,
         .menus = menus_, // made after the tray menu it counts
         .form = [this] { return form_.Handle(); },
@@ -75,7 +76,7 @@ app::TrayIconContext TrayForm::TrayIconContext() {
         },
         .iconReturned =
             [this] {
-                win::Screen::Get().Refresh();
+                screen_.Refresh();
                 display_.Proc_InitialMain();
             },
         .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }};

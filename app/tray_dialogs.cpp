@@ -23,14 +23,15 @@ void TrayForm::BindDialogPlacement() {
         return rules_.engine.Func_FindItemWindow(program, caption, className, style) >= 0;
     };
     hooks.centre = [this](HWND dialog) { workAreas_.CentreDialog(dialog); };
+    hooks.desktopKey = [this] { return rules::DesktopKey(screen_.DesktopRect()); };
     hooks.actionFlash = [this] { tray_.Proc_ActionTrayIcon(kTrayImageRuleApplied); };
     hooks.lastRect = [this] { return windowForm_.DialogRect(); };
     hooks.setLastRect = [this](const common::XYWH& rect) { windowForm_.SetDialogRect(rect); };
 }
 
 void TrayForm::Proc_DialogLoad() {
-    const std::wstring error = dialogPlacement_.Load(
-        program_.files.dialogXml, rules::DesktopKey(win::Screen::Get().DesktopRect()));
+    const std::wstring error =
+        dialogPlacement_.Load(program_.files.dialogXml, rules::DesktopKey(screen_.DesktopRect()));
     if (!error.empty()) {
         Proc_ErrorLog(error);
     }

@@ -6,6 +6,7 @@ namespace velmado::app {
 
 direct::DirectFormContext TrayForm::DirectEditorContext() {
     return {
+        .screen = screen_,
         .files = program_.files,
         .listWindows =
             [this](const rules::WindowStep& step) { pass_.Run(rules::pass::WindowDirect{step}); },

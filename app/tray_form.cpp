@@ -20,14 +20,16 @@
 
 namespace velmado::app {
 
-TrayForm::TrayForm(Program& program)
-    : program_(program), errorLog_(program.files.errorLog, IsDebug(program.arguments)),
+TrayForm::TrayForm(Program& program, win::Screen& screen, workarea::WorkAreas& workAreas)
+    : program_(program), screen_(screen), areas_(workAreas),
+      errorLog_(program.files.errorLog, IsDebug(program.arguments)),
       form_(kMainFormClass, kMainFormCaption),
-      rules_(program.files, WindowLogPath(program.files.topLog),
+      rules_(screen_, program.files, WindowLogPath(program.files.topLog),
              WindowLogPath(program.files.transLog)),
-      pass_(PassSettings(), PassTargets()), windowCommands_(WindowCommandsContext()),
+      pass_(screen_, PassSettings(), PassTargets()), windowCommands_(WindowCommandsContext()),
       windowForm_(
-          {.rules = rules_.list,
+          {.screen = screen_,
+           .rules = rules_.list,
            .listCheck = rules_.FListCheck,
            .engine = rules_.engine,
            .store = rules_.store,
@@ -39,7 +41,8 @@ TrayForm::TrayForm(Program& program)
            .listWindows =
                [this](const rules::WindowStep& step) { pass_.Run(rules::pass::WindowList{step}); },
            .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
-      snapForm_({.files = program.files,
+      snapForm_({.workAreas = areas_,
+                 .files = program.files,
                  .programFolder = win::ProgramFolder(),
                  .errorLog = [this](const std::wstring& text) { Proc_ErrorLog(text); }}),
       workAreas_(WorkAreaContext()), directForm_(DirectEditorContext()),
@@ -150,7 +153,7 @@ void TrayForm::FormCreate() {
     mainTimer_.SetRunning(false);
 
     win::FindTaskbar();
-    win::ScanTaskbars();
+    win::ScanTaskbars(screen_);
     win::FindDesktopHost();
     win::FindStartButton();
 
@@ -236,7 +239,7 @@ void TrayForm::Proc_ConfigLoad() {
 
 // Loads the rule file in use; every rule then acts afresh.
 void TrayForm::Proc_DatLoad() {
-    rules::LoadedRules loaded = rules_.store.Load(program_.ruleFilePath);
+    rules::LoadedRules loaded = rules_.store.Load(program_.ruleFilePath, screen_.DesktopRect());
     rules_.list = std::move(loaded.rules);
     if (loaded.dropped > 0) {
         Proc_ErrorLog(program_.ruleFilePath + L": " + std::to_wstring(loaded.dropped) +

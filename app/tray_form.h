@@ -29,12 +29,13 @@
 #include "ui/win/form.h"
 #include "workarea/win/snap_form.h"
 #include "workarea/win/work_area_commands.h"
+#include "workarea/win/work_areas.h"
 
 namespace velmado::app {
 
 class TrayForm {
 public:
-    explicit TrayForm(Program& program);
+    TrayForm(Program& program, win::Screen& screen, workarea::WorkAreas& workAreas);
     TrayForm(const TrayForm&) = delete;
     TrayForm& operator=(const TrayForm&) = delete;
     ~TrayForm();
@@ -132,6 +133,8 @@ private:
     rules::PassTargets PassTargets();
 
     Program& program_;
+    win::Screen& screen_;
+    workarea::WorkAreas& areas_;
     ErrorLog errorLog_;
     std::optional<win::ComScope> com_; // from the form's creation on, past its destruction
     ui::Form form_;

@@ -9,6 +9,7 @@ namespace velmado::app {
 commands::WindowCommandsContext TrayForm::WindowCommandsContext() {
     return {
         .config = config_,
+        .workAreas = areas_,
         .engine = rules_.engine,
         .rules = rules_.list,
         .topList = rules_.ListBoxTop,

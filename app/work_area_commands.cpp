@@ -10,6 +10,7 @@ namespace velmado::app {
 workarea::WorkAreaContext TrayForm::WorkAreaContext() {
     return {
         .config = config_,
+        .workAreas = areas_,
         .snapForm = snapForm_,
         .ruleEngine = rules_.engine,
         .rules = rules_.list,

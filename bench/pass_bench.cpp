@@ -36,8 +36,9 @@ struct Scene {
     rules::RuleSet ruleList;
     rules::WindowStateList top{L""};
     rules::WindowStateList trans{L""};
-    rules::RuleEngine engine{ruleList, top, trans};
-    rules::WindowPass pass{RulesOn(), Rules()};
+    win::Screen screen;
+    rules::RuleEngine engine{screen, ruleList, top, trans};
+    rules::WindowPass pass{screen, RulesOn(), Rules()};
 
     static rules::PassSettings RulesOn() {
         rules::PassSettings settings;
@@ -87,11 +88,13 @@ Scene& TheScene() {
 // The same windows with the rules off and the work-area watch on: every window is looked at and
 // found inside its work area, which is what every pass of a settled desktop does.
 struct WatchScene {
+    win::Screen screen;
+    workarea::WorkAreas areas{screen};
     workarea::SnapSettings settings;
     std::vector<std::wstring> disabled;
     std::vector<std::wstring> executed;
-    workarea::SnapEngine engine{settings, disabled, executed};
-    rules::WindowPass pass{WatchOn(), Watch()};
+    workarea::SnapEngine engine{areas, settings, disabled, executed};
+    rules::WindowPass pass{screen, WatchOn(), Watch()};
 
     static rules::PassSettings WatchOn() {
         rules::PassSettings settings;
@@ -123,9 +126,11 @@ WatchScene& TheWatchScene() {
 // The same windows in a pass that only keeps where each window is, for its return to its monitor,
 // against the same pass without it: what the keeping adds to every pass.
 struct KeepScene {
-    monitors::MonitorReturn placements{{.enabled = [] { return true; }, .positionFixed = {}}};
-    rules::WindowPass keeping{Plain(), Keeping()};
-    rules::WindowPass plain{Plain(), {}};
+    win::Screen screen;
+    monitors::MonitorReturn placements{
+        {.screen = screen, .enabled = [] { return true; }, .positionFixed = {}}};
+    rules::WindowPass keeping{screen, Plain(), Keeping()};
+    rules::WindowPass plain{screen, Plain(), {}};
 
     static rules::PassSettings Plain() {
         rules::PassSettings settings;

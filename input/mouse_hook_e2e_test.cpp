@@ -197,7 +197,7 @@ TEST_F(MouseHookTest, AnUnshadeFromABarWhileASettingsDialogIsOpenShadesNothingEl
 
 TEST_F(MouseHookTest, AMiddleClickOnACornerFillsThatQuarterAndOnTheRightBorderMaximisesAcross) {
     StartWith(kHookOn);
-    const common::Rect area = win::Screen::Get().WorkArea(0);
+    const common::Rect area = win::Screen().WorkArea(0);
     struct Case {
         const char* name;
         int code;

@@ -34,8 +34,8 @@ bool TakesPart(HWND window, const common::XYWH& rect) {
 
 } // namespace
 
-WindowPass::WindowPass(PassSettings settings, PassTargets targets)
-    : settings_(std::move(settings)), targets_(std::move(targets)) {
+WindowPass::WindowPass(const win::Screen& screen, PassSettings settings, PassTargets targets)
+    : screen_(screen), settings_(std::move(settings)), targets_(std::move(targets)) {
     if (settings_.ownProgram.empty()) {
         settings_.ownProgram = win::ModulePath();
     }
@@ -223,14 +223,14 @@ bool WindowPass::PositionFixed(HWND window) const {
 }
 
 common::Rect WindowPass::WorkAreaOf(int monitor) const {
-    return settings_.workArea ? settings_.workArea(monitor) : win::Screen::Get().WorkArea(monitor);
+    return settings_.workArea ? settings_.workArea(monitor) : screen_.WorkArea(monitor);
 }
 
 void WindowPass::MoveBetweenMonitors(HWND window, int source, int destination,
                                      bool centreIfMissed) {
     MoveBetweenAreas(window, WorkAreaOf(source), WorkAreaOf(destination), [&] {
-        if (centreIfMissed && win::MonitorIndexOfWindow(window) != destination) {
-            win::PlaceOnMonitor(window, common::kCentre, destination, false);
+        if (centreIfMissed && screen_.IndexOfWindow(window) != destination) {
+            win::PlaceOnMonitor(screen_, window, common::kCentre, destination, false);
         }
     });
 }
@@ -240,8 +240,8 @@ void WindowPass::Proc_TaskBarClkWindow(HWND window) {
     if (!GetCursorPos(&cursor)) {
         return;
     }
-    const int monitor = win::MonitorIndexAtPoint(cursor);
-    if (monitor == -1 || monitor != win::MonitorIndexOfWindow(window)) {
+    const int monitor = screen_.IndexAtPoint({cursor.x, cursor.y});
+    if (monitor == -1 || monitor != screen_.IndexOfWindow(window)) {
         return;
     }
     const HWND owner = win::GetApplicationOwner(window);
@@ -249,10 +249,10 @@ void WindowPass::Proc_TaskBarClkWindow(HWND window) {
 }
 
 void WindowPass::Proc_MonitorAllWindow(HWND window, int monitor) {
-    if (PositionFixed(window) || monitor < 0 || monitor >= win::Screen::Get().MonitorCount()) {
+    if (PositionFixed(window) || monitor < 0 || monitor >= screen_.MonitorCount()) {
         return;
     }
-    const int source = win::MonitorIndexOfWindow(window);
+    const int source = screen_.IndexOfWindow(window);
     if (source != monitor) {
         MoveBetweenMonitors(window, source, monitor, true);
     }
@@ -262,7 +262,7 @@ void WindowPass::Proc_MonitorSwapWindow(HWND window, PassResult& result) {
     if (PositionFixed(window)) {
         return;
     }
-    const int monitor = win::MonitorIndexOfWindow(window);
+    const int monitor = screen_.IndexOfWindow(window);
     if (monitor == 0 || monitor == 1) {
         result.monitorSwap[static_cast<std::size_t>(monitor)].push_back(window);
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/geometry.h"
+#include "common/win/screen.h"
 #include "ui/win/timer.h"
 
 namespace velmado::rules {
@@ -119,7 +120,7 @@ struct PassResult {
 
 class WindowPass {
 public:
-    WindowPass(PassSettings settings, PassTargets targets);
+    WindowPass(const win::Screen& screen, PassSettings settings, PassTargets targets);
     WindowPass(const WindowPass&) = delete;
     WindowPass& operator=(const WindowPass&) = delete;
 
@@ -159,6 +160,7 @@ private:
     // Normal priority, and the end of a one-shot run set going.
     void EndPass() noexcept;
 
+    const win::Screen& screen_;
     PassSettings settings_;
     PassTargets targets_;
     ui::Timer endTimer_;

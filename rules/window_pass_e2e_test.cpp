@@ -43,7 +43,7 @@ protected:
 
     // A pass with the settings and targets as they are now.
     rules::PassResult Run(const rules::PassRequest& request = rules::pass::Normal{}) {
-        WindowPass pass(settings, targets);
+        WindowPass pass(screen, settings, targets);
         return pass.Run(request);
     }
 
@@ -73,6 +73,7 @@ protected:
         std::wstring caption;
     };
 
+    const win::Screen screen;
     rules::PassSettings settings;
     rules::PassTargets targets;
     HWND eventWindow = nullptr;
@@ -287,14 +288,13 @@ class MultiMonitorWindowPass : public E2ETest {
 protected:
     void SetUp() override {
         E2ETest::SetUp();
-        win::Screen::Get().Refresh();
-        const win::Screen& screen = win::Screen::Get();
         ASSERT_EQ(screen.MonitorCount(), 2);
         ASSERT_EQ(screen.WorkArea(0), (common::Rect{0, 0, 1280, 1024}));
         ASSERT_EQ(screen.WorkArea(1), (common::Rect{1280, 0, 2304, 768}));
         settings.rulesEnabled = [] { return true; };
     }
 
+    const win::Screen screen;
     rules::PassSettings settings;
     rules::PassTargets targets;
 };
@@ -308,14 +308,14 @@ TEST_F(MultiMonitorWindowPass, AllWindowsToOneMonitorKeepTheirProportions) {
     // A window a rule holds in place stays.
     targets.positionFixed = [&](HWND w) { return w == positionFixed; };
 
-    WindowPass(settings, targets).Run(rules::pass::MonitorAll{1});
+    WindowPass(screen, settings, targets).Run(rules::pass::MonitorAll{1});
     // x 1280 + 1024*100/1280, y 768*100/1024, size scaled by 1024/1280 and 768/1024.
     EXPECT_TRUE(WindowRectIs(probe.Window(), {1360, 75, 320, 225}));
     EXPECT_TRUE(WindowRectIs(sizeFixed, {1360, 75, 320, 225}));
     EXPECT_TRUE(WindowRectIs(positionFixed, {200, 200, 300, 200}));
     EXPECT_TRUE(WindowRectIs(onTarget, {1400, 50, 300, 200}));
     EXPECT_TRUE(IsZoomed(maximised));
-    EXPECT_EQ(win::MonitorIndexOfWindow(maximised), 1) << Describe(maximised);
+    EXPECT_EQ(screen.IndexOfWindow(maximised), 1) << Describe(maximised);
 }
 
 TEST_F(MultiMonitorWindowPass, SwapExchangesTheWindowsOfBothMonitors) {
@@ -324,7 +324,7 @@ TEST_F(MultiMonitorWindowPass, SwapExchangesTheWindowsOfBothMonitors) {
     const HWND positionFixed = CreateIn(probe, L"--caption \"Fixed\" --rect 200,200,300,200");
     targets.positionFixed = [&](HWND w) { return w == positionFixed; };
 
-    WindowPass pass(settings, targets);
+    WindowPass pass(screen, settings, targets);
     pass.Proc_MonitorSwapMove(pass.Run(rules::pass::MonitorSwap{}).monitorSwap);
     EXPECT_TRUE(WindowRectIs(probe.Window(), {1360, 75, 320, 225}));
     // x 1280*100/1024 = 125, y 1024*100/768 = 133.3, size scaled by 1280/1024 and 1024/768.

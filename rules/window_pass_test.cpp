@@ -41,7 +41,8 @@ TEST(WindowPassTest, RunsAtHighPriorityAndEndsAtNormal) {
     const test::TestWindow window(L"Window pass test");
     SetPriorityClass(GetCurrentProcess(), BELOW_NORMAL_PRIORITY_CLASS);
     std::vector<DWORD> during;
-    WindowPass pass(RulesOn(), RuleStep([&] { during.push_back(OwnPriority()); }));
+    const win::Screen screen;
+    WindowPass pass(screen, RulesOn(), RuleStep([&] { during.push_back(OwnPriority()); }));
     pass.Run(pass::Normal{});
     ASSERT_FALSE(during.empty());
     EXPECT_EQ(during.front(), static_cast<DWORD>(HIGH_PRIORITY_CLASS));
@@ -51,7 +52,8 @@ TEST(WindowPassTest, RunsAtHighPriorityAndEndsAtNormal) {
 TEST(WindowPassTest, AnErrorStopsTheWalkAndLeavesNormalPriority) {
     const test::TestWindow window(L"Window pass test");
     int calls = 0;
-    WindowPass pass(RulesOn(), RuleStep([&] {
+    const win::Screen screen;
+    WindowPass pass(screen, RulesOn(), RuleStep([&] {
                         ++calls;
                         throw std::runtime_error("rule failed");
                     }));
@@ -78,7 +80,8 @@ TEST(WindowPassTest, OneShotRunClosesTheFormLaterEvenAfterAnError) {
     int closed = 0;
     PassTargets targets = RuleStep([] { throw std::runtime_error("rule failed"); });
     targets.closeMainForm = [&] { ++closed; };
-    WindowPass pass(RulesOn(false), std::move(targets));
+    const win::Screen screen;
+    WindowPass pass(screen, RulesOn(false), std::move(targets));
     EXPECT_THROW(pass.Run(pass::Normal{}), std::runtime_error);
     // Not at once: the message loop keeps running while the end waits.
     EXPECT_EQ(closed, 0);
@@ -92,7 +95,8 @@ TEST(WindowPassTest, ResidentRunNeverClosesTheForm) {
     int closed = 0;
     PassTargets targets = RuleStep([] {});
     targets.closeMainForm = [&] { ++closed; };
-    WindowPass pass(RulesOn(), std::move(targets));
+    const win::Screen screen;
+    WindowPass pass(screen, RulesOn(), std::move(targets));
     pass.Run(pass::Normal{});
     PumpUntil([] { return false; }, 800);
     EXPECT_EQ(closed, 0);

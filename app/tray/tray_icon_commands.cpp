@@ -66,8 +66,8 @@ UINT SystemWheelLines() {
     return lines == WHEEL_PAGESCROLL ? 0 : lines;
 }
 
-std::vector<MonitorEntry> MonitorEntries() {
-    const workarea::WorkAreaModel& model = workarea::WorkAreas::Get().Model();
+std::vector<MonitorEntry> MonitorEntries(const workarea::WorkAreas& areas) {
+    const workarea::WorkAreaModel& model = areas.Model();
     std::vector<MonitorEntry> monitors;
     for (int i = 0; i < model.MonitorCount(); ++i) {
         monitors.push_back({.workArea = model.Slot(i).workArea,
@@ -217,7 +217,7 @@ void TrayIconCommands::Proc_ActionTrayIcon(int image) {
 }
 
 void TrayIconCommands::UpdateTrayHint() {
-    const workarea::WorkAreas& areas = workarea::WorkAreas::Get();
+    const workarea::WorkAreas& areas = context_.workAreas;
     std::vector<bool> workAreas;
     for (int i = 0; i < areas.MonitorCount(); ++i) {
         workAreas.push_back(areas.Enabled(i));
@@ -313,13 +313,13 @@ void TrayIconCommands::PPRMenuPopup() {
         true);
     Item(TrayItem::PPAllWindowLoad).enabled = config.PPWindowEnable && windows > 0;
     context_.prepareItems(windows);
-    const int monitors = win::Screen::Get().MonitorCount();
+    const int monitors = context_.workAreas.Screen().MonitorCount();
     Item(TrayItem::PPMonitorAll).visible = monitors > 1;
     Item(TrayItem::PPMonitorAll).enabled = windows > 0;
     Item(TrayItem::PPMonitorSwap).visible = monitors == 2;
     Item(TrayItem::PPMonCur).visible = monitors > 1;
 
-    FillMonitorEntries(menuArrays_, MonitorEntries());
+    FillMonitorEntries(menuArrays_, MonitorEntries(context_.workAreas));
 
     FillRecentFiles(menuArrays_.MPPWindowFile, context_.recentRuleFiles());
     FillRecentFiles(menuArrays_.MPPProfile, context_.recentProfiles());

@@ -14,11 +14,14 @@
 #include "ui/win/popup_menu.h"
 #include "ui/win/timer.h"
 #include "ui/win/tray_icon.h"
+#include "workarea/win/work_areas.h"
 
 namespace velmado::app {
 
 struct TrayIconContext {
     config::MainConfig& config;
+    // The monitors' work areas and their switches, which the menu and the tooltip show.
+    const workarea::WorkAreas& workAreas;
     const std::wstring& ruleFilePath; // named in the tooltip
     // The program's three menus; the tray menu is one of them.
     ui::MenuState& menus;

@@ -17,6 +17,7 @@ class TrayIconCommandsTest : public win::test::ScratchTest {
 protected:
     TrayIconContext Context() {
         return {.config = config,
+                .workAreas = areas,
                 .ruleFilePath = ruleFile,
                 .menus = menus,
                 .form = [this] { return form.get(); },
@@ -56,6 +57,8 @@ protected:
     }
 
     config::MainConfig config;
+    win::Screen screen;
+    workarea::WorkAreas areas{screen};
     std::wstring ruleFile = L"C:\\Rules\\Window.ibk";
     rules::test::TestWindow form{L"主フォーム"};
     bool processing = true;

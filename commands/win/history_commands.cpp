@@ -42,7 +42,8 @@ void RecordHistory(PositionHistory& history, HWND window) {
     history.Record(HistoryKey(identity.programPath, identity.className), *rect);
 }
 
-void RestoreHistory(PositionHistory& history, const TargetWindow& target, std::size_t slot) {
+void RestoreHistory(PositionHistory& history, const workarea::WorkAreas& areas,
+                    const TargetWindow& target, std::size_t slot) {
     const HistoryEntry* entry = history.Find(HistoryKey(target.program, target.className));
     if (entry == nullptr) {
         return;
@@ -52,7 +53,7 @@ void RestoreHistory(PositionHistory& history, const TargetWindow& target, std::s
         return;
     }
     const POINT centre{place->left + place->width / 2, place->top + place->height / 2};
-    if (!MonitorEnabled(win::MonitorIndexAtPoint(centre))) {
+    if (!MonitorEnabled(areas, areas.Screen().IndexAtPoint({centre.x, centre.y}))) {
         return;
     }
     const HWND window = target.window;

@@ -7,6 +7,7 @@
 
 #include "commands/target_window.h"
 #include "commands/position_history.h"
+#include "workarea/win/work_areas.h"
 
 namespace velmado::commands {
 
@@ -17,7 +18,8 @@ void RecordHistory(PositionHistory& history, HWND window);
 // Puts the target at its history slot 1..5, remembering first where it leaves from. Nothing
 // when the slot is empty, is where the target was at the lookup, or has its centre on no monitor
 // that takes part in the window commands.
-void RestoreHistory(PositionHistory& history, const TargetWindow& target, std::size_t slot);
+void RestoreHistory(PositionHistory& history, const workarea::WorkAreas& areas,
+                    const TargetWindow& target, std::size_t slot);
 
 // Appends the entries of the history file below those the history holds, skipping their keys; a
 // file that cannot be read adds nothing. The error text for the log, empty when all went well.

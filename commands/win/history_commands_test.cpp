@@ -26,6 +26,8 @@ protected:
     }
 
     rules::test::TestWindow window_{L"履歴の窓"};
+    win::Screen screen_;
+    workarea::WorkAreas areas_{screen_};
     PositionHistory history_;
 };
 
@@ -34,7 +36,7 @@ TEST_F(HistoryCommandsTest, APlaceLeftByTheUserCanBeChosenAgainAndTheOneLeftForI
     Move(first);
     RecordHistory(history_, window_.get()); // the user starts moving it
     Move({400, 300, 320, 240});
-    RestoreHistory(history_, Target(), 1);
+    RestoreHistory(history_, areas_, Target(), 1);
     EXPECT_EQ(Now(), first);
     // Where it came from is now slot 1, the first place slot 2.
     const HistoryEntry* entry = history_.Find(HistoryKey(Target().program, Target().className));
@@ -43,10 +45,10 @@ TEST_F(HistoryCommandsTest, APlaceLeftByTheUserCanBeChosenAgainAndTheOneLeftForI
     EXPECT_EQ(entry->slots[1], first);
 
     // An empty slot and a slot off all monitors move nothing.
-    RestoreHistory(history_, Target(), 3);
+    RestoreHistory(history_, areas_, Target(), 3);
     EXPECT_EQ(Now(), first);
     history_.Record(HistoryKey(Target().program, Target().className), {-9000, -9000, 300, 200});
-    RestoreHistory(history_, Target(), 1);
+    RestoreHistory(history_, areas_, Target(), 1);
     EXPECT_EQ(Now(), first);
 }
 

@@ -38,9 +38,9 @@ constexpr ULONGLONG kWaitForShowMs = 3000;
 
 } // namespace
 
-NewWindowOptions::NewWindowOptions(NewWindowExemptions exemptions)
-    : exemptions_(std::move(exemptions)), monCurWatch_(kLookAgainMs, kWaitForShowMs),
-      monMaxWatch_(kLookAgainMs, kWaitForShowMs) {
+NewWindowOptions::NewWindowOptions(const win::Screen& screen, NewWindowExemptions exemptions)
+    : screen_(screen), exemptions_(std::move(exemptions)),
+      monCurWatch_(kLookAgainMs, kWaitForShowMs), monMaxWatch_(kLookAgainMs, kWaitForShowMs) {
     monCurWatch_.OnShown = [this](const std::vector<HWND>& shown) {
         std::for_each(shown.begin(), shown.end(), [this](HWND window) { MonCur(window); });
     };
@@ -81,13 +81,12 @@ bool NewWindowOptions::MonCur(HWND window) {
     }
     POINT cursor{};
     GetCursorPos(&cursor);
-    const int destination = win::MonitorIndexAtPoint(cursor);
-    const int source = win::MonitorIndexOfWindow(window);
+    const int destination = screen_.IndexAtPoint({cursor.x, cursor.y});
+    const int source = screen_.IndexOfWindow(window);
     if (destination == -1 || destination == source || Exempt(window, *identity)) {
         return true;
     }
-    const win::Screen& screen = win::Screen::Get();
-    rules::MoveBetweenAreas(window, screen.WorkArea(source), screen.WorkArea(destination));
+    rules::MoveBetweenAreas(window, screen_.WorkArea(source), screen_.WorkArea(destination));
     return true;
 }
 

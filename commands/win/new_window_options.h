@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/win/screen.h"
 #include "common/win/window_identity.h"
 #include "rules/win/shown_watch.h"
 
@@ -21,7 +22,7 @@ struct NewWindowExemptions {
 
 class NewWindowOptions {
 public:
-    explicit NewWindowOptions(NewWindowExemptions exemptions);
+    NewWindowOptions(const win::Screen& screen, NewWindowExemptions exemptions);
 
     // A window or one of its parts was created.
     void Proc_MonCurCreateWindow(HWND window);
@@ -39,6 +40,7 @@ private:
     bool MonMax(HWND window);
     bool Exempt(HWND window, const win::WindowIdentity& identity) const;
 
+    const win::Screen& screen_;
     NewWindowExemptions exemptions_;
     rules::ShownWatch monCurWatch_;
     rules::ShownWatch monMaxWatch_;

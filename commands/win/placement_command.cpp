@@ -17,8 +17,9 @@ void MoveTo(HWND window, const common::XYWH& r) {
 
 } // namespace
 
-void RunPlacementCommand(TargetWindow& target, int tag, const std::wstring& command, int monitor,
-                         const common::Rect& area, const Placer& place, UndoList& undo) {
+void RunPlacementCommand(const win::Screen& screen, TargetWindow& target, int tag,
+                         const std::wstring& command, int monitor, const common::Rect& area,
+                         const Placer& place, UndoList& undo) {
     const PlacementCommand& placement = PlacementCommandOf(tag);
     if (area.Width() <= 0 || area.Height() <= 0) {
         return;
@@ -33,7 +34,7 @@ void RunPlacementCommand(TargetWindow& target, int tag, const std::wstring& comm
         win::ForceForeground(window);
         MoveTo(window, target.rect);
     }
-    if (win::MonitorIndexOfWindow(window) != monitor) {
+    if (screen.IndexOfWindow(window) != monitor) {
         place(window, common::kTopLeftCorner, area);
     }
     if (placement.step != SizeStep::None) {

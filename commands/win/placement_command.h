@@ -8,6 +8,7 @@
 #include "commands/target_window.h"
 #include "commands/undo_list.h"
 #include "common/geometry.h"
+#include "common/win/screen.h"
 
 namespace velmado::commands {
 
@@ -21,8 +22,9 @@ using Placer = std::function<bool(HWND window, int type, const common::Rect& are
 // first goes to the area's top-left corner. The size steps change the target record's rectangle,
 // so that repeated steps add up; the placements go through `place`. Nothing happens for an empty
 // area.
-void RunPlacementCommand(TargetWindow& target, int tag, const std::wstring& command, int monitor,
-                         const common::Rect& area, const Placer& place, UndoList& undo);
+void RunPlacementCommand(const win::Screen& screen, TargetWindow& target, int tag,
+                         const std::wstring& command, int monitor, const common::Rect& area,
+                         const Placer& place, UndoList& undo);
 
 // Puts the target back as its undo entry says, once: its place, its size or both, maximised
 // again when it was. Nothing for a window that is gone, hidden or minimised (or, with

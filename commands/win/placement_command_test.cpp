@@ -24,15 +24,17 @@ protected:
     XYWH Now() const { return win::GetWindowXYWH(window_.get()).value_or(XYWH{}); }
     // The area of the monitor the window is on, as the window menu checks it.
     void Run(TargetWindow& target, int tag, const wchar_t* command) {
-        RunPlacementCommand(target, tag, command, 0, area_, place_, undo_);
+        RunPlacementCommand(screen_, target, tag, command, 0, area_, place_, undo_);
     }
 
     rules::test::TestWindow window_{L"配置する窓"};
-    common::Rect area_ = PlacementArea(0, false, false);
+    win::Screen screen_;
+    workarea::WorkAreas areas_{screen_};
+    common::Rect area_ = PlacementArea(areas_, 0, false, false);
     workarea::SnapSettings settings_;
     std::vector<std::wstring> disabled_;
     std::vector<std::wstring> executed_;
-    workarea::SnapEngine engine_{settings_, disabled_, executed_};
+    workarea::SnapEngine engine_{areas_, settings_, disabled_, executed_};
     Placer place_ = [this](HWND window, int type, const common::Rect& area) {
         return engine_.Func_SetPosWindow(window, type, area);
     };
@@ -88,7 +90,7 @@ TEST_F(PlacementCommandTest, SizeStepsAddUpWithoutANewLookupAndTheirUndoKeepsThe
 TEST_F(PlacementCommandTest, AnEmptyAreaMovesNothingAndLeavesNoEntry) {
     const XYWH before = Now();
     TargetWindow target = Target();
-    RunPlacementCommand(target, 18, L"左1/2(&3)", 0, {}, place_, undo_);
+    RunPlacementCommand(screen_, target, 18, L"左1/2(&3)", 0, {}, place_, undo_);
     EXPECT_EQ(Now(), before);
     EXPECT_TRUE(undo_.Entries().empty());
 }

@@ -19,7 +19,8 @@ namespace velmado::commands {
 
 WindowCommands::WindowCommands(WindowCommandsContext context)
     : context_(std::move(context)),
-      newWindowOptions_({.placedByRule =
+      newWindowOptions_(context_.workAreas.Screen(),
+                        {.placedByRule =
                              [this](HWND window, const win::WindowIdentity& identity) {
                                  return RulePlacesNewWindow(window, identity);
                              },
@@ -138,6 +139,7 @@ CursorPlacement WindowCommands::CursorPlacementSetting() const {
 // What the menu decides from about the target, as a command from the tray icon sees it.
 WindowMenuContext WindowCommands::MenuContext(const TargetWindow& target) {
     return {.target = target,
+            .screen = context_.workAreas.Screen(),
             .rulesEnabled = context_.config.PPWindowEnable,
             .engine = context_.engine,
             .rules = context_.rules,

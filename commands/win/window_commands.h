@@ -25,11 +25,14 @@
 #include "rules/win/window_state_lists.h"
 #include "rules/window_pass.h"
 #include "ui/win/popup_menu.h"
+#include "workarea/win/work_areas.h"
 
 namespace velmado::commands {
 
 struct WindowCommandsContext {
     const config::MainConfig& config;
+    // The monitors and the program's work areas on them.
+    const workarea::WorkAreas& workAreas;
     // The rules decide the rule commands and whether a target's position may change.
     rules::RuleEngine& engine;
     rules::RuleSet& rules;

@@ -41,7 +41,7 @@ void WindowCommands::BindPlacementCommands() {
         UndoPlacement(ListViewUndo, target.window, context_.config.PPDisableDeskTop);
     });
     OnEach(windowMenuArrays_.MPPHis, [this](ui::MenuItem& sender, const TargetWindow& target) {
-        RestoreHistory(History(), target, static_cast<std::size_t>(sender.tag));
+        RestoreHistory(History(), context_.workAreas, target, static_cast<std::size_t>(sender.tag));
     });
 }
 
@@ -51,16 +51,19 @@ void WindowCommands::PPWinMenuClick(int tag, const TargetWindow& target, bool ai
         return;
     }
     if (aimed) {
-        const auto own = static_cast<std::size_t>(win::MonitorIndexOfWindow(target.window));
+        const auto own =
+            static_cast<std::size_t>(context_.workAreas.Screen().IndexOfWindow(target.window));
         if (own < windowMenuArrays_.MPPMon.size()) {
             windowMenuArrays_.MPPMon[own]->SetChecked(true);
         }
     }
     const int monitor = CheckedMonitor(windowMenuArrays_);
     TargetWindow placed = target;
+    const workarea::WorkAreas& areas = context_.workAreas;
     RunPlacementCommand(
-        placed, tag, windowMenuArrays_.MPPWin[static_cast<std::size_t>(tag)]->caption, monitor,
-        PlacementArea(monitor, context_.taskbarHidden(), context_.config.PPSnapEnable),
+        areas.Screen(), placed, tag,
+        windowMenuArrays_.MPPWin[static_cast<std::size_t>(tag)]->caption, monitor,
+        PlacementArea(areas, monitor, context_.taskbarHidden(), context_.config.PPSnapEnable),
         context_.setPosWindow, ListViewUndo);
 }
 
@@ -76,7 +79,7 @@ void WindowCommands::CheckMonitor(std::size_t monitor) {
 
 // Moves the target to monitor `monitor`, keeping its relative place and size.
 void WindowCommands::PPMonClick(int monitor, const TargetWindow& target) {
-    const int source = win::MonitorIndexOfWindow(target.window);
+    const int source = context_.workAreas.Screen().IndexOfWindow(target.window);
     if (source == monitor || monitor < 0 ||
         static_cast<std::size_t>(monitor) >= windowMenuArrays_.MPPMon.size()) {
         return;
@@ -94,8 +97,9 @@ void WindowCommands::PPMon10Click(const TargetWindow& target) {
     }
     POINT cursor{};
     GetCursorPos(&cursor);
-    const int monitor = win::MonitorIndexAtPoint(cursor);
-    const int source = win::MonitorIndexOfWindow(target.window);
+    const win::Screen& screen = context_.workAreas.Screen();
+    const int monitor = screen.IndexAtPoint({cursor.x, cursor.y});
+    const int source = screen.IndexOfWindow(target.window);
     if (monitor != -1 && monitor != source) {
         MoveTargetToMonitor(target, source, monitor);
     }
@@ -112,10 +116,10 @@ void WindowCommands::MonitorHotKey(bool next) {
     for (const ui::MenuItem* entry : windowMenuArrays_.MPPMon) {
         offered.push_back(entry->visible);
     }
-    const int current = win::MonitorIndexOfWindow(target->window);
-    const std::optional<int> monitor =
-        next ? NextMonitor(current, offered, win::Screen::Get().MonitorCount())
-             : PreviousMonitor(current, offered);
+    const win::Screen& screen = context_.workAreas.Screen();
+    const int current = screen.IndexOfWindow(target->window);
+    const std::optional<int> monitor = next ? NextMonitor(current, offered, screen.MonitorCount())
+                                            : PreviousMonitor(current, offered);
     if (monitor) {
         PPMonClick(*monitor, *target);
     }
@@ -127,7 +131,7 @@ bool WindowCommands::PositionFree(const TargetWindow& target) {
 }
 
 void WindowCommands::MoveTargetToMonitor(const TargetWindow& target, int source, int destination) {
-    const win::Screen& screen = win::Screen::Get();
+    const win::Screen& screen = context_.workAreas.Screen();
     rules::MoveBetweenAreas(target.window, screen.WorkArea(source), screen.WorkArea(destination));
 }
 
@@ -143,19 +147,21 @@ void WindowCommands::PPMonitorSwapClick() {
 
 // The monitor entries of the window menu, and the checked one on the primary monitor.
 void WindowCommands::Proc_MonitorCaption() {
+    const workarea::WorkAreas& workAreas = context_.workAreas;
     std::vector<std::optional<common::Rect>> areas;
-    const int monitors = std::min(win::Screen::Get().MonitorCount(), win::kMaxMonitors);
+    const int monitors = std::min(workAreas.Screen().MonitorCount(), win::kMaxMonitors);
     for (int i = 0; i < monitors; ++i) {
-        areas.push_back(MonitorEnabled(i) ? std::optional<common::Rect>(MonitorWorkArea(i))
-                                          : std::nullopt);
+        areas.push_back(MonitorEnabled(workAreas, i)
+                            ? std::optional<common::Rect>(MonitorWorkArea(workAreas, i))
+                            : std::nullopt);
     }
     ApplyMonitorCaptions(windowMenuArrays_, areas);
-    CheckMonitor(static_cast<std::size_t>(win::PrimaryMonitorIndex()));
+    CheckMonitor(static_cast<std::size_t>(workAreas.Screen().PrimaryIndex()));
 }
 
 // A new window goes to the cursor's monitor or is maximised, as the options say.
 void WindowCommands::NewWindowCreated(HWND window) {
-    if (context_.config.PPMonCur && win::Screen::Get().MonitorCount() > 1) {
+    if (context_.config.PPMonCur && context_.workAreas.Screen().MonitorCount() > 1) {
         newWindowOptions_.Proc_MonCurCreateWindow(window);
     }
     if (context_.config.PPMonMAX) {
@@ -164,7 +170,7 @@ void WindowCommands::NewWindowCreated(HWND window) {
 }
 
 void WindowCommands::NewWindowDestroyed(HWND window) {
-    if (context_.config.PPMonCur && win::Screen::Get().MonitorCount() > 1) {
+    if (context_.config.PPMonCur && context_.workAreas.Screen().MonitorCount() > 1) {
         newWindowOptions_.Proc_MonCurDestroyWindow(window);
     }
     if (context_.config.PPMonMAX) {

@@ -28,6 +28,7 @@ protected:
         ScratchTest::SetUp();
         commands_.emplace(WindowCommandsContext{
             .config = config_,
+            .workAreas = areas_,
             .engine = engine_,
             .rules = rules_,
             .topList = topList_,
@@ -94,10 +95,12 @@ protected:
     }
 
     config::MainConfig config_{};
+    win::Screen screen_;
+    workarea::WorkAreas areas_{screen_};
     rules::RuleSet rules_;
     rules::WindowStateList topList_{Folder() + L"Top.log"};
     rules::WindowStateList transList_{Folder() + L"Trans.log"};
-    rules::RuleEngine engine_{rules_, topList_, transList_};
+    rules::RuleEngine engine_{screen_, rules_, topList_, transList_};
     TestWindow mainForm_{L"Velmado", SW_HIDE};
     TestWindow swapped_{L"入れ替わる窓"};
     std::optional<WindowCommands> commands_;

@@ -40,7 +40,7 @@ WindowMenuFacts TargetFacts(const WindowMenuContext& context) {
     facts.maximized = IsZoomed(window) != FALSE;
     facts.programFileExists = win::FileExistsNative(target.program);
     facts.topmost = context.topList.Contains(window) || win::IsTopmost(window);
-    facts.monitorIndex = win::MonitorIndexOfWindow(window);
+    facts.monitorIndex = context.screen.IndexOfWindow(window);
     const auto style = static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_STYLE));
     facts.matchingRule =
         context.engine.Func_FindItemWindow(target.program, target.caption, target.className, style);

@@ -7,6 +7,7 @@
 #include "commands/undo_list.h"
 #include "commands/win/activate_window.h"
 #include "commands/window_menu_tree.h"
+#include "common/win/screen.h"
 #include "common/windows_version.h"
 #include "rules/rule_set.h"
 #include "rules/win/rule_engine.h"
@@ -17,6 +18,7 @@ namespace velmado::commands {
 
 struct WindowMenuContext {
     const TargetWindow& target;
+    const win::Screen& screen;
     bool openedByHook = false; // by a hotkey or a mouse action
     bool shadeOption = false;  // the middle-button shade option
     // The target's program and class are on the minimise-to-tray list.

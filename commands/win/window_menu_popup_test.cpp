@@ -102,6 +102,7 @@ protected:
     MenuItem& Named(const wchar_t* name) { return *menu.Find(name); }
     void Prepare(const TargetWindow& target, bool openedByHook) {
         const WindowMenuContext context{.target = target,
+                                        .screen = screen,
                                         .openedByHook = openedByHook,
                                         .engine = engine,
                                         .rules = ruleList,
@@ -128,10 +129,11 @@ protected:
 
     PopupMenu menu;
     WindowMenuArrays arrays;
+    const velmado::win::Screen screen;
     velmado::rules::RuleSet ruleList;
     velmado::rules::WindowStateList topList{L""};
     velmado::rules::WindowStateList transList{L""};
-    velmado::rules::RuleEngine engine{ruleList, topList, transList};
+    velmado::rules::RuleEngine engine{screen, ruleList, topList, transList};
     velmado::commands::UndoList undo;
     velmado::commands::PositionHistory history;
 };

@@ -75,7 +75,7 @@ void WindowShade::Proc_Shade(const TargetWindow& target) {
     }
     common::XYWH place = target.rect;
     if (IsZoomed(window)) {
-        const common::Rect area = MonitorWorkArea(win::MonitorIndexOfWindow(window));
+        const common::Rect area = MonitorWorkArea(areas_, areas_.Screen().IndexOfWindow(window));
         place = {area.left, area.top, area.Width(), area.Height()};
     }
     const HICON fallback = hooks.fallbackIcon ? hooks.fallbackIcon() : nullptr;

@@ -11,6 +11,7 @@
 
 #include "commands/target_window.h"
 #include "commands/win/shade_bar.h"
+#include "workarea/win/work_areas.h"
 
 namespace velmado::commands {
 
@@ -35,6 +36,9 @@ class WindowShade {
 public:
     static constexpr std::size_t kMaxBars = 100;
 
+    // A maximised window's bar lies at the top of its monitor's configured work area.
+    explicit WindowShade(const workarea::WorkAreas& areas) : areas_(areas) {}
+
     ShadeHooks hooks;
 
     // Gives the windows of `aimed` back when it is a visible bar; false when it is none.
@@ -57,6 +61,7 @@ private:
     // Shows the bar's windows at the bar's place; the last one shown, or null.
     HWND GiveBack(ShadeBar& bar);
 
+    const workarea::WorkAreas& areas_;
     // Never shrinks, and each bar stays where it is: showing windows lets other messages in,
     // which may take a new bar meanwhile.
     std::vector<std::unique_ptr<ShadeBar>> bars_;

@@ -73,7 +73,9 @@ protected:
         return nullptr;
     }
 
-    commands::WindowShade shade_;
+    win::Screen screen_;
+    workarea::WorkAreas areas_{screen_};
+    commands::WindowShade shade_{areas_};
     std::vector<HWND> logged_;
     int flashes_ = 0;
 };
@@ -117,7 +119,7 @@ TEST_F(WindowShadeTest, AMaximisedWindowsBarSpansItsWorkAreaAndEscapeBringsItBac
     Aim(probe.Window());
     const HWND bar = Bar();
     ASSERT_NE(bar, nullptr);
-    const common::Rect area = win::Screen::Get().WorkArea(0);
+    const common::Rect area = screen_.WorkArea(0);
     EXPECT_EQ(WindowRectOf(bar),
               (Rect{area.left, area.top, area.Width(), GetSystemMetrics(SM_CYMIN)}));
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == bar; }));

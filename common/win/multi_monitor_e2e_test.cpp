@@ -15,15 +15,15 @@ class MultiMonitorTest : public E2ETest {
 protected:
     void SetUp() override {
         E2ETest::SetUp();
-        win::Screen::Get().Refresh();
-        if (win::Screen::Get().MonitorCount() < 2) {
+        if (screen.MonitorCount() < 2) {
             GTEST_SKIP() << "needs two monitors (tools/wine-session.sh --monitors 2)";
         }
     }
+
+    const win::Screen screen;
 };
 
 TEST_F(MultiMonitorTest, ScreenModelOfTheTestDisplay) {
-    const win::Screen& screen = win::Screen::Get();
     const int primary = screen.PrimaryIndex();
     EXPECT_EQ(screen.Bounds(primary), (common::Rect{0, 0, 1280, 1024}));
     // The second monitor of the test display lies right of the primary one.
@@ -41,27 +41,26 @@ TEST_F(MultiMonitorTest, ScreenModelOfTheTestDisplay) {
 }
 
 TEST_F(MultiMonitorTest, WindowsKnowTheirMonitor) {
-    const win::Screen& screen = win::Screen::Get();
     const int second = screen.IndexAtPoint({1280, 0});
     Probe probe = Probe::Start(L"--caption Right --rect 1400,100,300,200");
     ASSERT_NE(probe.Window(), nullptr);
-    EXPECT_EQ(win::MonitorIndexOfWindow(probe.Window()), second);
+    EXPECT_EQ(screen.IndexOfWindow(probe.Window()), second);
     // Mostly on the primary monitor: the nearest is the primary one.
     HWND straddling = probe.Create(L"--caption Across --rect 1000,100,400,200");
-    EXPECT_EQ(win::MonitorIndexOfWindow(straddling), screen.PrimaryIndex());
+    EXPECT_EQ(screen.IndexOfWindow(straddling), screen.PrimaryIndex());
 }
 
 TEST_F(MultiMonitorTest, PlacementsOnTheSecondMonitor) {
-    const win::Screen& screen = win::Screen::Get();
     const int second = screen.IndexAtPoint({1280, 0});
     Probe probe = Probe::Start(L"--caption Second --rect 100,100,300,200");
     ASSERT_NE(probe.Window(), nullptr);
     const common::Rect area = screen.WorkArea(second);
-    ASSERT_TRUE(win::PlaceOnMonitor(probe.Window(), common::kBottomRightQuarter, second, false));
+    ASSERT_TRUE(
+        win::PlaceOnMonitor(screen, probe.Window(), common::kBottomRightQuarter, second, false));
     EXPECT_TRUE(
         WindowRectIs(probe.Window(), {(area.left + area.right) / 2, (area.top + area.bottom) / 2,
                                       area.Width() / 2, area.Height() / 2}));
-    ASSERT_TRUE(win::PlaceOnMonitor(probe.Window(), common::kCentre, second, true));
+    ASSERT_TRUE(win::PlaceOnMonitor(screen, probe.Window(), common::kCentre, second, true));
     EXPECT_TRUE(WindowRectIs(probe.Window(), {(1280 + 2304 - area.Width() / 2) / 2,
                                               (0 + 768 - area.Height() / 2) / 2, area.Width() / 2,
                                               area.Height() / 2}));
@@ -69,9 +68,8 @@ TEST_F(MultiMonitorTest, PlacementsOnTheSecondMonitor) {
 
 TEST_F(MultiMonitorTest, ScanTaskbarsFillsOneSlotPerMonitor) {
     ShellStub stub = ShellStub::Start(L"--secondary top --thickness 32");
-    const win::Screen& screen = win::Screen::Get();
     ASSERT_NE(stub.Window(L"Shell_SecondaryTrayWnd"), nullptr);
-    win::ScanTaskbars();
+    win::ScanTaskbars(screen);
     const win::ShellState& shell = win::Shell();
     const int primary = screen.PrimaryIndex();
     EXPECT_EQ(shell.primaryTaskbarMonitor, primary);
@@ -88,7 +86,7 @@ TEST_F(MultiMonitorTest, ScanTaskbarsFillsOneSlotPerMonitor) {
         EXPECT_EQ(slot.edge, common::kTaskbarTop) << "monitor " << i;
         const common::Rect b = screen.Bounds(i);
         EXPECT_EQ(slot.rect, (common::Rect{b.left, b.top, b.right, b.top + 32}));
-        EXPECT_EQ(win::TaskbarMonitorOf(slot.window), i);
+        EXPECT_EQ(win::TaskbarMonitorOf(screen, slot.window), i);
     }
     for (int i = screen.MonitorCount(); i < win::kMaxMonitors; ++i) {
         EXPECT_EQ(shell.taskbars[i].window, nullptr);
@@ -98,7 +96,7 @@ TEST_F(MultiMonitorTest, ScanTaskbarsFillsOneSlotPerMonitor) {
     // Without secondary taskbars only the primary slot is filled.
     stub.Program().Kill();
     ShellStub plain = ShellStub::Start();
-    win::ScanTaskbars();
+    win::ScanTaskbars(screen);
     for (int i = 0; i < screen.MonitorCount(); ++i) {
         if (i != primary) {
             EXPECT_EQ(shell.taskbars[i].window, nullptr) << "monitor " << i;

@@ -10,25 +10,14 @@ namespace velmado::win {
 
 namespace {
 
-// Set only by the tests' own entry point, never by the program.
-MonitorSimulation& Simulation() {
-    static MonitorSimulation simulation;
-    return simulation;
-}
-
-// The simulation's text as it is now; empty without one.
-std::string SimulationText() {
-    return Simulation() ? Simulation()() : std::string();
-}
-
-common::Rect SystemWorkArea(const RECT& bounds, const RECT& work) {
-    if (const auto simulated = common::SimulatedWorkArea(SimulationText(), ToRect(bounds))) {
+common::Rect SystemWorkArea(const RECT& bounds, const RECT& work, const std::string& simulation) {
+    if (const auto simulated = common::SimulatedWorkArea(simulation, ToRect(bounds))) {
         return *simulated;
     }
     return ToRect(work);
 }
 
-bool ReadMonitor(HMONITOR handle, Monitor& monitor) {
+bool ReadMonitor(HMONITOR handle, const std::string& simulation, Monitor& monitor) {
     MONITORINFO info{};
     info.cbSize = sizeof(info);
     if (!GetMonitorInfoW(handle, &info)) {
@@ -36,15 +25,21 @@ bool ReadMonitor(HMONITOR handle, Monitor& monitor) {
     }
     monitor.handle = handle;
     monitor.bounds = ToRect(info.rcMonitor);
-    monitor.workArea = SystemWorkArea(info.rcMonitor, info.rcWork);
+    monitor.workArea = SystemWorkArea(info.rcMonitor, info.rcWork, simulation);
     monitor.primary = (info.dwFlags & MONITORINFOF_PRIMARY) != 0;
     return true;
 }
 
+struct Collection {
+    const std::string& simulation;
+    std::vector<Monitor> monitors;
+};
+
 BOOL CALLBACK CollectMonitor(HMONITOR handle, HDC, LPRECT, LPARAM parameter) {
+    auto& collection = *reinterpret_cast<Collection*>(parameter);
     Monitor monitor;
-    if (ReadMonitor(handle, monitor)) {
-        reinterpret_cast<std::vector<Monitor>*>(parameter)->push_back(monitor);
+    if (ReadMonitor(handle, collection.simulation, monitor)) {
+        collection.monitors.push_back(monitor);
     }
     return TRUE;
 }
@@ -59,25 +54,21 @@ RECT ToRECT(const common::Rect& r) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
-Screen& Screen::Get() {
-    static Screen screen;
-    return screen;
-}
-
-void Screen::Simulate(MonitorSimulation simulation) {
-    Simulation() = std::move(simulation);
-    Get().Refresh();
-}
-
-Screen::Screen() {
+Screen::Screen(MonitorSimulation simulation) : simulation_(std::move(simulation)) {
     Refresh();
 }
 
+std::string Screen::SimulationText() const {
+    return simulation_ ? simulation_() : std::string();
+}
+
 void Screen::Refresh() {
-    std::vector<Monitor> monitors;
-    EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+    const std::string simulation = SimulationText();
+    Collection collection{simulation, {}};
+    EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&collection));
+    std::vector<Monitor>& monitors = collection.monitors;
     simulated_ = false;
-    const std::vector<common::Rect> attached = common::SimulatedMonitors(SimulationText());
+    const std::vector<common::Rect> attached = common::SimulatedMonitors(simulation);
     if (!attached.empty()) {
         std::erase_if(monitors, [&attached](const Monitor& monitor) {
             return std::find(attached.begin(), attached.end(), monitor.bounds) == attached.end();
@@ -135,7 +126,8 @@ common::Rect Screen::Bounds(int index) const {
         return {};
     }
     Monitor now;
-    return ReadMonitor(monitors_[index].handle, now) ? now.bounds : monitors_[index].bounds;
+    return ReadMonitor(monitors_[index].handle, SimulationText(), now) ? now.bounds
+                                                                       : monitors_[index].bounds;
 }
 
 common::Rect Screen::WorkArea(int index) const {
@@ -144,7 +136,8 @@ common::Rect Screen::WorkArea(int index) const {
     }
     // The work area follows the taskbar; read it now rather than at the last refresh.
     Monitor now;
-    return ReadMonitor(monitors_[index].handle, now) ? now.workArea : monitors_[index].workArea;
+    return ReadMonitor(monitors_[index].handle, SimulationText(), now) ? now.workArea
+                                                                       : monitors_[index].workArea;
 }
 
 common::Rect Screen::DesktopRect() const {
@@ -159,18 +152,6 @@ common::Rect Screen::DesktopRect() const {
         r.bottom = std::max(r.bottom, m.bounds.bottom);
     }
     return r;
-}
-
-int PrimaryMonitorIndex() {
-    return Screen::Get().PrimaryIndex();
-}
-
-int MonitorIndexAtPoint(POINT point) {
-    return Screen::Get().IndexAtPoint({point.x, point.y});
-}
-
-int MonitorIndexOfWindow(HWND window) {
-    return Screen::Get().IndexOfWindow(window);
 }
 
 } // namespace velmado::win

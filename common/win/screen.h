@@ -25,13 +25,12 @@ using MonitorSimulation = std::function<std::string()>;
 
 class Screen {
 public:
-    // The process-wide model, read on first use.
-    static Screen& Get();
-
-    // The end-to-end tests need work areas and monitors that come and go, which the system they
-    // run on cannot show: their own entry point gives the text of simulated_work_area.h, read
-    // again at each refresh and work-area read.
-    static void Simulate(MonitorSimulation simulation);
+    // Reads the monitors. The end-to-end tests need work areas and monitors that come and go,
+    // which the system they run on cannot show: their own entry point gives `simulation`, the
+    // text of simulated_work_area.h, read again at each refresh and work-area read.
+    explicit Screen(MonitorSimulation simulation = {});
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
 
     // Reads the monitor list again (after a display change).
     void Refresh();
@@ -56,15 +55,13 @@ public:
     common::ScreenMetrics ReadMetrics() const;
 
 private:
-    Screen();
+    // The simulation's text as it is now; empty without one.
+    std::string SimulationText() const;
+
+    MonitorSimulation simulation_;
     std::vector<Monitor> monitors_;
     bool simulated_ = false;
 };
-
-// The monitor index helpers by their common names.
-int PrimaryMonitorIndex();
-int MonitorIndexAtPoint(POINT point);
-int MonitorIndexOfWindow(HWND window);
 
 common::Rect ToRect(const RECT& r);
 RECT ToRECT(const common::Rect& r);

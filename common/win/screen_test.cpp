@@ -8,8 +8,7 @@ namespace velmado::win {
 namespace {
 
 TEST(ScreenTest, ListMatchesTheSystemMonitors) {
-    Screen& screen = Screen::Get();
-    screen.Refresh();
+    Screen screen;
     ASSERT_EQ(screen.MonitorCount(), GetSystemMetrics(SM_CMONITORS));
     const int primary = screen.PrimaryIndex();
     EXPECT_TRUE(screen.Monitors()[primary].primary);
@@ -32,17 +31,17 @@ TEST(ScreenTest, ListMatchesTheSystemMonitors) {
 }
 
 TEST(ScreenTest, PointsOffEveryMonitorAndUnknownIndices) {
-    const Screen& screen = Screen::Get();
+    const Screen screen;
     const common::Rect desktop = screen.DesktopRect();
     EXPECT_EQ(screen.IndexAtPoint({desktop.left - 1, desktop.top}), -1);
     EXPECT_EQ(screen.IndexAtPoint({desktop.right, desktop.bottom}), -1);
-    EXPECT_EQ(MonitorIndexAtPoint({-30000, -30000}), -1);
+    EXPECT_EQ(screen.IndexAtPoint({-30000, -30000}), -1);
     EXPECT_EQ(screen.Bounds(-1), common::Rect{});
     EXPECT_EQ(screen.WorkArea(screen.MonitorCount()), common::Rect{});
     EXPECT_EQ(screen.IndexOf(nullptr), -1);
     // A vanished window still gets an index.
-    EXPECT_EQ(MonitorIndexOfWindow(nullptr), screen.IndexOfWindow(nullptr));
-    EXPECT_GE(MonitorIndexOfWindow(reinterpret_cast<HWND>(static_cast<INT_PTR>(0x7FFFFFF0))), 0);
+    EXPECT_GE(screen.IndexOfWindow(nullptr), 0);
+    EXPECT_GE(screen.IndexOfWindow(reinterpret_cast<HWND>(static_cast<INT_PTR>(0x7FFFFFF0))), 0);
 }
 
 TEST(SystemVersionTest, Win10AndWin11ExcludeEachOther) {

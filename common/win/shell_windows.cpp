@@ -102,15 +102,14 @@ HWND FindStartButton() {
     return button;
 }
 
-int TaskbarMonitorIndex() {
-    return MonitorIndexOfWindow(Shell().taskbar);
+int TaskbarMonitorIndex(const Screen& screen) {
+    return screen.IndexOfWindow(Shell().taskbar);
 }
 
-void ScanTaskbars() {
+void ScanTaskbars(const Screen& screen) {
     ShellState& state = Shell();
     state.taskbars.fill({});
     state.primaryTaskbarMonitor = 0;
-    const Screen& screen = Screen::Get();
     // EnumWindows goes down the Z order. The first taskbar on a monitor keeps its slot, so that
     // the table agrees with FindTaskbar (FindWindow also takes the topmost match) when a stale or
     // hidden second "Shell_TrayWnd" exists.
@@ -146,11 +145,11 @@ void ScanTaskbars() {
     }
 }
 
-int TaskbarMonitorOf(HWND window) {
+int TaskbarMonitorOf(const Screen& screen, HWND window) {
     if (window == nullptr) {
         return -1;
     }
-    const int count = std::min(Screen::Get().MonitorCount(), kMaxMonitors);
+    const int count = std::min(screen.MonitorCount(), kMaxMonitors);
     for (int i = 0; i < count; ++i) {
         if (Shell().taskbars[i].window == window) {
             return i;
@@ -196,13 +195,13 @@ bool SetStartButtonText(const std::wstring& text) {
     return true;
 }
 
-void OpenStartMenu() {
+void OpenStartMenu(const Screen& screen) {
     HWND primary = FindWindowW(kTaskbarClass, nullptr);
     HWND target = primary;
     const common::WindowsVersion& version = SystemVersion();
-    if (common::IsWin8OrLater(version) && Screen::Get().MonitorCount() > 1) {
+    if (common::IsWin8OrLater(version) && screen.MonitorCount() > 1) {
         POINT cursor{};
-        const int index = GetCursorPos(&cursor) ? MonitorIndexAtPoint(cursor) : -1;
+        const int index = GetCursorPos(&cursor) ? screen.IndexAtPoint({cursor.x, cursor.y}) : -1;
         if (index >= 0 && index < kMaxMonitors) {
             const TaskbarSlot& slot = Shell().taskbars[index];
             if (slot.window != nullptr && PointOnAnyMonitor(slot.rect.left, slot.rect.top)) {

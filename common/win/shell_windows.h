@@ -37,11 +37,11 @@ HWND FindTaskbar();
 // The taskbar's "Button" child, or a top-level start button; remembered.
 HWND FindStartButton();
 // The monitor of the remembered taskbar.
-int TaskbarMonitorIndex();
+int TaskbarMonitorIndex(const Screen& screen);
 // Fills the per-monitor taskbar table.
-void ScanTaskbars();
+void ScanTaskbars(const Screen& screen);
 // The monitor whose table slot holds this window; -1 when it is no known taskbar.
-int TaskbarMonitorOf(HWND window);
+int TaskbarMonitorOf(const Screen& screen, HWND window);
 
 bool IsTaskbarAutoHide();
 bool IsTaskbarAlwaysOnTop();
@@ -54,7 +54,7 @@ TaskbarPosition GetTaskbarEdge();
 std::wstring GetStartButtonText();
 // False when the taskbar has no start button child.
 bool SetStartButtonText(const std::wstring& text);
-void OpenStartMenu();
+void OpenStartMenu(const Screen& screen);
 
 // The first "Progman" or "WorkerW" window (in Z order) that holds the desktop icon view;
 // remembered.

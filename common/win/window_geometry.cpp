@@ -43,9 +43,9 @@ bool IsRectOffscreen(int left, int top, int width, int height) {
     });
 }
 
-bool PlaceOnMonitor(HWND window, int type, int monitorIndex, bool fullBounds) {
+bool PlaceOnMonitor(const Screen& screen, HWND window, int type, int monitorIndex,
+                    bool fullBounds) {
     const std::optional<common::XYWH> current = GetWindowXYWH(window);
-    const Screen& screen = Screen::Get();
     if (!current || monitorIndex < 0 || monitorIndex >= screen.MonitorCount()) {
         return false;
     }

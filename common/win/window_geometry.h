@@ -8,6 +8,8 @@
 
 namespace velmado::win {
 
+class Screen;
+
 // The window rectangle; nothing for a vanished or minimised window.
 std::optional<common::Rect> GetWindowRectChecked(HWND window);
 std::optional<common::XYWH> GetWindowXYWH(HWND window);
@@ -18,7 +20,7 @@ bool IsRectOffscreen(int left, int top, int width, int height);
 // Places the window in the monitor's work area (or its full bounds) by placement type 0..18.
 // True when it was moved; minimised windows, unknown monitors and results no larger than a
 // caption bar are left alone.
-bool PlaceOnMonitor(HWND window, int type, int monitorIndex, bool fullBounds);
+bool PlaceOnMonitor(const Screen& screen, HWND window, int type, int monitorIndex, bool fullBounds);
 // A placement is made only when the rectangle lies at least partly on a monitor and both its
 // sides are larger than a caption button.
 bool PlacementFits(const common::XYWH& placed);

@@ -243,7 +243,10 @@ TEST_F(WindowIdentityTest, CountTopWindowsFollowsNewWindows) {
     EXPECT_EQ(win::Shell().windowCount, before + 2);
 }
 
-class PlacementE2ETest : public E2ETest {};
+class PlacementE2ETest : public E2ETest {
+protected:
+    const win::Screen screen;
+};
 
 // The placement table written out once more, independently of the library's code.
 common::XYWH Expected(int type, const common::Rect& r, const common::XYWH& w) {
@@ -292,13 +295,13 @@ common::XYWH Expected(int type, const common::Rect& r, const common::XYWH& w) {
     }
 }
 
-void PlaceAllTypes(HWND window, int monitor) {
-    const common::Rect area = win::Screen::Get().WorkArea(monitor);
+void PlaceAllTypes(const win::Screen& screen, HWND window, int monitor) {
+    const common::Rect area = screen.WorkArea(monitor);
     const common::XYWH start = {area.left + 101, area.top + 51, 301, 201};
     for (int type = 0; type < common::kPlacementTypeCount; ++type) {
         MoveWindow(window, start.left, start.top, start.width, start.height, TRUE);
         ASSERT_TRUE(WindowRectIs(window, {start.left, start.top, start.width, start.height}));
-        EXPECT_TRUE(win::PlaceOnMonitor(window, type, monitor, false)) << "type " << type;
+        EXPECT_TRUE(win::PlaceOnMonitor(screen, window, type, monitor, false)) << "type " << type;
         const common::XYWH e = Expected(type, area, start);
         EXPECT_TRUE(WindowRectIs(window, {e.left, e.top, e.width, e.height}))
             << "type " << type << " on monitor " << monitor;
@@ -308,32 +311,31 @@ void PlaceAllTypes(HWND window, int monitor) {
 TEST_F(PlacementE2ETest, EveryTypeMovesTheWindowOnThePrimaryMonitor) {
     Probe probe = Probe::Start(L"--caption Place");
     ASSERT_NE(probe.Window(), nullptr);
-    win::Screen::Get().Refresh();
-    PlaceAllTypes(probe.Window(), win::PrimaryMonitorIndex());
+    PlaceAllTypes(screen, probe.Window(), screen.PrimaryIndex());
 }
 
 TEST_F(PlacementE2ETest, BottomHalfOfTheWholeMonitor) {
     Probe probe = Probe::Start(L"--caption Half");
     ASSERT_NE(probe.Window(), nullptr);
-    const common::Rect b = win::Screen::Get().Bounds(win::PrimaryMonitorIndex());
-    ASSERT_TRUE(
-        win::PlaceOnMonitor(probe.Window(), common::kBottomHalf, win::PrimaryMonitorIndex(), true));
+    const common::Rect b = screen.Bounds(screen.PrimaryIndex());
+    ASSERT_TRUE(win::PlaceOnMonitor(screen, probe.Window(), common::kBottomHalf,
+                                    screen.PrimaryIndex(), true));
     EXPECT_TRUE(WindowRectIs(probe.Window(), {b.left, b.bottom / 2, b.right, b.bottom / 2}));
 }
 
 TEST_F(PlacementE2ETest, LeftAloneWhenItCannotBePlaced) {
     Probe probe = Probe::Start(L"--caption Stay --rect 120,80,300,200");
     ASSERT_NE(probe.Window(), nullptr);
-    const int monitors = win::Screen::Get().MonitorCount();
-    EXPECT_FALSE(win::PlaceOnMonitor(probe.Window(), common::kCentre, monitors, false));
-    EXPECT_FALSE(win::PlaceOnMonitor(probe.Window(), common::kCentre, -1, false));
-    EXPECT_FALSE(win::PlaceOnMonitor(nullptr, common::kCentre, 0, false));
-    EXPECT_TRUE(win::PlaceOnMonitor(probe.Window(), 19, 0, false))
+    const int monitors = screen.MonitorCount();
+    EXPECT_FALSE(win::PlaceOnMonitor(screen, probe.Window(), common::kCentre, monitors, false));
+    EXPECT_FALSE(win::PlaceOnMonitor(screen, probe.Window(), common::kCentre, -1, false));
+    EXPECT_FALSE(win::PlaceOnMonitor(screen, nullptr, common::kCentre, 0, false));
+    EXPECT_TRUE(win::PlaceOnMonitor(screen, probe.Window(), 19, 0, false))
         << "unknown types keep the rectangle";
     EXPECT_TRUE(WindowRectIs(probe.Window(), {120, 80, 300, 200}));
     HWND minimised = probe.Create(L"--caption Min --minimized");
     EXPECT_FALSE(win::GetWindowRectChecked(minimised).has_value());
-    EXPECT_FALSE(win::PlaceOnMonitor(minimised, common::kCentre, 0, false));
+    EXPECT_FALSE(win::PlaceOnMonitor(screen, minimised, common::kCentre, 0, false));
     EXPECT_TRUE(IsIconic(minimised));
 }
 
@@ -342,7 +344,7 @@ TEST_F(PlacementE2ETest, OffscreenWindowIsRescuedToThePrimaryScreen) {
     ASSERT_NE(probe.Window(), nullptr);
     EXPECT_TRUE(win::IsRectOffscreen(6000, 5000, 301, 201));
     ASSERT_TRUE(win::RescueOffscreenWindow(probe.Window()));
-    const common::Rect primary = win::Screen::Get().Bounds(win::PrimaryMonitorIndex());
+    const common::Rect primary = screen.Bounds(screen.PrimaryIndex());
     const common::Rect now = win::GetWindowRectChecked(probe.Window()).value_or(common::Rect{});
     EXPECT_EQ(now.Width(), 301);
     EXPECT_EQ(now.Height(), 201);
@@ -355,7 +357,10 @@ TEST_F(PlacementE2ETest, OffscreenWindowIsRescuedToThePrimaryScreen) {
     EXPECT_FALSE(win::RescueOffscreenWindow(maximised));
 }
 
-class ShellWindowsTest : public E2ETest {};
+class ShellWindowsTest : public E2ETest {
+protected:
+    const win::Screen screen;
+};
 
 TEST_F(ShellWindowsTest, WineAloneHasAHiddenTaskbarWithoutStartButton) {
     HWND taskbar = win::FindTaskbar();
@@ -381,7 +386,7 @@ TEST_F(ShellWindowsTest, FindsTheStandInTaskbarAndStartButton) {
     EXPECT_EQ(win::GetStartButtonText(), L"スタート");
     EXPECT_TRUE(win::SetStartButtonText(L"開始 ボタン"));
     EXPECT_EQ(win::GetStartButtonText(), L"開始 ボタン");
-    EXPECT_EQ(win::TaskbarMonitorIndex(), win::PrimaryMonitorIndex());
+    EXPECT_EQ(win::TaskbarMonitorIndex(screen), screen.PrimaryIndex());
 
     // The taskbar vanishes and comes back.
     EXPECT_EQ(stub.Request(L"remove-taskbar"), L"ok");
@@ -404,8 +409,8 @@ TEST_F(ShellWindowsTest, ScanTaskbarsRecordsTheEdge) {
         ShellStub stub = ShellStub::Start(std::wstring(L"--thickness 30 --edge ") + c.edge);
         HWND taskbar = stub.Window(L"Shell_TrayWnd");
         ASSERT_NE(taskbar, nullptr);
-        win::ScanTaskbars();
-        const int primary = win::PrimaryMonitorIndex();
+        win::ScanTaskbars(screen);
+        const int primary = screen.PrimaryIndex();
         const win::TaskbarSlot& slot = win::Shell().taskbars[primary];
         EXPECT_EQ(slot.window, taskbar) << Utf8(c.edge);
         EXPECT_EQ(slot.edge, c.code) << Utf8(c.edge);
@@ -415,7 +420,7 @@ TEST_F(ShellWindowsTest, ScanTaskbarsRecordsTheEdge) {
                       return r;
                   }()));
         EXPECT_EQ(win::Shell().primaryTaskbarMonitor, primary);
-        EXPECT_EQ(win::TaskbarMonitorOf(taskbar), primary);
+        EXPECT_EQ(win::TaskbarMonitorOf(screen, taskbar), primary);
         stub.Program().Kill();
     }
 }
@@ -423,10 +428,10 @@ TEST_F(ShellWindowsTest, ScanTaskbarsRecordsTheEdge) {
 TEST_F(ShellWindowsTest, TaskbarMonitorOfOtherWindowsIsMinusOne) {
     ShellStub stub = ShellStub::Start();
     Probe probe = Probe::Start(L"--caption NotATaskbar");
-    win::ScanTaskbars();
-    EXPECT_EQ(win::TaskbarMonitorOf(probe.Window()), -1);
-    EXPECT_EQ(win::TaskbarMonitorOf(nullptr), -1);
-    for (int i = win::Screen::Get().MonitorCount(); i < win::kMaxMonitors; ++i) {
+    win::ScanTaskbars(screen);
+    EXPECT_EQ(win::TaskbarMonitorOf(screen, probe.Window()), -1);
+    EXPECT_EQ(win::TaskbarMonitorOf(screen, nullptr), -1);
+    for (int i = screen.MonitorCount(); i < win::kMaxMonitors; ++i) {
         EXPECT_EQ(win::Shell().taskbars[i].window, nullptr);
         EXPECT_EQ(win::Shell().taskbars[i].edge, common::kTaskbarNone);
     }

@@ -51,7 +51,12 @@ common::Point CursorPosition() {
 
 DesktopCommands::DesktopCommands(DesktopContext context)
     : taskbar{.show = ShowTaskbar, .place = TaskbarPlace, .cursor = CursorPosition},
-      iconSets{.save = SaveIconSet, .restore = RestoreIconSet}, context_(std::move(context)),
+      iconSets{.save = SaveIconSet,
+               .restore =
+                   [this](const std::wstring& iconIni, const std::wstring& section) {
+                       return RestoreIconSet(context_.workAreas.Screen(), iconIni, section);
+                   }},
+      context_(std::move(context)),
       windowLayouts_(context_.files.deskTopWin, context_.files.desktopWinMruIni) {
     systemCommandTimer_.OnTimer = [this] {
         systemCommandTimer_.SetEnabled(false);
@@ -81,11 +86,11 @@ bool DesktopCommands::IconIniExists() const {
 }
 
 void DesktopCommands::PPDTPIconLoadClick() {
-    Proc_DTPIcon(CurrentIconSection(), true);
+    Proc_DTPIcon(CurrentIconSection(context_.workAreas.Screen()), true);
 }
 
 void DesktopCommands::PPDTPIconSaveClick() {
-    Proc_DTPIcon(CurrentIconSection(), false);
+    Proc_DTPIcon(CurrentIconSection(context_.workAreas.Screen()), false);
 }
 
 void DesktopCommands::Proc_DTPIcon(const std::wstring& section, bool restore) {
@@ -160,10 +165,14 @@ void DesktopCommands::PPDTPWinLoadClick(int index) {
 
 void DesktopCommands::Proc_DTPWinReadAndRestore() {
     windowLayouts_.Read();
-    windowLayouts_.Restore(
-        {.owner = context_.owner(),
-         .monitorInUse = [](int monitor) { return workarea::WorkAreas::Get().Enabled(monitor); },
-         .errorLog = context_.errorLog});
+    windowLayouts_.Restore({.owner = context_.owner(),
+                            .inUseAt =
+                                [this](common::Point point) {
+                                    const int monitor =
+                                        context_.workAreas.Screen().IndexAtPoint(point);
+                                    return monitor >= 0 && context_.workAreas.Enabled(monitor);
+                                },
+                            .errorLog = context_.errorLog});
 }
 
 void DesktopCommands::PPHideTaskBarClick() {

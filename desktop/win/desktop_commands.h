@@ -23,6 +23,7 @@
 #include "storage/data_files.h"
 #include "ui/menu_item.h"
 #include "ui/win/timer.h"
+#include "workarea/win/work_areas.h"
 
 namespace velmado::desktop {
 
@@ -43,6 +44,8 @@ struct DesktopItems {
 
 struct DesktopContext {
     config::MainConfig& config;
+    // Layouts put windows back only on monitors whose work area is in use.
+    const workarea::WorkAreas& workAreas;
     const storage::DataFiles& files;
     // The items, asked for when needed: the menu is built after the commands.
     std::function<DesktopItems()> items;

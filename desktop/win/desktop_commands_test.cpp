@@ -39,6 +39,7 @@ protected:
         translucent.emplace(Path(L"Trans.log"));
         desktop = std::make_unique<DesktopCommands>(DesktopContext{
             .config = config,
+            .workAreas = areas,
             .files = files,
             .items =
                 [this] {
@@ -100,6 +101,8 @@ protected:
     const HWND kTaskbar = reinterpret_cast<HWND>(0x1234);
     storage::DataFiles files;
     config::MainConfig config;
+    win::Screen screen;
+    workarea::WorkAreas areas{screen};
     ui::MenuItem transTaskBar, transStartMenu, startButton, deskTopIcon, dtpIconLoad, deskTopTrans,
         deskTopSmall, deskTopColor;
     std::vector<ui::MenuItem*> levels, modes;
@@ -183,8 +186,8 @@ TEST_F(DesktopCommandsTest, ADesktopSizeChangeRestoresTheIconsOnlyWhenTheOptionA
         deskTopIcon.visible = c.submenuShown;
         restored.clear();
         desktop->RestoreIconsForDesktopSize();
-        EXPECT_EQ(restored,
-                  c.restores ? std::vector{CurrentIconSection()} : std::vector<std::wstring>{});
+        EXPECT_EQ(restored, c.restores ? std::vector{CurrentIconSection(screen)}
+                                       : std::vector<std::wstring>{});
     }
 }
 
@@ -197,7 +200,7 @@ TEST_F(DesktopCommandsTest, TheIconHotkeyRestoresWhileThereAreSavedPositionsAndG
     iconError = L"読めません";
     desktop->HotkeyDTPIconLoad();
     EXPECT_TRUE(dtpIconLoad.enabled);
-    EXPECT_EQ(restored, std::vector{CurrentIconSection()});
+    EXPECT_EQ(restored, std::vector{CurrentIconSection(screen)});
     EXPECT_EQ(errors, std::vector<std::wstring>{files.iconIni + L": 読めません"});
 }
 
@@ -207,7 +210,7 @@ TEST_F(DesktopCommandsTest, TheStartUpRestoresTheIconsOnlyWithItsOption) {
     EXPECT_TRUE(restored.empty());
     config.PPDTPIconLoadS = true;
     desktop->StartDesktop();
-    EXPECT_EQ(restored, std::vector{CurrentIconSection()});
+    EXPECT_EQ(restored, std::vector{CurrentIconSection(screen)});
     desktop->CloseDesktop();
 }
 

@@ -125,7 +125,8 @@ IconRead ReadDesktopIcons() {
     return {std::move(icons), {}};
 }
 
-bool WriteDesktopIcons(const std::vector<DesktopIcon>& saved, std::wstring& error) {
+bool WriteDesktopIcons(const win::Screen& screen, const std::vector<DesktopIcon>& saved,
+                       std::wstring& error) {
     if (!HasSavedPositions(saved)) {
         return false;
     }
@@ -137,7 +138,7 @@ bool WriteDesktopIcons(const std::vector<DesktopIcon>& saved, std::wstring& erro
     }
     for (std::size_t i = 0; i < current.icons->size(); ++i) {
         const common::Point p = FindSavedIconPosition(i, *current.icons, saved);
-        if (p == common::Point{} || win::MonitorIndexAtPoint({p.x, p.y}) == -1) {
+        if (p == common::Point{} || screen.IndexAtPoint(p) == -1) {
             continue;
         }
         Send(view, LVM_SETITEMPOSITION, i,
@@ -167,14 +168,15 @@ std::wstring SaveIconSet(const std::wstring& iconIni, const std::wstring& sectio
     return status ? std::wstring() : status.error;
 }
 
-std::wstring RestoreIconSet(const std::wstring& iconIni, const std::wstring& section) {
+std::wstring RestoreIconSet(const win::Screen& screen, const std::wstring& iconIni,
+                            const std::wstring& section) {
     std::wstring error;
-    WriteDesktopIcons(ReadIconSet(storage::LoadIniFile(iconIni), section), error);
+    WriteDesktopIcons(screen, ReadIconSet(storage::LoadIniFile(iconIni), section), error);
     return error.empty() ? error : L"アイコンの位置を復元できませんでした: " + error;
 }
 
-std::wstring CurrentIconSection() {
-    const common::Rect desktop = win::Screen::Get().DesktopRect();
+std::wstring CurrentIconSection(const win::Screen& screen) {
+    const common::Rect desktop = screen.DesktopRect();
     return IconSectionName(desktop.Width(), desktop.Height());
 }
 

@@ -8,7 +8,6 @@
 #include "common/win/launch.h"
 #include "common/win/mru_list.h"
 #include "common/win/processes.h"
-#include "common/win/screen.h"
 #include "common/win/trust.h"
 #include "common/win/version_info.h"
 #include "common/win/window_identity.h"
@@ -108,8 +107,7 @@ bool Startable(const std::wstring& program, const LayoutRestoreContext& context)
 // Puts the window back where the layout has it, when that place is on a monitor in use.
 void PutBack(HWND window, const LayoutEntry& entry, const LayoutRestoreContext& context) {
     const common::Point centre = LayoutCentre(entry);
-    const int monitor = win::MonitorIndexAtPoint({centre.x, centre.y});
-    if (monitor < 0 || (context.monitorInUse && !context.monitorInUse(monitor))) {
+    if (!context.inUseAt || !context.inUseAt(centre)) {
         return;
     }
     const HWND owner = win::GetApplicationOwner(window);

@@ -19,8 +19,9 @@ inline constexpr std::size_t kMaxRecentLayouts = 5;
 
 struct LayoutRestoreContext {
     HWND owner = nullptr; // the questions' and the elevation prompt's owner
-    // Whether a monitor's work area is in use: only there are windows put back.
-    std::function<bool(int monitor)> monitorInUse;
+    // Whether a point lies on a monitor whose work area is in use: only there are windows put
+    // back.
+    std::function<bool(common::Point)> inUseAt;
     // A program the layout names and that is not started, for the error log.
     std::function<void(const std::wstring&)> errorLog;
 };

@@ -145,8 +145,7 @@ void DirectForm::LoadSettings() {
     if (settings_.bounds) {
         bounds = *settings_.bounds;
     } else {
-        const win::Screen& screen = win::Screen::Get();
-        const common::Rect work = screen.WorkArea(screen.PrimaryIndex());
+        const common::Rect work = ctx_.screen.WorkArea(ctx_.screen.PrimaryIndex());
         const int width = std::max<int>(Scale(640), minimum.cx);
         const int height = std::max<int>(Scale(420), minimum.cy);
         bounds = common::CentreIn(work, width, height);
@@ -380,7 +379,7 @@ std::optional<LRESULT> DirectForm::HandleMessage(UINT message, WPARAM wParam, LP
         return 0;
     }
     case WM_MOVING:
-        ui::SnapToWorkAreaEdges(*reinterpret_cast<RECT*>(lParam),
+        ui::SnapToWorkAreaEdges(ctx_.screen, *reinterpret_cast<RECT*>(lParam),
                                 ctx_.snapRange ? ctx_.snapRange() : 0);
         return TRUE;
     case WM_MOVE:

@@ -30,6 +30,7 @@
 namespace velmado::direct {
 
 struct DirectFormContext {
+    const win::Screen& screen;
     const storage::DataFiles& files; // Config.ini
     // Runs the window pass in the direct editor's list mode, calling the step for each window.
     std::function<void(const rules::WindowStep&)> listWindows;
@@ -148,7 +149,7 @@ private:
     int MLeft = 0;
     int MTop = 0;
     bool quiet_ = false; // the edits and the selection are being set by the form itself
-    ui::OwnTaskbarButton taskbarButton_;
+    ui::OwnTaskbarButton taskbarButton_{ctx_.screen};
 };
 
 } // namespace velmado::direct

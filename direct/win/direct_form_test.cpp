@@ -34,6 +34,7 @@ protected:
     // The form lists `listed_` as the pass would hand them over.
     void CreateForm() {
         form_ = std::make_unique<DirectForm>(DirectFormContext{
+            .screen = screen_,
             .files = files_,
             .listWindows =
                 [this](const rules::WindowStep& step) {
@@ -92,6 +93,7 @@ protected:
         return win::GetWindowXYWH(window).value_or(common::XYWH{});
     }
 
+    const win::Screen screen_;
     storage::DataFiles files_;
     TestWindow first_{L"一つ目"};
     TestWindow second_{L"二つ目"};

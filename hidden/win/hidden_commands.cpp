@@ -20,7 +20,8 @@ bool ClassHasWindow(const std::wstring& className) {
 
 HiddenCommands::HiddenCommands(HiddenCommandsContext context)
     : ctx_(std::move(context)), hiddenWindows_(ctx_.files.hideLog),
-      hideForm_(hiddenWindows_, ctx_.files.configIni) {
+      hideForm_(ctx_.workAreas.Screen(), hiddenWindows_, ctx_.files.configIni),
+      windowShade_(ctx_.workAreas) {
     hiddenWindows_.errorLog = ctx_.errorLog;
     hideForm_.errorLog = ctx_.errorLog;
     hideForm_.switchDeskTop = [this] { Proc_ChangeDeskTop(); };
@@ -218,7 +219,7 @@ void HiddenCommands::Proc_TrayIconDualDeskTop() {
 }
 
 void HiddenCommands::Proc_ChangeByCusor() {
-    if (win::Screen::Get().MonitorCount() == 1 && TrayIconDeskTop.Visible()) {
+    if (ctx_.workAreas.Screen().MonitorCount() == 1 && TrayIconDeskTop.Visible()) {
         hideForm_.Proc_ChangeByCusor();
     }
 }

@@ -27,12 +27,14 @@
 #include "storage/data_files.h"
 #include "ui/menu_item.h"
 #include "ui/win/tray_icon.h"
+#include "workarea/win/work_areas.h"
 
 namespace velmado::hidden {
 
 struct HiddenCommandsContext {
     // The shade's and the tray's options; the dual desktop's switch is kept here too.
     config::MainConfig& config;
+    const workarea::WorkAreas& workAreas;
     const storage::DataFiles& files; // Hide.log, Config.ini, MinimizeTray.ini
     // The target for a window aimed at; nothing when the lookup cannot run.
     std::function<std::optional<commands::TargetWindow>(HWND aimed)> lookUpTarget;

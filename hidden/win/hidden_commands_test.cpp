@@ -52,6 +52,7 @@ protected:
         commands_.reset();
         commands_ = std::make_unique<HiddenCommands>(HiddenCommandsContext{
             .config = config_,
+            .workAreas = areas_,
             .files = files_,
             .lookUpTarget =
                 [this](HWND aimed) {
@@ -94,6 +95,8 @@ protected:
 
     storage::DataFiles files_;
     config::MainConfig config_;
+    win::Screen screen_;
+    workarea::WorkAreas areas_{screen_};
     std::unique_ptr<HiddenCommands> commands_;
     std::optional<commands::TargetWindow> lookup_;
     std::vector<HWND> lookups_;

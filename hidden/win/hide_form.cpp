@@ -13,8 +13,8 @@
 
 namespace velmado::hidden {
 
-HideForm::HideForm(HiddenWindows& windows, std::wstring configIni)
-    : windows_(windows), configIni_(std::move(configIni)),
+HideForm::HideForm(const win::Screen& screen, HiddenWindows& windows, std::wstring configIni)
+    : screen_(screen), windows_(windows), configIni_(std::move(configIni)),
       form_(L"THideForm", HideFormCaption(kHiddenList)) {
     form_.style = WS_OVERLAPPEDWINDOW;
     form_.exStyle = WS_EX_CONTROLPARENT;
@@ -118,7 +118,7 @@ void HideForm::FormShow() {
     RGTray.SetItemIndex(settings_.tray);
     SendMessageW(UDCursorSpeed, UDM_SETPOS32, 0, settings_.restMs);
     // Pushing the cursor against an edge means nothing with a second monitor beyond it.
-    const bool oneMonitor = win::Screen::Get().MonitorCount() == 1;
+    const bool oneMonitor = screen_.MonitorCount() == 1;
     RGCursor.Enable(oneMonitor);
     for (const HWND control :
          {LabelCursorSpeed, EditCursorSpeed, UDCursorSpeed, LabelMilliseconds}) {

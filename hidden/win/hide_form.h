@@ -4,7 +4,7 @@
 // desktop's switching settings. Its window is made when it is first shown; the settings are read
 // at start-up and written when it closes.
 //
-//   hidden::HideForm form(hiddenWindows, files.configIni);
+//   hidden::HideForm form(screen, hiddenWindows, files.configIni);
 //   form.LoadSettings();            // start-up
 //   form.ShowList(hidden::kHiddenList);
 #include <windows.h>
@@ -16,6 +16,7 @@
 
 #include "common/geometry.h"
 #include "common/win/handles.h"
+#include "common/win/screen.h"
 #include "hidden/cursor_edge.h"
 #include "hidden/win/hidden_windows.h"
 #include "ui/win/controls.h"
@@ -41,7 +42,7 @@ public:
         kRGTray = 130,   // and the next one
     };
 
-    HideForm(HiddenWindows& windows, std::wstring configIni);
+    HideForm(const win::Screen& screen, HiddenWindows& windows, std::wstring configIni);
     HideForm(const HideForm&) = delete;
     HideForm& operator=(const HideForm&) = delete;
     ~HideForm();
@@ -103,6 +104,7 @@ private:
     void HandleCommand(int id, int code);
     int Scale(int value) const { return ui::ScaleForDpi(value, dpi_); }
 
+    const win::Screen& screen_;
     HiddenWindows& windows_;
     std::wstring configIni_;
     DualDeskTopSettings settings_;

@@ -49,6 +49,7 @@ protected:
 
     std::optional<HiddenWindows> windows_;
     std::wstring config_;
+    const win::Screen screen_;
 };
 
 TEST_F(HideFormTest, TheListNamesTheHiddenWindowsAndShowsThePickedOnesAgain) {
@@ -56,7 +57,7 @@ TEST_F(HideFormTest, TheListNamesTheHiddenWindowsAndShowsThePickedOnesAgain) {
     rules::test::TestWindow second(L"二番目");
     Hide(first, L"一番目");
     Hide(second, L"二番目");
-    HideForm form(*windows_, config_);
+    HideForm form(screen_, *windows_, config_);
     form.LoadSettings();
     form.ShowList(kHiddenList);
     ASSERT_TRUE(form.Visible());
@@ -86,7 +87,7 @@ TEST_F(HideFormTest, TheDesktopListsShowTheSwitchingSettingsAndTheFormKeepsThemA
     ini.WriteInteger(L"DualDeskTop", L"Time", 1700);
     ini.WriteInteger(L"DualDeskTop", L"Tray", 1);
     storage::SaveIniFile(ini, config_, storage::Encoding::Utf16LE);
-    HideForm form(*windows_, config_);
+    HideForm form(screen_, *windows_, config_);
     form.LoadSettings();
     EXPECT_EQ(form.Settings(), (DualDeskTopSettings{2, 1500, 1}));
     int changes = 0;
@@ -116,7 +117,7 @@ TEST_F(HideFormTest, TheDesktopListsShowTheSwitchingSettingsAndTheFormKeepsThemA
 // The place belongs to the list the form was shown with, also when a desktop switch has since
 // changed the list a switch fills.
 TEST_F(HideFormTest, TheEndWritesThePlaceUnderTheListTheFormWasShownWith) {
-    HideForm form(*windows_, config_);
+    HideForm form(screen_, *windows_, config_);
     form.LoadSettings();
     form.ShowList(kHiddenList);
     SetWindowPos(form.Handle(), nullptr, 60, 50, 640, 420, SWP_NOZORDER);
@@ -134,7 +135,7 @@ TEST_F(HideFormTest, TheEndWritesThePlaceUnderTheListTheFormWasShownWith) {
 // an empty document would lose all the others.
 TEST_F(HideFormTest, TheEndDoesNotRewriteAConfigThatCouldNotBeRead) {
     const std::string head = "[Other]\r\nKept=1\r\n";
-    HideForm form(*windows_, config_);
+    HideForm form(screen_, *windows_, config_);
     std::vector<std::wstring> errors;
     form.errorLog = [&errors](const std::wstring& text) { errors.push_back(text); };
     form.LoadSettings();
@@ -150,7 +151,7 @@ TEST_F(HideFormTest, TheEndDoesNotRewriteAConfigThatCouldNotBeRead) {
 // At the smallest size, at 96 and at 144 DPI, every text fits its control and no two controls
 // overlap (a group box holds its buttons).
 TEST_F(HideFormTest, EveryTextFitsAndNothingOverlapsAt96And144Dpi) {
-    HideForm form(*windows_, config_);
+    HideForm form(screen_, *windows_, config_);
     form.LoadSettings();
     form.ShowList(kDeskTop1List);
     const HWND handle = form.Handle();

@@ -102,6 +102,7 @@ void HotkeyCommands::PPConfigHotkeyClick() {
     const bool shadeBefore = config.FMBtnShade;
     ctx_.modalDialog([this, &config] {
         HotkeyForm form({.config = config,
+                         .screen = ctx_.screen,
                          .hookList = ctx_.lists.ListBoxHook,
                          .mouseList = ctx_.lists.ListBoxMouse,
                          .scrollList = ctx_.lists.ListBoxScroll,

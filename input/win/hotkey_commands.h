@@ -20,6 +20,7 @@ namespace velmado::input {
 
 struct HotkeyCommandsContext {
     config::MainConfig& config;
+    const win::Screen& screen;
     const storage::DataFiles& files;
     bool resident = false; // only the resident run registers hotkeys
     HookLists& lists;      // the dialog edits them

@@ -20,6 +20,7 @@ protected:
 
     HotkeyCommandsContext Context() {
         return {.config = config,
+                .screen = screen,
                 .files = files,
                 .resident = resident,
                 .lists = lists,
@@ -48,6 +49,7 @@ protected:
     }
 
     config::MainConfig config;
+    const win::Screen screen;
     storage::DataFiles files;
     bool resident = true;
     HookLists lists;

@@ -408,7 +408,7 @@ std::optional<LRESULT> HotkeyForm::HandleMessage(UINT message, WPARAM wParam, LP
         taskbarButton_.Moved(Handle());
         return std::nullopt;
     case WM_MOVING:
-        ui::SnapToWorkAreaEdges(*reinterpret_cast<RECT*>(lParam), ctx_.snapRange);
+        ui::SnapToWorkAreaEdges(ctx_.screen, *reinterpret_cast<RECT*>(lParam), ctx_.snapRange);
         return TRUE;
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));

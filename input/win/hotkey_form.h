@@ -35,6 +35,7 @@ namespace velmado::input {
 
 struct HotkeyFormContext {
     config::MainConfig& config;
+    const win::Screen& screen;
     std::vector<std::wstring>& hookList;   // programs the hook leaves alone (Hook.ini)
     std::vector<std::wstring>& mouseList;  // programs without button gestures (Mouse.ini)
     std::vector<std::wstring>& scrollList; // programs and classes not scrolled (Scroll.ini)
@@ -195,7 +196,7 @@ private:
     UINT dpi_ = 96;
     bool ok_ = false;
     ui::StatusHints hints_;
-    ui::OwnTaskbarButton taskbarButton_;
+    ui::OwnTaskbarButton taskbarButton_{ctx_.screen};
 
     RECT pageArea_{};
     ui::TabControl PageControl;

@@ -38,6 +38,7 @@ protected:
                     WheeledWindow lastWheeled = {}) {
         form = std::make_unique<Form>(HotkeyFormContext{
             .config = config,
+            .screen = screen,
             .hookList = hook,
             .mouseList = mouse,
             .scrollList = scroll,
@@ -128,6 +129,7 @@ protected:
     }
 
     config::MainConfig config = Defaults();
+    const win::Screen screen;
     List hook;
     List mouse;
     List scroll;

@@ -132,9 +132,10 @@ void MouseCommands::Proc_HookGates() {
     const HWND window = win::WindowAtCursor();
     const HWND ancestor = win::CaptionedAncestor(window);
     const std::wstring program = win::GetWindowExePath(ancestor);
-    const bool shell = ancestor != nullptr &&
-                       (ancestor == win::Shell().taskbar || win::TaskbarMonitorOf(ancestor) != -1 ||
-                        ancestor == win::Shell().desktopHost);
+    const bool shell =
+        ancestor != nullptr && (ancestor == win::Shell().taskbar ||
+                                win::TaskbarMonitorOf(ctx_.workAreas.Screen(), ancestor) != -1 ||
+                                ancestor == win::Shell().desktopHost);
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(ancestor, GWL_STYLE));
     const config::MainConfig& config = ctx_.config;
     const GateFacts facts{.fullCaption = (style & WS_CAPTION) == WS_CAPTION,
@@ -163,8 +164,8 @@ void MouseCommands::Proc_HookGates() {
     }
     gateWindow_ = window;
 
-    const workarea::WorkAreas& areas = workarea::WorkAreas::Get();
-    const int monitors = win::Screen::Get().MonitorCount();
+    const workarea::WorkAreas& areas = ctx_.workAreas;
+    const int monitors = areas.Screen().MonitorCount();
     bool offLimits = false;
     for (int i = 0; i < monitors; ++i) {
         offLimits = offLimits || !areas.Enabled(i);
@@ -321,8 +322,8 @@ bool MouseCommands::Func_CursorOnTaskBar() const {
             }
         }
     }
-    return tested != nullptr &&
-           (tested == win::Shell().taskbar || win::TaskbarMonitorOf(tested) != -1);
+    return tested != nullptr && (tested == win::Shell().taskbar ||
+                                 win::TaskbarMonitorOf(ctx_.workAreas.Screen(), tested) != -1);
 }
 
 // Middle click on a taskbar: every window is minimised, or only those of the cursor's monitor
@@ -337,7 +338,7 @@ void MouseCommands::HookTaskbarMiddle(HWND window) {
     GetCursorPos(&cursor);
     if (common::IsWin8OrLater(win::SystemVersion()) &&
         FindWindowW(L"Shell_SecondaryTrayWnd", nullptr) != nullptr &&
-        win::MonitorIndexAtPoint(cursor) != -1) {
+        ctx_.workAreas.Screen().IndexAtPoint({cursor.x, cursor.y}) != -1) {
         ctx_.runPass(rules::pass::TaskBarClk{});
     } else {
         ctx_.showDeskTop();
@@ -385,13 +386,13 @@ void MouseCommands::TimerLongPressTimer() {
 // The cursor went onto a monitor switched off in the work areas: back where it last was on one
 // that is on. `moved` is the newest move the hook saw, however late it is handled.
 void MouseCommands::HookConfine(POINT moved) {
-    const win::Screen& screen = win::Screen::Get();
+    const workarea::WorkAreas& areas = ctx_.workAreas;
+    const win::Screen& screen = areas.Screen();
     if (screen.MonitorCount() < 2) {
         return;
     }
-    const workarea::WorkAreas& areas = workarea::WorkAreas::Get();
     const auto allowed = [&](int monitor) {
-        return (monitor == screen.PrimaryIndex() && monitor == win::TaskbarMonitorIndex()) ||
+        return (monitor == screen.PrimaryIndex() && monitor == win::TaskbarMonitorIndex(screen)) ||
                areas.Enabled(monitor);
     };
     const int monitor = screen.IndexAtPoint({moved.x, moved.y});

@@ -26,6 +26,7 @@
 #include "storage/data_files.h"
 #include "ui/win/menu_state.h"
 #include "ui/win/timer.h"
+#include "workarea/win/work_areas.h"
 
 namespace velmado::input {
 
@@ -48,6 +49,8 @@ struct SettingsDialogFeed {
 
 struct MouseCommandsContext {
     const config::MainConfig& config;
+    // The cursor is kept off the monitors switched off in the work areas.
+    const workarea::WorkAreas& workAreas;
     const storage::DataFiles& files; // the lists' files
     bool resident = false;           // only the resident run sets the hook
     // The main form, which the hook posts its requests to.

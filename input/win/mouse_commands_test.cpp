@@ -54,6 +54,7 @@ protected:
             };
         };
         return {.config = config,
+                .workAreas = areas,
                 .files = files,
                 .resident = resident,
                 .form = [this] { return form.get(); },
@@ -123,6 +124,8 @@ protected:
     }
 
     config::MainConfig config = AllGestures();
+    win::Screen screen;
+    workarea::WorkAreas areas{screen};
     storage::DataFiles files;
     bool resident = true;
     bool dialogOpen = false; // a modal dialog of the program: the lookup cannot run

@@ -49,7 +49,8 @@ WindowListCommands::WindowListCommands(WindowListCommandsContext context)
       PPMenuWinList({.windowMenu = ctx_.windowMenu,
                      .placement = ctx_.placement,
                      .mainForm = ctx_.form,
-                     .chosen = [this] { PPMenuWinList.Menu().Settle(); }}) {
+                     .chosen = [this] { PPMenuWinList.Menu().Settle(); },
+                     .startMenu = [this] { win::OpenStartMenu(ctx_.screen); }}) {
     PPMenuWinList.Menu().OnPopup = [this] { PPMenuWinListPopup(); };
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands/win/activate_window.h"
+#include "common/win/screen.h"
 #include "config/main_config.h"
 #include "input/window_list.h"
 #include "input/win/window_list_menu.h"
@@ -23,6 +24,7 @@ namespace velmado::input {
 
 struct WindowListCommandsContext {
     const config::MainConfig& config; // the icons' options
+    const win::Screen& screen;        // the start menu opens on the cursor's monitor
     std::function<HWND()> form;       // the main form, in front while the list is open
     ui::MenuState& menus;
     ui::Timer& mainTimer; // stopped while the list is built and open

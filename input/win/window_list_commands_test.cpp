@@ -17,6 +17,7 @@ class WindowListCommandsTest : public ::testing::Test {
 protected:
     WindowListCommandsContext Context() {
         return {.config = config,
+                .screen = screen,
                 .form = [this] { return form.get(); },
                 .menus = menus,
                 .mainTimer = mainTimer,
@@ -52,6 +53,7 @@ protected:
     }
 
     config::MainConfig config; // no icons
+    const win::Screen screen;
     TestWindow form{L"主フォーム"};
     ui::Timer mainTimer;
     ui::Timer whileOpen;

@@ -93,8 +93,8 @@ void WindowListMenu::Choose(int index) {
     if (index >= windows) {
         if (specials_[static_cast<std::size_t>(index - windows)] == SpecialEntry::TaskView) {
             ShowTaskView();
-        } else {
-            win::OpenStartMenu();
+        } else if (actions_.startMenu) {
+            actions_.startMenu();
         }
         return;
     }

@@ -31,6 +31,8 @@ public:
         std::function<HWND()> mainForm;
         // An entry was chosen, before its action runs.
         std::function<void()> chosen;
+        // The start menu entry was chosen.
+        std::function<void()> startMenu;
     };
 
     explicit WindowListMenu(Actions actions);

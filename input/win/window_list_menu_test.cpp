@@ -36,7 +36,8 @@ protected:
     WindowListMenu list{{.windowMenu = [this](HWND window) { windowMenus.push_back(window); },
                          .placement = {},
                          .mainForm = {},
-                         .chosen = [this] { ++chosen; }}};
+                         .chosen = [this] { ++chosen; },
+                         .startMenu = {}}};
 };
 
 TEST_F(WindowListMenuTest, TheWindowsComeFirstThenTheSpecialEntriesAndAResetEmptiesAll) {

@@ -39,7 +39,8 @@ DisplayCommands::DisplayCommands(DisplayContext context)
           return save ? ui::SaveFileDialog(owner, options) : ui::OpenFileDialog(owner, options);
       }),
       context_(std::move(context)),
-      return_({.enabled = [this] { return context_.config.PPMonitorReturn; },
+      return_({.screen = context_.screen,
+               .enabled = [this] { return context_.config.PPMonitorReturn; },
                .positionFixed = context_.positionFixed}) {
     TimerDispChange.OnTimer = [this] { TimerDispChangeTimer(); };
     initialRetry_.OnTimer = [this] {
@@ -49,9 +50,8 @@ DisplayCommands::DisplayCommands(DisplayContext context)
 }
 
 bool DisplayCommands::Func_ScreenChanged() {
-    win::Screen& screen = win::Screen::Get();
-    screen.Refresh();
-    return ScreenChanged(MScreenB, screen.ReadMetrics());
+    context_.screen.Refresh();
+    return ScreenChanged(MScreenB, context_.screen.ReadMetrics());
 }
 
 // The confirmation's modal loop keeps the messages flowing, so a further change can arrive
@@ -109,7 +109,7 @@ void DisplayCommands::SuspendProcessing() {
     if (context_.resident) {
         context_.steps.suspendInput();
     }
-    win::Screen::Get().Refresh();
+    context_.screen.Refresh();
 }
 
 void DisplayCommands::Proc_InitialMain() {
@@ -124,7 +124,7 @@ void DisplayCommands::Proc_InitialMain() {
     }
     steps.forgetForeground();
     win::FindTaskbar();
-    win::ScanTaskbars();
+    win::ScanTaskbars(context_.screen);
     win::FindDesktopHost();
     win::FindStartButton();
     ui::Application::Instance().ShowApplicationWindow(SW_HIDE);
@@ -155,8 +155,8 @@ void DisplayCommands::ReStartActionStep() {
         context_.ruleFile.choose();
         break;
     case ReStartAction::AutoProfile: {
-        const std::wstring profile = AutoProfileData(context_.files.autoProfileIni,
-                                                     workarea::WorkAreas::Get().MonitorCount());
+        const std::wstring profile =
+            AutoProfileData(context_.files.autoProfileIni, context_.workAreas.MonitorCount());
         if (!profile.empty() && win::SafeFileExists(profile)) {
             win::AddToMruList(ListBoxProfile, profile, kMaxRecentProfiles);
             PPProfileClick(0);
@@ -213,7 +213,7 @@ void DisplayCommands::PowerBroadcast(WPARAM event) {
 }
 
 void DisplayCommands::PPMonitorInitialClick() {
-    win::Screen::Get().Refresh();
+    context_.screen.Refresh();
     Proc_InitialMain();
 }
 

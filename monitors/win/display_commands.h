@@ -23,6 +23,7 @@
 #include "storage/data_files.h"
 #include "ui/win/common_dialogs.h"
 #include "ui/win/timer.h"
+#include "workarea/win/work_areas.h"
 
 namespace velmado::monitors {
 
@@ -61,6 +62,9 @@ struct RuleFileAccess {
 
 struct DisplayContext {
     const config::MainConfig& config;
+    // The monitors, read again at each change, and the work areas on them.
+    win::Screen& screen;
+    workarea::WorkAreas& workAreas;
     const storage::DataFiles& files;
     bool resident = true;
     std::function<bool()> tabletMode;

@@ -28,7 +28,6 @@ protected:
     void SetUp() override {
         storage::TestFolder::SetUp();
         files = storage::DataFiles::In(Path(L""));
-        workarea::WorkAreas::Get().Proc_MonitorInitial(files.workAreaIni); // the defaults
         Make(true);
     }
     void TearDown() override {
@@ -43,6 +42,8 @@ protected:
         };
         display = std::make_unique<DisplayCommands>(DisplayContext{
             .config = config,
+            .screen = screen,
+            .workAreas = areas,
             .files = files,
             .resident = resident,
             .tabletMode = [] { return false; },
@@ -86,6 +87,8 @@ protected:
         return win::MruFiles().samePath(a, b);
     }
 
+    win::Screen screen;
+    workarea::WorkAreas areas{screen}; // every monitor on with its system work area
     storage::DataFiles files;
     config::MainConfig config;
     std::wstring ruleFilePath = L"C:\\rules\\current.ibk";
@@ -143,7 +146,7 @@ TEST_F(DisplayCommandsTest, ARunBrokenOffByAnErrorStartsAgainFromItsBeginningAnd
 }
 
 TEST_F(DisplayCommandsTest, TheRestartActionFollowsTheChoiceAndTheFilesThatExist) {
-    const int monitors = workarea::WorkAreas::Get().MonitorCount();
+    const int monitors = areas.MonitorCount();
     const std::wstring profileRules = File(L"profile.ibk");
     const std::wstring profile =
         File(L"auto.pwm", {L"[WindowFile]", L"File=" + profileRules, L"[Monitor]"});

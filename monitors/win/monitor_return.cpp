@@ -27,9 +27,9 @@ BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT bounds, LPARAM parameter) {
 }
 
 // The monitors as the program took them at the last display change.
-Arrangement ModelArrangement() {
+Arrangement ModelArrangement(const win::Screen& screen) {
     Arrangement arrangement;
-    for (const win::Monitor& monitor : win::Screen::Get().Monitors()) {
+    for (const win::Monitor& monitor : screen.Monitors()) {
         arrangement.push_back(monitor.bounds);
     }
     return arrangement;
@@ -38,9 +38,9 @@ Arrangement ModelArrangement() {
 // The monitors now, while they agree with the program's model. Monitors that changed before the
 // display change arrived belong to no arrangement yet: the system may still be moving the windows
 // off the ones that went.
-Arrangement SettledArrangement() {
+Arrangement SettledArrangement(const win::Screen& screen) {
     Arrangement now = CurrentArrangement();
-    return now == ModelArrangement() ? now : Arrangement{};
+    return now == ModelArrangement(screen) ? now : Arrangement{};
 }
 
 } // namespace
@@ -75,7 +75,7 @@ std::optional<Placement> MonitorReturn::PlacementOf(HWND window,
 
 void MonitorReturn::PassStarts() {
     if (Keeping()) {
-        passArrangement_ = SettledArrangement();
+        passArrangement_ = SettledArrangement(context_.screen);
     }
 }
 
@@ -92,7 +92,7 @@ void MonitorReturn::MoveSizeEnded(HWND window) {
     if (!Keeping()) {
         return;
     }
-    const Arrangement arrangement = SettledArrangement();
+    const Arrangement arrangement = SettledArrangement(context_.screen);
     if (arrangement.empty()) {
         return;
     }

@@ -15,11 +15,14 @@
 #include <string>
 
 #include "common/win/handles.h"
+#include "common/win/screen.h"
 #include "monitors/placement_memory.h"
 
 namespace velmado::monitors {
 
 struct MonitorReturnContext {
+    // The program's model of the monitors, as taken at the last display change.
+    const win::Screen& screen;
     // The tray menu's switch.
     std::function<bool()> enabled;
     // An enabled rule fixes the window's position: the rules place it afterwards.

@@ -40,7 +40,7 @@ void DisplayCommands::PPProfileClick(int index) {
     }
     const std::wstring path = ListBoxProfile[static_cast<std::size_t>(index)];
     win::AddToMruList(ListBoxProfile, path, kMaxRecentProfiles);
-    workarea::WorkAreas& areas = workarea::WorkAreas::Get();
+    workarea::WorkAreas& areas = context_.workAreas;
     const Profile profile =
         ReadProfile(storage::LoadIniFile(path, storage::Encoding::Utf16LE), areas.MonitorCount());
 
@@ -87,7 +87,7 @@ void DisplayCommands::PPProfileSaveClick() {
         context_.errorLog(file.status.error);
         return;
     }
-    const workarea::WorkAreaModel& model = workarea::WorkAreas::Get().Model();
+    const workarea::WorkAreaModel& model = context_.workAreas.Model();
     std::vector<bool> workAreas;
     for (int i = 0; i < model.MonitorCount(); ++i) {
         workAreas.push_back(model.Enabled(i) || model.AlwaysEnabled(i));

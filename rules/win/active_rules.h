@@ -16,9 +16,10 @@ namespace velmado::rules {
 
 struct ActiveRules {
     // `topLog`, `transLog`: the logs of the windows changed; empty for a run that keeps none.
-    ActiveRules(const storage::DataFiles& files, std::wstring topLog, std::wstring transLog)
+    ActiveRules(const win::Screen& screen, const storage::DataFiles& files, std::wstring topLog,
+                std::wstring transLog)
         : ListBoxTop(std::move(topLog)), ListBoxTrans(std::move(transLog)), store(files),
-          engine(list, ListBoxTop, ListBoxTrans) {}
+          engine(screen, list, ListBoxTop, ListBoxTrans) {}
     ActiveRules(const ActiveRules&) = delete;
     ActiveRules& operator=(const ActiveRules&) = delete;
 

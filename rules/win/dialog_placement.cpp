@@ -9,7 +9,6 @@
 #include "common/win/files.h"
 #include "common/win/os_version.h"
 #include "common/win/remote_messages.h"
-#include "common/win/screen.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
 #include "rules/dialog_view.h"
@@ -85,8 +84,7 @@ void DialogPlacement::Proc_MoveDialog(HWND dialog, const std::wstring& program,
     const DialogOptions options = Options();
     ApplyView(dialog, options);
 
-    const std::wstring key =
-        hooks.desktopKey ? hooks.desktopKey() : DesktopKey(win::Screen::Get().DesktopRect());
+    const std::wstring key = hooks.desktopKey ? hooks.desktopKey() : std::wstring();
     const auto handle = reinterpret_cast<std::intptr_t>(dialog);
     if (ListViewDialog.FindHandle(handle) == nullptr) {
         const bool fileDialog = options.save && win::IsFileDialog(dialog);

@@ -46,7 +46,7 @@ struct DialogPlacementHooks {
     // editor keeps it with the rule file.
     std::function<common::XYWH()> lastRect;
     std::function<void(const common::XYWH&)> setLastRect;
-    // The desktop key of the monitor layout now.
+    // The desktop key of the monitor layout now; empty when unset.
     std::function<std::wstring()> desktopKey;
 };
 

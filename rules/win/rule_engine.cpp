@@ -259,7 +259,7 @@ bool RuleEngine::ApplyGeometry(std::size_t index, const RuleModel& rule, HWND wi
     const HMONITOR monitor = MonitorFromPoint(
         POINT{Centre(t.left, t.width), Centre(t.top, t.height)}, MONITOR_DEFAULTTONULL);
     if (monitor == nullptr ||
-        (hooks.workAreaEnabled && !hooks.workAreaEnabled(win::Screen::Get().IndexOf(monitor)))) {
+        (hooks.workAreaEnabled && !hooks.workAreaEnabled(screen_.IndexOf(monitor)))) {
         acted = false;
     }
     if (!acted) {
@@ -281,13 +281,13 @@ bool RuleEngine::ApplyGeometry(std::size_t index, const RuleModel& rule, HWND wi
     if (action == ActionKind::Maximize) {
         ShowWindow(window, SW_MAXIMIZE);
     } else if (action == ActionKind::FullScreen) {
-        const int taskbarMonitor = win::TaskbarMonitorIndex();
+        const int taskbarMonitor = win::TaskbarMonitorIndex(screen_);
         if (hooks.hideTaskbar) {
             hooks.hideTaskbar();
         }
         // Full height, then full width of the whole monitor, not its work area.
-        win::PlaceOnMonitor(window, 0, taskbarMonitor, true);
-        win::PlaceOnMonitor(window, 1, taskbarMonitor, true);
+        win::PlaceOnMonitor(screen_, window, 0, taskbarMonitor, true);
+        win::PlaceOnMonitor(screen_, window, 1, taskbarMonitor, true);
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/geometry.h"
+#include "common/win/screen.h"
 #include "common/win/window_identity.h"
 #include "rules/rule_matcher.h"
 #include "rules/rule_model.h"
@@ -58,8 +59,9 @@ std::wstring DialogMessageText(HWND dialog);
 
 class RuleEngine {
 public:
-    RuleEngine(RuleSet& rules, WindowStateList& topmostList, WindowStateList& translucentList)
-        : rules_(rules), top_(topmostList), trans_(translucentList) {}
+    RuleEngine(const win::Screen& screen, RuleSet& rules, WindowStateList& topmostList,
+               WindowStateList& translucentList)
+        : screen_(screen), rules_(rules), top_(topmostList), trans_(translucentList) {}
     RuleEngine(const RuleEngine&) = delete;
     RuleEngine& operator=(const RuleEngine&) = delete;
 
@@ -116,6 +118,7 @@ private:
         return hook && hook(window);
     }
 
+    const win::Screen& screen_;
     RuleSet& rules_;
     WindowStateList& top_;
     WindowStateList& trans_;

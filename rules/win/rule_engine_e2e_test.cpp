@@ -25,7 +25,7 @@ protected:
         E2ETest::SetUp();
         top.emplace(ScratchFolder() + L"Top.log");
         trans.emplace(ScratchFolder() + L"Trans.log");
-        engine.emplace(ruleList, *top, *trans);
+        engine.emplace(screen, ruleList, *top, *trans);
         engine->hooks.actionFlash = [this] { ++flashes; };
     }
 
@@ -82,6 +82,7 @@ protected:
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
+    const win::Screen screen;
     rules::RuleSet ruleList;
     std::optional<rules::WindowStateList> top;
     std::optional<rules::WindowStateList> trans;

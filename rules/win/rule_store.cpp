@@ -4,7 +4,6 @@
 
 #include "common/win/files.h"
 #include "common/win/mru_list.h"
-#include "common/win/screen.h"
 #include "rules/rule_file.h"
 #include "storage/win/text_files.h"
 
@@ -42,12 +41,11 @@ storage::FileStatus RuleStore::EnsureDefaultRuleFile() const {
                                 storage::Encoding::Utf16LE);
 }
 
-LoadedRules RuleStore::Load(const std::wstring& path) {
+LoadedRules RuleStore::Load(const std::wstring& path, const common::Rect& desktop) {
     const storage::FileStatus created = EnsureDefaultRuleFile();
     LoadedRules loaded = ReadRules(path);
     AddRecent(path);
-    const storage::FileStatus recorded =
-        RecordForDesktop(path, velmado::win::Screen::Get().DesktopRect());
+    const storage::FileStatus recorded = RecordForDesktop(path, desktop);
     if (loaded.error.empty()) {
         loaded.error = !created ? created.error : recorded.error;
     }

@@ -5,8 +5,8 @@
 //
 //   rules::RuleStore store(files);
 //   store.LoadRecent();
-//   auto loaded = store.Load(ruleFilePath); // loaded.rules; log dropped, error and unread
-//   store.Save(ruleFilePath, rules);
+//   auto loaded = store.Load(ruleFilePath, screen.DesktopRect()); // loaded.rules; log dropped,
+//   error and unread store.Save(ruleFilePath, rules);
 #include "common/geometry.h"
 #include "rules/rule.h"
 #include "rules/rule_set.h"
@@ -43,8 +43,8 @@ public:
 
     // Reads the rules of `path` (missing or unreadable: none, the failure in `error`), after making
     // sure the default rule file exists; then puts `path` at the top of the recent list and records
-    // it for the current desktop rectangle.
-    LoadedRules Load(const std::wstring& path);
+    // it for the current desktop rectangle `desktop`.
+    LoadedRules Load(const std::wstring& path, const common::Rect& desktop);
 
     // Reads the rules of another file, for importing; nothing else is touched.
     static LoadedRules ReadRules(const std::wstring& path);

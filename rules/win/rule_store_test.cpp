@@ -97,8 +97,8 @@ TEST_F(RuleStoreTest, AHeldRuleFileStaysAsItWasIsNotRecordedAndItsReadFailureIsR
         EXPECT_FALSE(store.Save(Path(L"Rules.ibk"), rules));
         EXPECT_FALSE(RuleStore::WriteDialogRect(Path(L"Rules.ibk"), {1, 2, 3, 4}));
         EXPECT_TRUE(store.Recent().empty());
-        for (const LoadedRules& read :
-             {RuleStore::ReadRules(Path(L"Rules.ibk")), store.Load(Path(L"Rules.ibk"))}) {
+        for (const LoadedRules& read : {RuleStore::ReadRules(Path(L"Rules.ibk")),
+                                        store.Load(Path(L"Rules.ibk"), VirtualDesktop())}) {
             EXPECT_TRUE(read.rules.empty());
             EXPECT_NE(read.error.find(Path(L"Rules.ibk")), std::wstring::npos) << read.error;
         }
@@ -114,7 +114,7 @@ TEST_F(RuleStoreTest, LoadCreatesTheDefaultFileAndRecordsTheRuleFile) {
     ASSERT_TRUE(store.Save(Path(L"Rules.ibk"), rules));
     store.Recent().clear();
 
-    const LoadedRules loaded = store.Load(Path(L"Rules.ibk"));
+    const LoadedRules loaded = store.Load(Path(L"Rules.ibk"), VirtualDesktop());
     EXPECT_TRUE(loaded.error.empty()) << loaded.error;
     EXPECT_TRUE(loaded.unread.empty());
     EXPECT_EQ(loaded.rules, rules);
@@ -129,7 +129,7 @@ TEST_F(RuleStoreTest, LoadCreatesTheDefaultFileAndRecordsTheRuleFile) {
 
     // The default file, once there, is not rewritten; a missing rule file loads as no rules.
     Plant(L"Window.ibk", Utf16LE(L"[List]\r\nCount=0\r\n"));
-    const LoadedRules missing = store.Load(Path(L"Missing.ibk"));
+    const LoadedRules missing = store.Load(Path(L"Missing.ibk"), VirtualDesktop());
     EXPECT_TRUE(missing.rules.empty());
     EXPECT_EQ(Contents(L"Window.ibk"), Utf16LE(L"[List]\r\nCount=0\r\n"));
     EXPECT_EQ(store.Recent(), Lines{Path(L"Rules.ibk")});
@@ -140,7 +140,7 @@ TEST_F(RuleStoreTest, FieldsOutsideTheVocabularyAreNotedAndKeptAsTheyAre) {
     Plant(L"Rules.ibk", Utf16LE(L"[List]\r\nCount=1\r\n[Window0]\r\n0=C:\\a.exe\r\n4=通常\r\n"
                                 L"[Window1]\r\n0=C:\\b.exe\r\n4=最適化\r\n9=固定\r\n"));
     RuleStore store(Files());
-    LoadedRules loaded = store.Load(Path(L"Rules.ibk"));
+    LoadedRules loaded = store.Load(Path(L"Rules.ibk"), VirtualDesktop());
     const std::wstring file = Path(L"Rules.ibk") + L": [Window1] ";
     EXPECT_EQ(loaded.unread, (Lines{file + L"4=最適化 は解釈できない値です",
                                     file + L"9=固定 は解釈できない値です"}));

@@ -38,6 +38,7 @@
 namespace velmado::rules {
 
 struct WindowFormContext {
+    const win::Screen& screen;
     RuleSet& rules;
     // The enabled flag of each rule as last loaded or seen by the editor (FListCheck).
     std::vector<bool>& listCheck;
@@ -251,7 +252,7 @@ private:
     std::vector<std::wstring> finderHistory_;
     std::vector<ListedWindow> listedWindows_;
     ui::StatusHints hints_;
-    ui::OwnTaskbarButton taskbarButton_;
+    ui::OwnTaskbarButton taskbarButton_{ctx_.screen};
     // The editor's normal bounds and state as last read or seen.
     common::XYWH bounds_{};
     bool maximized_ = false;

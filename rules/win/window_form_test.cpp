@@ -47,7 +47,8 @@ protected:
 
     // Creates the editor; answers to questions and file dialogs come from the queues.
     void CreateForm() {
-        WindowFormContext context{rules,
+        WindowFormContext context{screen,
+                                  rules,
                                   listCheck,
                                   engine,
                                   *store,
@@ -57,7 +58,7 @@ protected:
                                   target,
                                   [this] {
                                       ++loads;
-                                      rules = store->Load(ruleFilePath).rules;
+                                      rules = store->Load(ruleFilePath, screen.DesktopRect()).rules;
                                   },
                                   [this](const WindowStep& step) {
                                       for (const auto& entry : listed) {
@@ -150,12 +151,13 @@ protected:
         ASSERT_TRUE(store->Save(path, set));
     }
 
+    const win::Screen screen;
     storage::DataFiles files;
     RuleSet rules;
     std::vector<bool> listCheck;
     WindowStateList top{L""};
     WindowStateList trans{L""};
-    RuleEngine engine{rules, top, trans};
+    RuleEngine engine{screen, rules, top, trans};
     std::unique_ptr<RuleStore> store;
     std::wstring ruleFilePath;
     win::WindowRecord target;
@@ -530,7 +532,7 @@ TEST_F(WindowFormTest, TheFinderSearchesOnwardsAndKeepsItsHistory) {
 
 TEST_F(WindowFormTest, ClosingAsksAboutChangesAndReloadsTheFileWithTheSettingsSaved) {
     SaveRules(ruleFilePath, {MakeRule(L"C:\\a.exe", L"A"), MakeRule(L"C:\\b.exe", L"B")});
-    rules = store->Load(ruleFilePath).rules;
+    rules = store->Load(ruleFilePath, screen.DesktopRect()).rules;
     ASSERT_TRUE(storage::SaveIniFile(
         storage::IniDocument::Parse(L"[Main]\r\nKeep=1\r\n[Sound]\r\nWindowEnabled=0\r\n"),
         files.configIni, storage::Encoding::Utf16LE));
@@ -580,7 +582,7 @@ TEST_F(WindowFormTest, ClosingAsksAboutChangesAndReloadsTheFileWithTheSettingsSa
 
 TEST_F(WindowFormTest, RuleFileCommandsUseTheirDialogsAndAcceptOnlyRuleFiles) {
     SaveRules(ruleFilePath, {MakeRule(L"C:\\a.exe", L"A")});
-    rules = store->Load(ruleFilePath).rules;
+    rules = store->Load(ruleFilePath, screen.DesktopRect()).rules;
     const std::wstring other = Path(L"Other.ibk");
     SaveRules(other, {MakeRule(L"C:\\a.exe", L"A"), MakeRule(L"C:\\b.exe", L"B")});
     CreateForm();

@@ -193,7 +193,7 @@ HWND CreateTaskbar(const wchar_t* className, const velmado::common::Rect& monito
 
 HWND CreatePrimaryTaskbar() {
     if (g_taskbar == nullptr) {
-        const Screen& screen = Screen::Get();
+        const Screen screen;
         g_taskbar =
             CreateTaskbar(L"Shell_TrayWnd", screen.Bounds(screen.PrimaryIndex()), g_options.edge);
     }
@@ -201,7 +201,7 @@ HWND CreatePrimaryTaskbar() {
 }
 
 void CreateSecondaryTaskbars() {
-    const Screen& screen = Screen::Get();
+    const Screen screen;
     for (int i = 0; i < screen.MonitorCount(); ++i) {
         if (i != screen.PrimaryIndex()) {
             g_secondaryTaskbars.push_back(CreateTaskbar(L"Shell_SecondaryTrayWnd", screen.Bounds(i),
@@ -211,7 +211,7 @@ void CreateSecondaryTaskbars() {
 }
 
 void CreateDesktop() {
-    const velmado::common::Rect desktop = Screen::Get().DesktopRect();
+    const velmado::common::Rect desktop = Screen().DesktopRect();
     const int width = desktop.Width();
     const int height = desktop.Height();
     HWND host = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"Progman", L"Program Manager",

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 
 #include "app/run.h"
 #include "common/win/screen.h"
@@ -20,10 +21,10 @@ std::wstring SimulationFile() {
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    velmado::win::MonitorSimulation simulation;
     if (const std::wstring file = SimulationFile(); !file.empty()) {
         // The text as it is now; empty while the file does not exist.
-        velmado::win::Screen::Simulate(
-            [file] { return velmado::storage::ReadFileBytes(file).bytes; });
+        simulation = [file] { return velmado::storage::ReadFileBytes(file).bytes; };
     }
-    return velmado::app::Run();
+    return velmado::app::Run(std::move(simulation));
 }

@@ -13,7 +13,7 @@ constexpr UINT kReturnPauseMs = 100;
 
 } // namespace
 
-OwnTaskbarButton::OwnTaskbarButton() {
+OwnTaskbarButton::OwnTaskbarButton(const win::Screen& screen) : screen_(screen) {
     return_.SetInterval(kReturnPauseMs);
     return_.OnTimer = [this] {
         return_.SetEnabled(false);
@@ -25,7 +25,7 @@ OwnTaskbarButton::OwnTaskbarButton() {
 
 void OwnTaskbarButton::Shown(HWND form) {
     form_ = form;
-    MMonNo = win::MonitorIndexOfWindow(form);
+    MMonNo = screen_.IndexOfWindow(form);
     Application::Instance().ShowApplicationWindow(SW_HIDE);
     win::AddTaskbarButton(form);
 }
@@ -34,7 +34,7 @@ void OwnTaskbarButton::Moved(HWND form) {
     if (!IsWindowVisible(form)) {
         return;
     }
-    const int monitor = win::MonitorIndexOfWindow(form);
+    const int monitor = screen_.IndexOfWindow(form);
     if (monitor == MMonNo) {
         return;
     }
@@ -62,11 +62,10 @@ void OwnTaskbarButton::StepBack() {
     }
 }
 
-void SnapToWorkAreaEdges(RECT& moving, int range) {
+void SnapToWorkAreaEdges(const win::Screen& screen, RECT& moving, int range) {
     if (range <= 0) {
         return;
     }
-    const win::Screen& screen = win::Screen::Get();
     const int monitor = screen.IndexOf(MonitorFromRect(&moving, MONITOR_DEFAULTTONEAREST));
     if (monitor < 0) {
         return;

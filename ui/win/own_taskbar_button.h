@@ -4,7 +4,7 @@
 // follows it there: it is taken away and added again after a short pause, in which the taskbar of
 // the old monitor lets it go. The form also snaps to the work area's edges while it is dragged.
 //
-//   OwnTaskbarButton button_;
+//   OwnTaskbarButton button_{screen};
 //   button_.Shown(form);   // as the form is shown
 //   button_.Moved(form);   // on WM_MOVE
 //   button_.Hidden(form);  // as the form is hidden
@@ -12,13 +12,14 @@
 //   button_.StepBack();
 #include <windows.h>
 
+#include "common/win/screen.h"
 #include "ui/win/timer.h"
 
 namespace velmado::ui {
 
 class OwnTaskbarButton {
 public:
-    OwnTaskbarButton();
+    explicit OwnTaskbarButton(const win::Screen& screen);
 
     void Shown(HWND form);
     void Moved(HWND form);
@@ -28,6 +29,7 @@ public:
     void StepBack();
 
 private:
+    const win::Screen& screen_;
     HWND form_ = nullptr;
     int MMonNo = -1; // the monitor the form was last on
     Timer return_;
@@ -35,6 +37,6 @@ private:
 
 // On WM_MOVING: the rectangle taken to the edges of its monitor's work area that it has come
 // nearer than `range` pixels to.
-void SnapToWorkAreaEdges(RECT& moving, int range);
+void SnapToWorkAreaEdges(const win::Screen& screen, RECT& moving, int range);
 
 } // namespace velmado::ui

@@ -20,7 +20,8 @@ TEST(OwnTaskbarButton, AShownFormsButtonStepsAsideForADialogAndComesBack) {
     Form form(L"VelmadoTestTool", L"Tool");
     ASSERT_TRUE(form.Create());
     Application::Instance().ShowApplicationWindow(SW_SHOW);
-    OwnTaskbarButton button;
+    const win::Screen screen;
+    OwnTaskbarButton button(screen);
 
     ShowWindow(form.Handle(), SW_SHOWNOACTIVATE);
     button.Shown(form.Handle());

@@ -38,10 +38,10 @@ bool OnAMonitor(int x, int y) {
     return MonitorFromPoint({x, y}, MONITOR_DEFAULTTONULL) != nullptr;
 }
 
-// The monitor nearest to the window's rectangle, as MonitorIndexOfWindow finds it.
-int MonitorOf(const common::Rect& rect) {
+// The monitor nearest to the window's rectangle, as Screen::IndexOfWindow finds it.
+int MonitorOf(const win::Screen& screen, const common::Rect& rect) {
     const RECT r = win::ToRECT(rect);
-    return std::max(win::Screen::Get().IndexOf(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST)), 0);
+    return std::max(screen.IndexOf(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST)), 0);
 }
 
 } // namespace
@@ -93,7 +93,7 @@ bool SnapEngine::Skipped(const std::wstring& program, const common::Rect& rect,
     if ((style & WS_THICKFRAME) != 0) {
         return false;
     }
-    const common::Rect monitor = win::Screen::Get().Bounds(MonitorOf(rect));
+    const common::Rect monitor = areas_.Screen().Bounds(MonitorOf(areas_.Screen(), rect));
     return rect.Width() >= monitor.Width() && rect.Height() >= monitor.Height();
 }
 
@@ -107,20 +107,18 @@ bool SnapEngine::HeldByRule(HWND window, const std::wstring& program, const std:
     if (!OnAMonitor(rect.left, rect.top)) {
         return true;
     }
-    const WorkAreas& areas = WorkAreas::Get();
-    if (!areas.Enabled(MonitorOf(rect))) {
+    if (!areas_.Enabled(MonitorOf(areas_.Screen(), rect))) {
         return false;
     }
-    const int corner = win::MonitorIndexAtPoint({rect.right, rect.bottom});
-    return corner == -1 || areas.Enabled(corner);
+    const int corner = areas_.Screen().IndexAtPoint({rect.right, rect.bottom});
+    return corner == -1 || areas_.Enabled(corner);
 }
 
 common::Rect SnapEngine::AreaOf(int monitor) const {
-    const WorkAreas& areas = WorkAreas::Get();
-    if (!areas.Enabled(monitor)) {
-        monitor = areas.Model().Primary();
+    if (!areas_.Enabled(monitor)) {
+        monitor = areas_.Model().Primary();
     }
-    const common::Rect area = areas.Area(monitor);
+    const common::Rect area = areas_.Area(monitor);
     if (hooks.taskbarHidden && hooks.taskbarHidden() && !win::IsTaskbarAutoHide() &&
         win::IsTaskbarAlwaysOnTop()) {
         const win::TaskbarPosition taskbar = win::GetTaskbarEdge();
@@ -154,11 +152,10 @@ void SnapEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
         HeldByRule(window, program, caption, className, rect)) {
         return;
     }
-    const WorkAreas& areas = WorkAreas::Get();
-    const int monitor = MonitorOf(rect);
+    const int monitor = MonitorOf(areas_.Screen(), rect);
     bool remaximise = false;
     if ((style & WS_MAXIMIZE) != 0) {
-        if (!areas.Enabled(monitor)) {
+        if (!areas_.Enabled(monitor)) {
             // It fills a monitor that is off limits: it is maximised again on the primary one.
             ShowWindow(window, SW_RESTORE);
             remaximise = true;
@@ -218,10 +215,10 @@ void SnapEngine::Proc_MoveWindowSpeed(HWND window, const FinishedDrag& drag) {
         return;
     }
     const common::Point target = InertiaTarget(*now, drag.before, *factor);
-    const int monitor = win::Screen::Get().IndexOf(
-        MonitorFromPoint({target.x, target.y}, MONITOR_DEFAULTTONEAREST));
-    const common::Point corner = KeepCornerInArea(
-        target, WorkAreas::Get().Area(std::max(monitor, 0)), now->Width(), now->Height());
+    const int monitor =
+        areas_.Screen().IndexOf(MonitorFromPoint({target.x, target.y}, MONITOR_DEFAULTTONEAREST));
+    const common::Point corner =
+        KeepCornerInArea(target, areas_.Area(std::max(monitor, 0)), now->Width(), now->Height());
     MoveWindow(window, corner.x, corner.y, now->Width(), now->Height(), TRUE);
     win::RescueOffscreenWindow(window);
 }
@@ -240,7 +237,8 @@ void SnapEngine::Proc_Constraints(HWND window) {
         win::IsCoreOrEmptyFrame(window, win::WindowClass(window))) {
         return;
     }
-    const common::Rect system = win::Screen::Get().WorkArea(win::MonitorIndexOfWindow(window));
+    const win::Screen& screen = areas_.Screen();
+    const common::Rect system = screen.WorkArea(screen.IndexOfWindow(window));
     bool done = false;
     for (const int type :
          MinimumSizePlacements(*now, system, static_cast<int>(settings_.minimumSize))) {
@@ -257,7 +255,7 @@ void SnapEngine::Proc_Snap(HWND window, const common::Rect& before) {
     if (range <= 0 || !now || win::IsCoreOrEmptyFrame(window, win::WindowClass(window))) {
         return;
     }
-    const common::Rect area = AreaOf(win::MonitorIndexOfWindow(window));
+    const common::Rect area = AreaOf(areas_.Screen().IndexOfWindow(window));
     bool snapped = false;
     if (now->Width() == before.Width() && now->Height() == before.Height()) {
         if (const std::optional<int> edge = SnapAfterMove(*now, before, area, range)) {

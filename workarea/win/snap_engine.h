@@ -15,6 +15,7 @@
 #include "common/geometry.h"
 #include "workarea/snap_geometry.h"
 #include "workarea/snap_settings.h"
+#include "workarea/win/work_areas.h"
 
 namespace velmado::workarea {
 
@@ -36,9 +37,9 @@ struct SnapEngineHooks {
 class SnapEngine {
 public:
     // The settings and lists belong to the settings dialog, which outlives the engine's use.
-    SnapEngine(const SnapSettings& settings, const std::vector<std::wstring>& disabled,
-               std::vector<std::wstring>& executed)
-        : settings_(settings), disabled_(disabled), executed_(executed) {}
+    SnapEngine(const WorkAreas& areas, const SnapSettings& settings,
+               const std::vector<std::wstring>& disabled, std::vector<std::wstring>& executed)
+        : areas_(areas), settings_(settings), disabled_(disabled), executed_(executed) {}
     SnapEngine(const SnapEngine&) = delete;
     SnapEngine& operator=(const SnapEngine&) = delete;
 
@@ -80,6 +81,7 @@ private:
     void NoteExecuted(const std::wstring& program, const std::wstring& caption,
                       const std::wstring& className);
 
+    const WorkAreas& areas_;
     const SnapSettings& settings_;
     const std::vector<std::wstring>& disabled_;
     std::vector<std::wstring>& executed_;

@@ -66,9 +66,8 @@ private:
 class SnapEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetWorkAreas();
-        primary_ = WorkAreas::Get().Model().Primary();
-        system_ = win::Screen::Get().WorkArea(primary_);
+        primary_ = areas_.Model().Primary();
+        system_ = screen_.WorkArea(primary_);
         engine_.hooks.watchOn = [this] { return watchOn_; };
         engine_.hooks.workAreaApplied = [this] { ++applied_; };
         engine_.hooks.snapped = [this] { ++snapped_; };
@@ -76,13 +75,7 @@ protected:
                                               const std::wstring&) { return ruleHolds_; };
         engine_.clock = [this] { return clock_; };
     }
-    void TearDown() override { ResetWorkAreas(); }
-
-    static void ResetWorkAreas() {
-        WorkAreas::Get().Model().Load(storage::IniDocument{}, WorkAreas::AllFacts(),
-                                      win::PrimaryMonitorIndex(), win::TaskbarMonitorIndex());
-    }
-    void Configure(const Rect& area) { WorkAreas::Get().Model().SetWorkArea(primary_, area); }
+    void Configure(const Rect& area) { areas_.Model().SetWorkArea(primary_, area); }
 
     // The pass hands the window to the watch as it is now.
     void Watch(HWND window) {
@@ -98,10 +91,12 @@ protected:
         engine_.MoveSizeEnd(window);
     }
 
+    win::Screen screen_;
+    WorkAreas areas_{screen_}; // every monitor on with its system work area
     SnapSettings settings_;
     std::vector<std::wstring> disabled_;
     std::vector<std::wstring> executed_;
-    SnapEngine engine_{settings_, disabled_, executed_};
+    SnapEngine engine_{areas_, settings_, disabled_, executed_};
     int primary_ = 0;
     Rect system_;
     bool watchOn_ = true;
@@ -191,7 +186,7 @@ TEST_F(SnapEngineTest, AnEmptyOrInvertedConfiguredAreaNeverGivesAZeroSizeWindow)
         Watch(window.get());
         EXPECT_EQ(Now(window.get()), (XYWH{300, 300, 320, 240})) << "inside the system's area";
         for (int type = 0; type < common::kPlacementTypeCount; ++type) {
-            engine_.Func_SetPosWindow(window.get(), type, WorkAreas::Get().Area(primary_));
+            engine_.Func_SetPosWindow(window.get(), type, areas_.Area(primary_));
             const XYWH now = Now(window.get());
             EXPECT_GT(now.width, 0) << type;
             EXPECT_GT(now.height, 0) << type;

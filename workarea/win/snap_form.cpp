@@ -69,7 +69,7 @@ std::wstring HintOf(int id) {
 
 SnapForm::SnapForm(SnapFormContext context)
     : ctx_(std::move(context)), form_(L"TSnapForm", kCaption),
-      engine_(settings_, ListBoxDisable, ListBoxExecute) {
+      engine_(ctx_.workAreas, settings_, ListBoxDisable, ListBoxExecute) {
     // Not clipping children: group boxes leave their inside to the form's background.
     form_.style = WS_OVERLAPPEDWINDOW & ~(WS_MAXIMIZEBOX | WS_MINIMIZEBOX);
     form_.exStyle = WS_EX_CONTROLPARENT;
@@ -166,7 +166,7 @@ void SnapForm::PlaceDialog() {
     if (position_) {
         at = *position_;
     } else {
-        const win::Screen& screen = win::Screen::Get();
+        const win::Screen& screen = ctx_.workAreas.Screen();
         const common::Rect work = screen.WorkArea(screen.PrimaryIndex());
         at = {work.left + (work.Width() - width) / 2, work.top + (work.Height() - height) / 2};
     }
@@ -309,7 +309,8 @@ std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPAR
         return std::nullopt;
     case WM_MOVING:
         // The dialog itself snaps to the work area's edges within the snap range.
-        ui::SnapToWorkAreaEdges(*reinterpret_cast<RECT*>(lParam), settings_.snapRange);
+        ui::SnapToWorkAreaEdges(ctx_.workAreas.Screen(), *reinterpret_cast<RECT*>(lParam),
+                                settings_.snapRange);
         return TRUE;
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));

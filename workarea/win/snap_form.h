@@ -32,6 +32,7 @@
 namespace velmado::workarea {
 
 struct SnapFormContext {
+    WorkAreas& workAreas;
     const storage::DataFiles& files;
     std::wstring programFolder; // with its trailing "\": the default sounds are beside the program
     std::function<void(const std::wstring&)> errorLog;
@@ -200,7 +201,7 @@ private:
 
     // Where the dialog was last.
     std::optional<POINT> position_;
-    ui::OwnTaskbarButton taskbarButton_;
+    ui::OwnTaskbarButton taskbarButton_{ctx_.workAreas.Screen()};
     ui::Timer TimerCheck;
     ui::StatusHints hints_;
     bool draggingSplitter_ = false;

@@ -17,9 +17,9 @@ void SnapForm::LoadSettings() {
 // it was found in; the main configuration is UTF-16.
 void SnapForm::SaveSettings() {
     Report(storage::UpdateIniFile(ctx_.files.workAreaIni, [this](storage::IniDocument& ini) {
-        const WorkAreas& areas = WorkAreas::Get();
+        const WorkAreas& areas = ctx_.workAreas;
         for (int i = 0; i < areas.MonitorCount(); ++i) {
-            StoreMonitor(ini, i, WorkAreas::Facts(i), areas.Model().Slot(i));
+            StoreMonitor(ini, i, areas.Facts(i), areas.Model().Slot(i));
         }
         WriteWorkAreaSettings(ini, settings_);
     }));

@@ -24,21 +24,16 @@ protected:
     void SetUp() override {
         storage::TestFolder::SetUp();
         files = storage::DataFiles::In(Path(L""));
-        ResetWorkAreas();
     }
     void TearDown() override {
         form.reset();
-        ResetWorkAreas();
         storage::TestFolder::TearDown();
-    }
-    static void ResetWorkAreas() {
-        WorkAreas::Get().Model().Load(storage::IniDocument{}, WorkAreas::AllFacts(),
-                                      win::PrimaryMonitorIndex(), win::TaskbarMonitorIndex());
     }
 
     void CreateForm() {
-        form = std::make_unique<SnapForm>(SnapFormContext{
-            files, Path(L"prog\\"), [this](const std::wstring& text) { errors.push_back(text); }});
+        form = std::make_unique<SnapForm>(
+            SnapFormContext{areas, files, Path(L"prog\\"),
+                            [this](const std::wstring& text) { errors.push_back(text); }});
         form->chooseFile = [this](const ui::FileDialogOptions& options) {
             dialogs.push_back(options);
             return chosen;
@@ -75,10 +70,12 @@ protected:
         }
         return entries;
     }
-    int Primary() const { return WorkAreas::Get().Model().Primary(); }
-    MonitorFacts PrimaryFacts() const { return WorkAreas::Facts(Primary()); }
+    int Primary() const { return areas.Model().Primary(); }
+    MonitorFacts PrimaryFacts() const { return areas.Facts(Primary()); }
     std::wstring PrimarySection() const { return MonitorSectionName(Primary(), PrimaryFacts()); }
 
+    win::Screen screen;
+    WorkAreas areas{screen}; // every monitor on with its system work area
     storage::DataFiles files;
     std::unique_ptr<SnapForm> form;
     std::vector<std::wstring> errors;
@@ -96,7 +93,7 @@ TEST_F(SnapFormTest, ApplyKeepsTheEdgesWithinAFifthOfTheDefaultUnlessCtrlIsHeld)
     Click(SnapForm::kTBWorkAreaApply);
     EXPECT_EQ(Text(SnapForm::kEditTop), std::to_wstring(d.top - reach)) << "corrected in the edit";
     const Rect kept{d.left, d.top - reach, d.right - 10, d.bottom};
-    EXPECT_EQ(WorkAreas::Get().Model().Slot(Primary()).workArea, kept);
+    EXPECT_EQ(areas.Model().Slot(Primary()).workArea, kept);
     const storage::IniDocument ini = storage::LoadIniFile(files.workAreaIni);
     EXPECT_EQ(ini.ReadInteger(PrimarySection(), L"Top", 0), d.top - reach);
     EXPECT_EQ(ini.ReadInteger(PrimarySection(), L"Right", 0), d.right - 10);
@@ -109,7 +106,7 @@ TEST_F(SnapFormTest, ApplyKeepsTheEdgesWithinAFifthOfTheDefaultUnlessCtrlIsHeld)
         SetText(SnapForm::kEditBottom, L"not a number");
         Click(SnapForm::kTBWorkAreaApply);
     }
-    EXPECT_EQ(WorkAreas::Get().Model().Slot(Primary()).workArea,
+    EXPECT_EQ(areas.Model().Slot(Primary()).workArea,
               (Rect{d.left, d.top - 300, d.right - 10, d.bottom}))
         << "with Ctrl any value; a text that is no number keeps its edge";
     EXPECT_EQ(Text(SnapForm::kEditBottom), std::to_wstring(d.bottom));
@@ -123,17 +120,17 @@ TEST_F(SnapFormTest, PresetsFillTheEditsFromTheDefaultAndApplyThem) {
     ASSERT_NE(three, nullptr);
     EXPECT_EQ(three->caption, L"&3");
     three->Click();
-    EXPECT_EQ(WorkAreas::Get().Model().Slot(Primary()).workArea,
+    EXPECT_EQ(areas.Model().Slot(Primary()).workArea,
               (Rect{d.left - 3, d.top - 3, d.right + 3, d.bottom + 3}));
     EXPECT_EQ(Text(SnapForm::kEditLeft), std::to_wstring(d.left - 3));
 
     Click(SnapForm::kTBWorkAreaDef);
-    EXPECT_EQ(WorkAreas::Get().Model().Slot(Primary()).workArea, d);
+    EXPECT_EQ(areas.Model().Slot(Primary()).workArea, d);
 
     ui::MenuItem* border = form->DefaultMenu().Find(L"PPDefBorder");
     ASSERT_NE(border, nullptr);
     border->Click();
-    const Rect widened = WorkAreas::Get().Model().Slot(Primary()).workArea;
+    const Rect widened = areas.Model().Slot(Primary()).workArea;
     EXPECT_EQ(d.left - widened.left, widened.bottom - d.bottom) << "the same border every side";
     EXPECT_GE(d.left - widened.left, 0);
 }
@@ -283,9 +280,9 @@ protected:
         SetForegroundWindow(front.get());
     }
     // The system's work area as it was last seen and configured differs from the one now.
-    void PretendItChanged() const {
+    void PretendItChanged() {
         const Rect other{1, 2, 300, 400};
-        WorkAreaModel& model = WorkAreas::Get().Model();
+        WorkAreaModel& model = areas.Model();
         std::vector<Rect> seen(static_cast<std::size_t>(model.MonitorCount()), other);
         model.NoteSystemWorkAreas(seen);
         model.SetWorkArea(Primary(), other);
@@ -307,7 +304,7 @@ TEST_F(WorkAreaQuestionTest, TheQuestionAnswersNoByItselfInTime) {
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(Question(), nullptr);
-    EXPECT_EQ(WorkAreas::Get().Model().Slot(Primary()).desktop, PrimaryFacts().workArea)
+    EXPECT_EQ(areas.Model().Slot(Primary()).desktop, PrimaryFacts().workArea)
         << "the new area is the default now";
     EXPECT_FALSE(form->Func_CheckDesktop(true)) << "seen once, it is no news";
 }

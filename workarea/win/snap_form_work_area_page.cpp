@@ -97,12 +97,12 @@ void SnapForm::CreateWorkAreaPage(HFONT font) {
 
 // Builds the work-area model afresh and offers its monitors, the primary one chosen.
 void SnapForm::Proc_MonitorInitial() {
-    WorkAreas& areas = WorkAreas::Get();
+    WorkAreas& areas = ctx_.workAreas;
     areas.Proc_MonitorInitial(ctx_.files.workAreaIni);
     LoadSettings();
     std::vector<std::wstring> monitors;
     for (int i = 0; i < areas.MonitorCount(); ++i) {
-        monitors.push_back(MonitorChooserCaption(i, WorkAreas::Facts(i).bounds));
+        monitors.push_back(MonitorChooserCaption(i, areas.Facts(i).bounds));
     }
     ui::SetComboItems(CBMonitor, monitors);
     ui::SetComboItemIndex(CBMonitor, areas.Model().Primary());
@@ -115,7 +115,7 @@ int SnapForm::SelectedMonitor() const {
 
 void SnapForm::CBMonitorChange() {
     const int monitor = SelectedMonitor();
-    const WorkAreaModel& model = WorkAreas::Get().Model();
+    const WorkAreaModel& model = ctx_.workAreas.Model();
     SetEdits(model.Slot(monitor).workArea);
     const bool always = model.AlwaysEnabled(monitor);
     ui::SetChecked(CHKMonitor, model.Enabled(monitor) || always);
@@ -125,7 +125,7 @@ void SnapForm::CBMonitorChange() {
 
 void SnapForm::ShowEdgeCaptions() {
     const std::array<std::wstring, 4> captions =
-        EdgeCaptions(WorkAreas::Get().Model().Slot(SelectedMonitor()).desktop);
+        EdgeCaptions(ctx_.workAreas.Model().Slot(SelectedMonitor()).desktop);
     const std::array<HWND, 4> labels = {LabelTop, LabelBottom, LabelLeft, LabelRight};
     for (std::size_t i = 0; i < labels.size(); ++i) {
         ui::SetControlText(labels[i], captions[i]);
@@ -141,7 +141,7 @@ void SnapForm::SetEdits(const common::Rect& area) {
 
 // The four edits; an edit that holds no number keeps the monitor's configured edge.
 common::Rect SnapForm::ReadEdits() const {
-    const common::Rect configured = WorkAreas::Get().Model().Slot(SelectedMonitor()).workArea;
+    const common::Rect configured = ctx_.workAreas.Model().Slot(SelectedMonitor()).workArea;
     const auto value = [](HWND edit, int fallback) {
         return common::TryStrToInt(ui::ControlText(edit)).value_or(fallback);
     };
@@ -153,7 +153,7 @@ common::Rect SnapForm::ReadEdits() const {
 // both kept in the monitor's section of WorkArea.ini.
 void SnapForm::TBWorkAreaApplyClick() {
     const int monitor = SelectedMonitor();
-    WorkAreas& areas = WorkAreas::Get();
+    WorkAreas& areas = ctx_.workAreas;
     common::Rect edges = ReadEdits();
     if ((GetKeyState(VK_CONTROL) & 0x8000) == 0) {
         edges = ClampToDefault(edges, areas.Model().Slot(monitor).desktop);
@@ -165,12 +165,12 @@ void SnapForm::TBWorkAreaApplyClick() {
         return;
     }
     Report(storage::UpdateIniFile(ctx_.files.workAreaIni, [&](storage::IniDocument& ini) {
-        StoreMonitor(ini, monitor, WorkAreas::Facts(monitor), areas.Model().Slot(monitor));
+        StoreMonitor(ini, monitor, areas.Facts(monitor), areas.Model().Slot(monitor));
     }));
 }
 
 void SnapForm::TBWorkAreaDefClick() {
-    SetEdits(WorkAreas::Get().Model().Slot(SelectedMonitor()).desktop);
+    SetEdits(ctx_.workAreas.Model().Slot(SelectedMonitor()).desktop);
     TBWorkAreaApplyClick();
 }
 
@@ -178,12 +178,12 @@ void SnapForm::TBWorkAreaDefClick() {
 // flush with the edges keep their borders off the screen.
 void SnapForm::PPDefBorderClick() {
     SetEdits(
-        WidenedBy(WorkAreas::Get().Model().Slot(SelectedMonitor()).desktop, SystemBorderWidth()));
+        WidenedBy(ctx_.workAreas.Model().Slot(SelectedMonitor()).desktop, SystemBorderWidth()));
     TBWorkAreaApplyClick();
 }
 
 void SnapForm::PPDefBorderNClick(int pixels) {
-    SetEdits(WidenedBy(WorkAreas::Get().Model().Slot(SelectedMonitor()).desktop, pixels));
+    SetEdits(WidenedBy(ctx_.workAreas.Model().Slot(SelectedMonitor()).desktop, pixels));
     TBWorkAreaApplyClick();
 }
 

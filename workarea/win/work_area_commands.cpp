@@ -27,8 +27,8 @@ void WorkAreaCommands::BindWorkAreas() {
     };
     hooks.workAreaApplied = context_.workAreaApplied;
     hooks.snapped = context_.snapped;
-    context_.ruleEngine.hooks.workAreaEnabled = [](int monitor) {
-        return WorkAreas::Get().Enabled(monitor);
+    context_.ruleEngine.hooks.workAreaEnabled = [&areas = context_.workAreas](int monitor) {
+        return areas.Enabled(monitor);
     };
     context_.snapForm.question = {
         .watchOn = [&config] { return config.PPSnapEnable; },
@@ -66,7 +66,7 @@ void WorkAreaCommands::PPConfigSnapClick() {
 // The primary monitor and the taskbar's cannot be switched off.
 void WorkAreaCommands::PPMonEnabledClick(int monitor, bool enabled) {
     const storage::FileStatus saved =
-        WorkAreas::Get().StoreEnabled(monitor, enabled, context_.workAreaIni);
+        context_.workAreas.StoreEnabled(monitor, enabled, context_.workAreaIni);
     if (!saved) {
         context_.errorLog(saved.error);
     }
@@ -76,8 +76,8 @@ void WorkAreaCommands::PPMonEnabledClick(int monitor, bool enabled) {
 }
 
 void WorkAreaCommands::CentreDialog(HWND dialog) {
-    const WorkAreas& areas = WorkAreas::Get();
-    int monitor = win::MonitorIndexOfWindow(dialog);
+    const WorkAreas& areas = context_.workAreas;
+    int monitor = areas.Screen().IndexOfWindow(dialog);
     if (!areas.Enabled(monitor)) {
         monitor = 0;
     }

@@ -19,6 +19,7 @@ namespace velmado::workarea {
 
 struct WorkAreaContext {
     config::MainConfig& config;
+    WorkAreas& workAreas;
     SnapForm& snapForm;
     // The rules that may hold a window's place, and the engine that matches them.
     rules::RuleEngine& ruleEngine;

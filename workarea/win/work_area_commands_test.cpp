@@ -25,11 +25,12 @@ protected:
     void SetUp() override {
         storage::TestFolder::SetUp();
         files = storage::DataFiles::In(Path(L""));
-        WorkAreas::Get().Proc_MonitorInitial(files.workAreaIni); // no file yet: the defaults
+        areas.Proc_MonitorInitial(files.workAreaIni); // no file yet: the defaults
         form = std::make_unique<SnapForm>(
-            SnapFormContext{files, Path(L"prog\\"), [](const std::wstring&) {}});
+            SnapFormContext{areas, files, Path(L"prog\\"), [](const std::wstring&) {}});
         commands = std::make_unique<WorkAreaCommands>(WorkAreaContext{
             .config = config,
+            .workAreas = areas,
             .snapForm = *form,
             .ruleEngine = engine,
             .rules = ruleList,
@@ -53,18 +54,19 @@ protected:
         commands.reset();
         form.reset();
         DeleteFileW(files.workAreaIni.c_str());
-        WorkAreas::Get().Proc_MonitorInitial(files.workAreaIni);
         storage::TestFolder::TearDown();
     }
-    static int Primary() { return WorkAreas::Get().Model().Primary(); }
+    int Primary() const { return areas.Model().Primary(); }
 
+    win::Screen screen;
+    WorkAreas areas{screen};
     storage::DataFiles files;
     config::MainConfig config;
     rules::RuleSet ruleList;
     // The engine's lists are never written here: no rule makes a window topmost or translucent.
     rules::WindowStateList topList{L""};
     rules::WindowStateList transList{L""};
-    rules::RuleEngine engine{ruleList, topList, transList};
+    rules::RuleEngine engine{screen, ruleList, topList, transList};
     std::unique_ptr<SnapForm> form;
     std::unique_ptr<WorkAreaCommands> commands;
 
@@ -184,17 +186,17 @@ TEST_F(WorkAreaCommandsTest, TheSettingsDialogOpensOnceInTheFrameAndKeepsThePage
 
 TEST_F(WorkAreaCommandsTest, ADialogIsCentredInTheProgramsWorkAreaOfItsMonitor) {
     const int primary = Primary();
-    const Rect system = WorkAreas::Facts(primary).workArea;
+    const Rect system = areas.Facts(primary).workArea;
     const Rect area{system.left + 100, system.top + 50, system.left + 900, system.top + 650};
     storage::IniDocument ini;
-    const std::wstring section = MonitorSectionName(primary, WorkAreas::Facts(primary));
+    const std::wstring section = MonitorSectionName(primary, areas.Facts(primary));
     ini.WriteInteger(section, L"Left", area.left);
     ini.WriteInteger(section, L"Top", area.top);
     ini.WriteInteger(section, L"Right", area.right);
     ini.WriteInteger(section, L"Bottom", area.bottom);
     ASSERT_TRUE(storage::SaveIniFile(ini, files.workAreaIni));
-    WorkAreas::Get().Proc_MonitorInitial(files.workAreaIni);
-    ASSERT_EQ(WorkAreas::Get().Area(primary), area);
+    areas.Proc_MonitorInitial(files.workAreaIni);
+    ASSERT_EQ(areas.Area(primary), area);
 
     const rules::test::TestWindow dialog(L"Velmado centred probe");
     commands->CentreDialog(dialog.get());

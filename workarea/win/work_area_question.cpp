@@ -39,7 +39,8 @@ HWND OwnQuestion() {
 
 // A change is looked at only while an ordinary window is in front: not while the screen saver
 // runs, a listed window or a full-screen program is in front (a game that resized the screen).
-bool ForegroundAllowsCheck(const std::vector<std::wstring>& disabled, bool offscreenCheck) {
+bool ForegroundAllowsCheck(const win::Screen& screen, const std::vector<std::wstring>& disabled,
+                           bool offscreenCheck) {
     BOOL saverRunning = FALSE;
     SystemParametersInfoW(SPI_GETSCREENSAVERRUNNING, 0, &saverRunning, 0);
     const HWND front = GetForegroundWindow();
@@ -57,7 +58,7 @@ bool ForegroundAllowsCheck(const std::vector<std::wstring>& disabled, bool offsc
         return true;
     }
     const LONG_PTR style = GetWindowLongPtrW(front, GWL_STYLE);
-    const common::Rect monitor = win::Screen::Get().Bounds(win::MonitorIndexOfWindow(front));
+    const common::Rect monitor = screen.Bounds(screen.IndexOfWindow(front));
     const bool fullScreen = rect->Width() >= monitor.Width() &&
                             rect->Height() >= monitor.Height() && (style & WS_THICKFRAME) == 0;
     return IsWindowEnabled(front) && !win::IsTopmost(front) && !win::IsBareStyle(style) &&
@@ -70,15 +71,15 @@ bool SnapForm::Func_CheckDesktop(bool ask) {
     std::vector<int> changed;
     if (ask) {
         const bool offscreenCheck = engine_.hooks.offscreenCheck && engine_.hooks.offscreenCheck();
-        if (!ForegroundAllowsCheck(ListBoxDisable, offscreenCheck)) {
+        const win::Screen& screen = ctx_.workAreas.Screen();
+        if (!ForegroundAllowsCheck(screen, ListBoxDisable, offscreenCheck)) {
             return false;
         }
         std::vector<common::Rect> systemAreas;
-        const win::Screen& screen = win::Screen::Get();
         for (int i = 0; i < std::min(screen.MonitorCount(), kMaxMonitors); ++i) {
             systemAreas.push_back(screen.WorkArea(i));
         }
-        changed = WorkAreas::Get().Model().NoteSystemWorkAreas(systemAreas);
+        changed = ctx_.workAreas.Model().NoteSystemWorkAreas(systemAreas);
         ShowEdgeCaptions();
     }
     if ((!ask || !changed.empty()) && settings_.message && question.watchOn && question.watchOn()) {
@@ -91,7 +92,7 @@ void SnapForm::AskAboutWorkAreas(const std::vector<int>& changed) {
     if (FindWindowW(kDialogClass, kQuestionTitle) != nullptr) {
         return; // a question is open already
     }
-    const WorkAreaModel& model = WorkAreas::Get().Model();
+    const WorkAreaModel& model = ctx_.workAreas.Model();
     std::vector<ChangedMonitor> monitors;
     for (const int i : changed) {
         monitors.push_back({i, model.Slot(i).desktop, model.Slot(i).workArea});

@@ -8,24 +8,18 @@
 
 namespace velmado::workarea {
 
-WorkAreas& WorkAreas::Get() {
-    static WorkAreas areas;
-    return areas;
+WorkAreas::WorkAreas(win::Screen& screen) : screen_(screen) {
+    model_.Load(storage::IniDocument{}, AllFacts(), screen_.PrimaryIndex(),
+                win::TaskbarMonitorIndex(screen_));
 }
 
-WorkAreas::WorkAreas() {
-    model_.Load(storage::IniDocument{}, AllFacts(), win::PrimaryMonitorIndex(),
-                win::TaskbarMonitorIndex());
+MonitorFacts WorkAreas::Facts(int index) const {
+    return {screen_.Bounds(index), screen_.WorkArea(index)};
 }
 
-MonitorFacts WorkAreas::Facts(int index) {
-    const win::Screen& screen = win::Screen::Get();
-    return {screen.Bounds(index), screen.WorkArea(index)};
-}
-
-std::vector<MonitorFacts> WorkAreas::AllFacts() {
+std::vector<MonitorFacts> WorkAreas::AllFacts() const {
     std::vector<MonitorFacts> monitors;
-    const int count = std::min(win::Screen::Get().MonitorCount(), kMaxMonitors);
+    const int count = std::min(screen_.MonitorCount(), kMaxMonitors);
     for (int i = 0; i < count; ++i) {
         monitors.push_back(Facts(i));
     }
@@ -33,9 +27,9 @@ std::vector<MonitorFacts> WorkAreas::AllFacts() {
 }
 
 void WorkAreas::Proc_MonitorInitial(const std::wstring& workAreaIni) {
-    win::Screen::Get().Refresh();
-    model_.Load(storage::LoadIniFile(workAreaIni), AllFacts(), win::PrimaryMonitorIndex(),
-                win::TaskbarMonitorIndex());
+    screen_.Refresh();
+    model_.Load(storage::LoadIniFile(workAreaIni), AllFacts(), screen_.PrimaryIndex(),
+                win::TaskbarMonitorIndex(screen_));
 }
 
 storage::FileStatus WorkAreas::StoreEnabled(int index, bool enabled,
