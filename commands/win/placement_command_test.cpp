@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "commands/win/monitor_areas.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
@@ -93,6 +96,46 @@ TEST_F(PlacementCommandTest, AnEmptyAreaMovesNothingAndLeavesNoEntry) {
     RunPlacementCommand(screen_, target, 18, L"左1/2(&3)", 0, {}, place_, undo_);
     EXPECT_EQ(Now(), before);
     EXPECT_TRUE(undo_.Entries().empty());
+}
+
+// The commands place windows by the monitors they are handed: here a work area that the system
+// does not report, on the real primary monitor.
+TEST(PlacementOnAGivenScreen, TheAreasAndPlacementsFollowTheScreenHandedIn) {
+    const win::Screen system;
+    const int primary = system.PrimaryIndex();
+    const common::Rect bounds = system.Bounds(primary);
+    const common::Rect work{bounds.left + 100, bounds.top + 50, bounds.left + 740,
+                            bounds.top + 530};
+    ASSERT_NE(system.WorkArea(primary), work);
+    const auto text = [](const common::Rect& r) {
+        return std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+               std::to_string(r.right) + "," + std::to_string(r.bottom);
+    };
+    const std::string simulation = text(bounds) + "=" + text(work);
+    win::Screen screen([simulation] { return simulation; });
+    const workarea::WorkAreas areas(screen);
+
+    EXPECT_EQ(PlacementArea(areas, primary, false, false), work) << "the system's work area";
+    EXPECT_EQ(PlacementArea(areas, primary, false, true), work) << "the program's, by default";
+    EXPECT_EQ(PlacementArea(areas, primary, true, true), bounds) << "the taskbar hidden";
+
+    const rules::test::TestWindow window(L"渡された画面の窓");
+    const win::WindowIdentity identity = win::GetWindowIdentity(window.get());
+    TargetWindow target{window.get(), identity.programPath, identity.caption, identity.className,
+                        win::GetWindowXYWH(window.get()).value_or(XYWH{})};
+    const workarea::SnapSettings settings;
+    const std::vector<std::wstring> disabled;
+    std::vector<std::wstring> executed;
+    workarea::SnapEngine engine(areas, settings, disabled, executed);
+    UndoList undo;
+    RunPlacementCommand(
+        screen, target, 18, L"左1/2(&3)", primary, PlacementArea(areas, primary, false, true),
+        [&engine](HWND placed, int type, const common::Rect& area) {
+            return engine.Func_SetPosWindow(placed, type, area);
+        },
+        undo);
+    EXPECT_EQ(win::GetWindowXYWH(window.get()),
+              (XYWH{work.left, work.top, work.Width() / 2, work.Height()}));
 }
 
 } // namespace
