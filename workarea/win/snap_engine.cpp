@@ -40,8 +40,7 @@ bool OnAMonitor(int x, int y) {
 
 // The monitor nearest to the window's rectangle, as MonitorIndexOfWindow finds it.
 int MonitorOf(const common::Rect& rect) {
-    const RECT r = win::ToRECT(rect);
-    return std::max(win::Screen::Get().IndexOf(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST)), 0);
+    return std::max(win::Screen::Get().IndexOfRect(rect), 0);
 }
 
 } // namespace
