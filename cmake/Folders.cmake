@@ -20,12 +20,13 @@ function(velmado_folder name)
   endforeach()
   if(WIN32)
     velmado_windows_target(${target})
-    # windows.h and the standard headers are read once per batch of a folder's sources.
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELMADO_UNITY_BUILD}
-                                               UNITY_BUILD_BATCH_SIZE 16)
+    velmado_shared_headers(${target})
   else()
     velmado_warnings(${target})
   endif()
+  # The headers every source reads are read once per batch of a folder's sources.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELMADO_UNITY_BUILD}
+                                             UNITY_BUILD_BATCH_SIZE 16)
   set_property(GLOBAL APPEND PROPERTY VELMADO_FOLDERS ${target})
   set(VELMADO_FOLDER ${target} PARENT_SCOPE)
 endfunction()

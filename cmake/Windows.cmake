@@ -6,6 +6,16 @@ function(velmado_windows_target target)
   target_link_options(${target} PUBLIC -static -static-libgcc -static-libstdc++)
 endfunction()
 
+# windows.h, compiled once per tree and read by every Windows library: parsing it again took a
+# good part of each source's compile time. (The standard headers stay out: with them precompiled,
+# GCC 12 reports its own string code as out of bounds.)
+add_library(velmado_windows_headers OBJECT ${CMAKE_SOURCE_DIR}/cmake/windows_headers.cpp)
+velmado_windows_target(velmado_windows_headers)
+target_precompile_headers(velmado_windows_headers PRIVATE <windows.h>)
+function(velmado_shared_headers target)
+  target_precompile_headers(${target} REUSE_FROM velmado_windows_headers)
+endfunction()
+
 # A GUI-subsystem program with the project's version resource and its manifest.
 function(velmado_gui_program target)
   velmado_windows_target(${target})

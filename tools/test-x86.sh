@@ -10,6 +10,7 @@
 # build/x86-run; the first run fetches the packages and creates the prefix.
 #
 #   tools/test-x86.sh [test program options, e.g. --gtest_filter=...]
+#   tools/test-x86.sh --fetch    only what the first run fetches (make test does it while building)
 #
 # Ends with a summary in ctest's words, which tools/test.sh counts.
 set -euo pipefail
@@ -155,6 +156,13 @@ case "${1:-}" in
     shift
     exec "$root/tools/wine-exec" "$run/bin/velmado_x86_tests.exe" --gtest_brief=1 "$@" ;;
 esac
+
+if [[ ${1:-} == --fetch ]]; then
+  check_namespace
+  fetch_qemu
+  fetch_layer
+  exit
+fi
 
 start=$SECONDS
 for file in "${programs[@]}"; do

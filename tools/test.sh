@@ -25,6 +25,11 @@ stage() { echo; echo "== $* ($(($(date +%s) - started)) s)"; }
 stage "formatting"
 tools/format.sh --check
 
+# What the 32-bit stage fetches comes over the network meanwhile.
+mkdir -p build
+tools/test-x86.sh --fetch >build/x86-fetch.log 2>&1 &
+fetching=$!
+
 stage "building host, x64, x86"
 tools/build.sh host x64 x86
 
@@ -46,6 +51,7 @@ ctest --test-dir build/x64 --output-on-failure -j 2 --repeat until-pass:2 | tee 
 count build/x64-tests.log
 
 stage "the 32-bit program under emulation"
+wait "$fetching" || cat build/x86-fetch.log
 tools/test-x86.sh | tee build/x86-tests.log || true
 count build/x86-tests.log
 

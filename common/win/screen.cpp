@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "common/monitor_of_rect.h"
 #include "common/simulated_work_area.h"
 
 namespace velmado::win {
@@ -76,6 +77,10 @@ void Screen::Refresh() {
         simulated_ = true;
     }
     monitors_ = std::move(monitors);
+    bounds_.clear();
+    for (const Monitor& monitor : monitors_) {
+        bounds_.push_back(monitor.bounds);
+    }
 }
 
 common::ScreenMetrics Screen::ReadMetrics() const {
@@ -102,6 +107,10 @@ int Screen::IndexOf(HMONITOR monitor) const {
     const auto it = std::find_if(monitors_.begin(), monitors_.end(),
                                  [monitor](const Monitor& m) { return m.handle == monitor; });
     return it == monitors_.end() ? -1 : static_cast<int>(it - monitors_.begin());
+}
+
+int Screen::IndexOfRect(const common::Rect& rect) const {
+    return common::NearestMonitor(bounds_, rect);
 }
 
 int Screen::IndexAtPoint(common::Point point) const {

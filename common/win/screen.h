@@ -43,6 +43,10 @@ public:
     int IndexAtPoint(common::Point point) const;
     // Index of the monitor nearest to the window; 0 when none matches.
     int IndexOfWindow(HWND window) const;
+    // Index of the monitor a rectangle belongs to, as the system picks it (its largest part, else
+    // the nearest), from the list as last refreshed, without asking the system; -1 without
+    // monitors.
+    int IndexOfRect(const common::Rect& rect) const;
     // Index of a monitor handle; -1 when it is not in the list.
     int IndexOf(HMONITOR monitor) const;
     // Bounds and work area of a monitor, read now; an empty rectangle for an unknown index.
@@ -60,6 +64,7 @@ private:
 
     MonitorSimulation simulation_;
     std::vector<Monitor> monitors_;
+    std::vector<common::Rect> bounds_; // of monitors_, in their order
     bool simulated_ = false;
 };
 

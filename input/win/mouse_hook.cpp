@@ -12,6 +12,7 @@ namespace velmado::input {
 namespace {
 
 constexpr UINT kHitTestTimeoutMs = 100;
+constexpr DWORD kHitMemoMs = 200;
 // Thread messages of the hook thread.
 constexpr UINT kRenewMessage = WM_APP + 1;
 
@@ -205,17 +206,14 @@ LRESULT MouseHook::Classify(WPARAM message, const MSLLHOOKSTRUCT& event) {
         return 0;
     }
     if (message == WM_MBUTTONDOWN) {
-        DWORD process = 0;
-        GetWindowThreadProcessId(WindowFromPoint(event.pt), &process);
-        middleOnOwnWindow_ = process == GetCurrentProcessId();
-        return 0;
-    }
-    if (kind == MouseEvent::MiddleUp && std::exchange(middleOnOwnWindow_, false)) {
+        middleDownAt_ = event.pt;
         return 0;
     }
     bool swallow = false;
     if (kind != MouseEvent::Other && mouseGate_) {
         ClassifyButton(message, event, swallow);
+    } else if (kind == MouseEvent::MiddleUp) {
+        middleDownAt_.reset();
     }
     return swallow ? 1 : 0;
 }
@@ -226,7 +224,7 @@ LRESULT MouseHook::ClassifyWheel(const MSLLHOOKSTRUCT& event) {
     }
     const bool forward = static_cast<short>(HIWORD(event.mouseData)) > 0;
     const HWND window = WindowFromPoint(event.pt);
-    const int hitCode = HitCode(window, event.pt);
+    const int hitCode = HitAt(window, event.pt);
     WheelOptions options;
     bool overTaskbar = false;
     {
@@ -272,15 +270,20 @@ const MouseHook::WheeledIdentity& MouseHook::IdentityOf(HWND window) {
 
 void MouseHook::ClassifyButton(WPARAM message, const MSLLHOOKSTRUCT& event, bool& swallow) {
     const HWND window = WindowFromPoint(event.pt);
-    const HWND ancestor = win::CaptionedAncestor(window);
-    ButtonFacts facts;
-    facts.ancestorZoomed = IsZoomed(ancestor) != FALSE;
-    // The left button matters only on a maximised window: the most frequent click goes by
-    // without asking the window anything.
-    if (message == WM_LBUTTONDOWN && !facts.ancestorZoomed) {
+    if (message == WM_MBUTTONUP && MiddleStartedOnOwnWindow(window, event.pt)) {
         return;
     }
-    facts.hit = HitCode(window, event.pt);
+    const HWND ancestor = win::CaptionedAncestor(window);
+    ButtonFacts facts;
+    // The left button matters only on a maximised window: the most frequent click goes by
+    // without asking the window anything.
+    if (message == WM_LBUTTONDOWN) {
+        facts.ancestorZoomed = IsZoomed(ancestor) != FALSE;
+        if (!facts.ancestorZoomed) {
+            return;
+        }
+    }
+    facts.hit = HitAt(window, event.pt);
     if (facts.hit == hit::kNowhere) {
         return;
     }
@@ -290,16 +293,51 @@ void MouseHook::ClassifyButton(WPARAM message, const MSLLHOOKSTRUCT& event, bool
                                             ancestor) != settings_.taskbars.end();
         facts.isStartButton = window != nullptr && window == settings_.startButton;
     }
-    RECT rect{};
+    // Only a middle click on the caption asks where in the caption it was.
     facts.inCaptionStrip =
-        GetWindowRect(ancestor, &rect) &&
-        event.pt.y < rect.top + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+        message == WM_MBUTTONUP && facts.hit == hit::kCaption && InCaptionStrip(ancestor, event.pt);
     const HookVerdict verdict = input::ClassifyButton(EventOf(message), facts);
     swallow = verdict.swallow;
     if (verdict.request != HookRequest::None) {
         Post(verdict.request, facts.hit,
              verdict.window == RequestWindow::Ancestor ? ancestor : window);
     }
+}
+
+bool MouseHook::InCaptionStrip(HWND ancestor, POINT point) const {
+    RECT rect = hitMemo_.rect; // the hit test has just read it when the ancestor is the window
+    if (ancestor != hitMemo_.window && !GetWindowRect(ancestor, &rect)) {
+        return false;
+    }
+    return point.y < rect.top + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+}
+
+bool MouseHook::MiddleStartedOnOwnWindow(HWND windowAtRelease, POINT release) {
+    const std::optional<POINT> down = std::exchange(middleDownAt_, std::nullopt);
+    if (!down) {
+        return false;
+    }
+    const HWND pressed =
+        down->x == release.x && down->y == release.y ? windowAtRelease : WindowFromPoint(*down);
+    DWORD process = 0;
+    GetWindowThreadProcessId(pressed, &process);
+    return process == GetCurrentProcessId();
+}
+
+int MouseHook::HitAt(HWND window, POINT point) {
+    RECT rect{};
+    if (window == nullptr || !GetWindowRect(window, &rect)) {
+        return hit::kNowhere;
+    }
+    const DWORD now = GetTickCount();
+    const HitMemo& m = hitMemo_;
+    if (window == m.window && point.x == m.point.x && point.y == m.point.y &&
+        EqualRect(&rect, &m.rect) && now - m.at <= kHitMemoMs) {
+        return m.code;
+    }
+    hitMemo_ = {
+        .window = window, .point = point, .rect = rect, .at = now, .code = HitCode(window, point)};
+    return hitMemo_.code;
 }
 
 void MouseHook::Post(HookRequest request, int hitCode, HWND window) const {

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,9 +92,24 @@ private:
     // A move request waits in the target's queue; the newest move's point, x in the low half.
     std::atomic<bool> movePending_{false};
     std::atomic<std::uint64_t> lastMove_{0};
-    // The middle button went down on one of this program's windows (a shade bar), which answers
-    // the click itself. The hook thread's alone.
-    bool middleOnOwnWindow_ = false;
+    // Where the middle button went down: a click that started on one of this program's windows
+    // (a shade bar) is answered by that window. Asked only once the button comes up, where the
+    // gesture needs the window anyway. The hook thread's alone.
+    std::optional<POINT> middleDownAt_;
+    bool MiddleStartedOnOwnWindow(HWND windowAtRelease, POINT release);
+    // The hit test waits for the window's own thread, the dearest part of an event; a notch or
+    // click at the same point over the same window that has not moved gets the answer again for a
+    // moment (a wheel spin is many notches in a row). The hook thread's alone.
+    struct HitMemo {
+        HWND window = nullptr;
+        POINT point{};
+        RECT rect{};
+        DWORD at = 0;
+        int code = 0;
+    };
+    int HitAt(HWND window, POINT point);
+    bool InCaptionStrip(HWND ancestor, POINT point) const;
+    HitMemo hitMemo_;
     // What the wheel's scroll decision read about the window it turned over last, kept for a
     // moment: a notch follows a notch over the same window. The hook thread's alone.
     struct WheeledIdentity {

@@ -6,7 +6,7 @@
 #include "common/win/screen.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
-#include "monitors/arrangement.h"
+#include "common/monitor_of_rect.h"
 #include "ui/win/application.h"
 
 namespace velmado::monitors {
@@ -70,7 +70,8 @@ std::optional<Placement> MonitorReturn::PlacementOf(HWND window,
         return std::nullopt;
     }
     // Told from the rectangle rather than asked of the system: the pass reads every window.
-    return Placement{shown->normal, shown->state, MonitorIndexOf(arrangement, shown->normal)};
+    return Placement{shown->normal, shown->state,
+                     common::MonitorWithLargestPart(arrangement, shown->normal)};
 }
 
 void MonitorReturn::PassStarts() {

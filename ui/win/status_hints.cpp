@@ -27,7 +27,10 @@ void StatusHints::Show(HWND control) {
         return;
     }
     control_ = control;
-    std::wstring hint = control != nullptr && hintOf_ ? hintOf_(GetDlgCtrlID(control)) : L"";
+    std::wstring hint;
+    if (control != nullptr && hintOf_) {
+        hint = hintOf_(GetDlgCtrlID(control));
+    }
     if (hint != shown_) {
         shown_ = std::move(hint);
         SendMessageW(statusBar_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(shown_.c_str()));

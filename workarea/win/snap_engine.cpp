@@ -40,8 +40,7 @@ bool OnAMonitor(int x, int y) {
 
 // The monitor nearest to the window's rectangle, as Screen::IndexOfWindow finds it.
 int MonitorOf(const win::Screen& screen, const common::Rect& rect) {
-    const RECT r = win::ToRECT(rect);
-    return std::max(screen.IndexOf(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST)), 0);
+    return std::max(screen.IndexOfRect(rect), 0);
 }
 
 } // namespace
