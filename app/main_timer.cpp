@@ -6,6 +6,7 @@
 
 #include "common/windows_version.h"
 #include "common/win/os_version.h"
+#include "common/win/other_window.h"
 #include "common/win/shell_windows.h"
 #include "common/win/window_geometry.h"
 
@@ -284,7 +285,7 @@ void MainTimer::Proc_DeleteState() {
             continue;
         }
         if (alive) {
-            win::SetTopmost(*it, false);
+            win::OtherWindow(*it).SetTopmost(false);
         }
         topList.Remove(*it);
         topList.Save();

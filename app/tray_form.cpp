@@ -10,6 +10,7 @@
 #include "common/win/launch.h"
 #include "common/win/mru_list.h"
 #include "common/win/module_path.h"
+#include "common/win/other_window.h"
 #include "common/win/shell_windows.h"
 #include "common/win/taskbar_list.h"
 #include "common/win/trust.h"
@@ -149,7 +150,8 @@ void TrayForm::FormCreate() {
 
     // The hand-off is left to the system's message filter: only programs at this program's
     // integrity level or above reach it, so none can make it load files it could not use itself.
-    win::MakeToolWindow(form_.Handle());
+    const HWND form = form_.Handle();
+    SetWindowLongPtrW(form, GWL_EXSTYLE, GetWindowLongPtrW(form, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
     mainTimer_.SetRunning(false);
 
     win::FindTaskbar();
@@ -302,7 +304,7 @@ void TrayForm::UndoWindowStates() {
     for (auto it = rules_.ListBoxTop.Windows().rbegin(); it != rules_.ListBoxTop.Windows().rend();
          ++it) {
         if (IsWindow(*it)) {
-            win::SetTopmost(*it, false);
+            win::OtherWindow(*it).SetTopmost(false);
         }
     }
     rules_.ListBoxTop.Clear();

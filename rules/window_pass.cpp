@@ -7,6 +7,7 @@
 #include "common/overloaded.h"
 #include "common/placement.h"
 #include "common/win/module_path.h"
+#include "common/win/other_window.h"
 #include "common/win/screen.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
@@ -245,7 +246,8 @@ void WindowPass::Proc_TaskBarClkWindow(HWND window) {
         return;
     }
     const HWND owner = win::GetApplicationOwner(window);
-    ShowWindow(owner != nullptr && IsWindowVisible(owner) ? owner : window, SW_MINIMIZE);
+    win::OtherWindow(owner != nullptr && IsWindowVisible(owner) ? owner : window)
+        .Show(win::ShowCommand::Minimize);
 }
 
 void WindowPass::Proc_MonitorAllWindow(HWND window, int monitor) {

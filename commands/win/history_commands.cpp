@@ -2,6 +2,7 @@
 
 #include "commands/win/monitor_areas.h"
 #include "common/win/foreground.h"
+#include "common/win/other_window.h"
 #include "common/win/screen.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
@@ -57,15 +58,15 @@ void RestoreHistory(PositionHistory& history, const workarea::WorkAreas& areas,
         return;
     }
     const HWND window = target.window;
+    win::OtherWindow other(window);
     if (IsZoomed(window)) {
-        ShowWindow(window, SW_RESTORE);
+        other.Show(win::ShowCommand::Restore);
     }
     // The place it leaves can be chosen again; the entry may change meanwhile.
     const common::XYWH destination = *place;
     RecordHistory(history, window);
     win::ForceForeground(window);
-    MoveWindow(window, destination.left, destination.top, destination.width, destination.height,
-               TRUE);
+    other.MoveTo(destination);
 }
 
 std::wstring LoadHistory(PositionHistory& history, const std::wstring& path) {

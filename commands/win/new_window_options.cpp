@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/win/other_window.h"
 #include "common/win/screen.h"
 #include "common/win/window_geometry.h"
 #include "rules/win/monitor_move.h"
@@ -101,9 +102,9 @@ bool NewWindowOptions::MonMax(HWND window) {
     }
     const HWND owner = win::GetApplicationOwner(window);
     if (win::IsNormalTopWindow(owner, true) && HasMaximizeBox(owner)) {
-        ShowWindow(owner, SW_SHOWMAXIMIZED);
+        win::OtherWindow(owner).Show(win::ShowCommand::Maximize);
     }
-    ShowWindow(window, SW_SHOWMAXIMIZED);
+    win::OtherWindow(window).Show(win::ShowCommand::Maximize);
     return true;
 }
 

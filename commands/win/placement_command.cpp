@@ -3,19 +3,12 @@
 #include "commands/placement_commands.h"
 #include "common/placement.h"
 #include "common/win/foreground.h"
+#include "common/win/other_window.h"
 #include "common/win/screen.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
 
 namespace velmado::commands {
-
-namespace {
-
-void MoveTo(HWND window, const common::XYWH& r) {
-    MoveWindow(window, r.left, r.top, r.width, r.height, TRUE);
-}
-
-} // namespace
 
 void RunPlacementCommand(const win::Screen& screen, TargetWindow& target, int tag,
                          const std::wstring& command, int monitor, const common::Rect& area,
@@ -28,11 +21,12 @@ void RunPlacementCommand(const win::Screen& screen, TargetWindow& target, int ta
     const bool maximized = IsZoomed(window) != FALSE;
     undo.Record({command, target.program, target.caption, target.className, target.rect, maximized,
                  placement.undo, reinterpret_cast<std::intptr_t>(window)});
+    win::OtherWindow other(window);
     if (maximized) {
         // The command starts from a normal window where the maximised one was.
-        ShowWindow(window, SW_RESTORE);
+        other.Show(win::ShowCommand::Restore);
         win::ForceForeground(window);
-        MoveTo(window, target.rect);
+        other.MoveTo(target.rect);
     }
     if (screen.IndexOfWindow(window) != monitor) {
         place(window, common::kTopLeftCorner, area);
@@ -40,7 +34,7 @@ void RunPlacementCommand(const win::Screen& screen, TargetWindow& target, int ta
     if (placement.step != SizeStep::None) {
         target.rect = StepSize(target.rect, placement.step, area);
         win::ForceForeground(window);
-        MoveTo(window, target.rect);
+        other.MoveTo(target.rect);
         return;
     }
     for (const int type : placement.types) {
@@ -55,8 +49,10 @@ void UndoPlacement(UndoList& undo, HWND target, bool offscreenCheck) {
     if (entry == nullptr || !win::IsNormalTopWindow(target, offscreenCheck)) {
         return;
     }
-    if (IsZoomed(target)) {
-        ShowWindow(target, SW_RESTORE);
+    win::OtherWindow other(target);
+    // A restore only requested leaves the maximised rectangle to read: the undo waits.
+    if (IsZoomed(target) && other.Show(win::ShowCommand::Restore) != win::Change::Done) {
+        return;
     }
     const auto current = win::GetWindowXYWH(target);
     if (!current) {
@@ -64,9 +60,9 @@ void UndoPlacement(UndoList& undo, HWND target, bool offscreenCheck) {
     }
     const UndoEntry taken = *undo.Take(reinterpret_cast<std::intptr_t>(target));
     win::ForceForeground(target);
-    MoveTo(target, UndoRectangle(taken, *current));
+    other.MoveTo(UndoRectangle(taken, *current));
     if (taken.maximized) {
-        ShowWindow(target, SW_SHOWMAXIMIZED);
+        other.Show(win::ShowCommand::Maximize);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/win/foreground.h"
 #include "common/win/icons.h"
+#include "common/win/other_window.h"
 #include "common/win/window_identity.h"
 
 namespace velmado::commands {
@@ -42,12 +43,12 @@ void TrayMinimize::Proc_TrayMin(HWND window, const std::wstring& program,
     slot->icon->SetEnabled(true);
     slot->window = window;
     slot->owner = nullptr;
-    ShowWindow(window, SW_HIDE);
+    win::OtherWindow(window).Show(win::ShowCommand::Hide);
     if (const HWND owner = win::GetApplicationOwner(window);
         owner != nullptr && IsWindowVisible(owner) &&
         (!hooks.addHideLog || hooks.addHideLog(owner))) {
         slot->owner = owner;
-        ShowWindow(owner, SW_HIDE);
+        win::OtherWindow(owner).Show(win::ShowCommand::Hide);
     }
 }
 
@@ -69,10 +70,11 @@ void TrayMinimize::MTrayIconMouseUp(std::size_t index, ui::MouseButton button) {
         if (shown == nullptr) {
             continue;
         }
+        win::OtherWindow other(shown);
         if (IsIconic(shown)) {
-            ShowWindow(shown, SW_RESTORE);
+            other.Show(win::ShowCommand::Restore);
         }
-        ShowWindow(shown, SW_SHOW);
+        other.Show(win::ShowCommand::Show);
     }
     win::ForceForeground(owner != nullptr ? owner : window);
     if (hooks.restored) {
@@ -102,9 +104,9 @@ void TrayMinimize::ShowAll() {
         }
         Free(slot);
         const HWND owner = slot.owner;
-        ShowWindow(slot.window, SW_SHOW);
+        win::OtherWindow(slot.window).Show(win::ShowCommand::Show);
         if (owner != nullptr) {
-            ShowWindow(owner, SW_SHOW);
+            win::OtherWindow(owner).Show(win::ShowCommand::Show);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "commands/win/monitor_areas.h"
 #include "common/win/foreground.h"
 #include "common/win/icons.h"
+#include "common/win/other_window.h"
 #include "common/win/screen.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
@@ -84,17 +85,18 @@ void WindowShade::Proc_Shade(const TargetWindow& target) {
     bar->topmost = options.topMost != (GetAsyncKeyState(VK_CONTROL) < 0);
     bar->shaded = window;
     bar->owner = nullptr;
-    ShowWindow(window, SW_HIDE);
+    win::OtherWindow(window).Show(win::ShowCommand::Hide);
     bar->Show();
     if (const HWND owner = win::GetApplicationOwner(window);
         owner != nullptr && IsWindowVisible(owner) &&
         (!hooks.addHideLog || hooks.addHideLog(owner))) {
         bar->owner = owner;
-        ShowWindow(owner, SW_HIDE);
+        win::OtherWindow(owner).Show(win::ShowCommand::Hide);
     }
     rules::SetWindowOpacity(bar->Handle(), 5 * options.opacityIndex + 5);
     win::ForceForeground(bar->Handle());
-    win::SetTopmost(bar->Handle(), bar->topmost);
+    SetWindowPos(bar->Handle(), bar->topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
     if (hooks.actionFlash) {
         hooks.actionFlash();
     }
@@ -110,11 +112,11 @@ HWND WindowShade::GiveBack(ShadeBar& bar) {
         if (window == nullptr) {
             continue;
         }
+        win::OtherWindow other(window);
         if (IsZoomed(window)) {
-            ShowWindow(window, SW_SHOW);
+            other.Show(win::ShowCommand::Show);
         } else {
-            SetWindowPos(window, HWND_TOP, place.left, place.top, 0, 0,
-                         SWP_SHOWWINDOW | SWP_NOSIZE);
+            other.ShowOnTopAt({place.left, place.top});
         }
         last = window;
     }

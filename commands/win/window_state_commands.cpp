@@ -9,6 +9,7 @@
 #include "common/win/foreground.h"
 #include "common/win/launch.h"
 #include "common/win/os_version.h"
+#include "common/win/other_window.h"
 #include "common/win/processes.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
@@ -57,10 +58,11 @@ std::wstring Confirmed(HWND owner, std::wstring arguments) {
 
 void ToggleTopmost(HWND window, rules::WindowStateList& topList) {
     if (!topList.Contains(window) && !win::IsTopmost(window)) {
-        if (topList.Record(window) && !win::SetTopmost(window, true)) {
+        if (win::OtherWindow(window).SetTopmost(true, &topList) == win::Change::Failed) {
             topList.Forget(window);
         }
-    } else if (topList.Contains(window) && win::SetTopmost(window, false)) {
+    } else if (topList.Contains(window) &&
+               win::OtherWindow(window).SetTopmost(false) != win::Change::Failed) {
         topList.Forget(window);
     }
 }
@@ -70,9 +72,7 @@ void SetTransparency(HWND window, int item, rules::WindowStateList& transList) {
         return;
     }
     if (item != kTransparencyItems) {
-        if (transList.Record(window)) {
-            rules::SetWindowOpacity(window, TransparencyPercent(item));
-        }
+        rules::SetWindowOpacity(window, TransparencyPercent(item), &transList);
     } else if (transList.Contains(window)) {
         rules::SetWindowOpacity(window, 100);
         transList.Forget(window);

@@ -1,5 +1,7 @@
 #include "common/win/foreground.h"
 
+#include "common/win/other_window.h"
+
 namespace velmado::win {
 
 namespace {
@@ -25,9 +27,9 @@ private:
     bool attached_;
 };
 
-void BringForward(HWND window) {
-    BringWindowToTop(window);
-    SetForegroundWindow(window);
+void BringForward(OtherWindow& window) {
+    window.BringToTop();
+    SetForegroundWindow(window.Handle());
 }
 
 } // namespace
@@ -39,11 +41,12 @@ bool ForceForeground(HWND window) {
     if (GetForegroundWindow() == window) {
         return true;
     }
+    OtherWindow other(window);
     {
         const InputAttachment attachment(GetWindowThreadProcessId(window, nullptr),
                                          GetWindowThreadProcessId(GetForegroundWindow(), nullptr));
         if (attachment.Attached()) {
-            BringForward(window);
+            BringForward(other);
         }
     }
     if (GetForegroundWindow() != window) {
@@ -51,12 +54,12 @@ bool ForceForeground(HWND window) {
         DWORD timeout = 0;
         if (SystemParametersInfoW(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &timeout, 0)) {
             SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, nullptr, SPIF_SENDCHANGE);
-            BringForward(window);
+            BringForward(other);
             SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0,
                                   reinterpret_cast<PVOID>(static_cast<UINT_PTR>(timeout)),
                                   SPIF_SENDCHANGE);
         } else {
-            BringForward(window);
+            BringForward(other);
         }
     }
     return GetForegroundWindow() == window;

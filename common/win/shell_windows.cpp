@@ -9,6 +9,7 @@
 #include "common/taskbar_edges.h"
 #include "common/win/foreground.h"
 #include "common/win/os_version.h"
+#include "common/win/other_window.h"
 #include "common/win/remote_messages.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
@@ -299,7 +300,7 @@ void SetDesktopIconView(int mode) {
 HWND HideDesktopIcons(bool hide) {
     HWND view = DesktopView();
     if (view != nullptr) {
-        ShowWindow(view, hide ? SW_HIDE : SW_SHOW);
+        OtherWindow(view).Show(hide ? ShowCommand::Hide : ShowCommand::Show);
     }
     return view;
 }

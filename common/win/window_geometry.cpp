@@ -2,6 +2,7 @@
 
 #include "common/placement.h"
 #include "common/win/foreground.h"
+#include "common/win/other_window.h"
 #include "common/win/screen.h"
 #include "common/win/shell_windows.h"
 
@@ -14,7 +15,7 @@ constexpr int kParkedPosition = -32000;
 constexpr int kMaxChain = 1000;
 
 bool MoveTo(HWND window, const common::XYWH& r) {
-    return MoveWindow(window, r.left, r.top, r.width, r.height, TRUE) != FALSE;
+    return OtherWindow(window).MoveTo(r) == Change::Done;
 }
 
 } // namespace
@@ -66,8 +67,8 @@ bool PlacementFits(const common::XYWH& placed) {
 
 bool MoveAndConfirm(HWND window, const common::XYWH& placed) {
     ForceForeground(window);
-    MoveTo(window, placed);
-    return GetWindowXYWH(window) == placed;
+    // A move only requested cannot be confirmed yet.
+    return MoveTo(window, placed) && GetWindowXYWH(window) == placed;
 }
 
 bool PlaceOnPrimary(HWND window, int type) {
@@ -103,49 +104,6 @@ std::optional<ShownPlacement> ReadPlacement(HWND window) {
                                     : IsZoomed(window) ? common::ShowState::Maximized
                                                        : common::ShowState::Normal;
     return ShownPlacement{ToRect(placement.rcNormalPosition), state};
-}
-
-void PutPlacement(HWND window, const ShownPlacement& wanted) {
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof(placement);
-    if (GetWindowPlacement(window, &placement)) {
-        placement.flags = WPF_ASYNCWINDOWPLACEMENT; // a hung program does not hold us up
-        placement.rcNormalPosition = ToRECT(wanted.normal);
-        switch (wanted.state) {
-        case common::ShowState::Normal:
-            placement.showCmd = SW_SHOWNOACTIVATE;
-            break;
-        case common::ShowState::Maximized:
-            placement.showCmd = SW_SHOWMAXIMIZED;
-            break;
-        case common::ShowState::Minimized:
-            placement.showCmd = SW_SHOWMINNOACTIVE;
-            break;
-        }
-        if (SetWindowPlacement(window, &placement)) {
-            return;
-        }
-    }
-    if (IsZoomed(window) || IsIconic(window)) {
-        ShowWindow(window, SW_RESTORE);
-    }
-    MoveTo(window,
-           {wanted.normal.left, wanted.normal.top, wanted.normal.Width(), wanted.normal.Height()});
-    if (wanted.state == common::ShowState::Maximized) {
-        ShowWindow(window, SW_MAXIMIZE);
-    } else if (wanted.state == common::ShowState::Minimized) {
-        ShowWindow(window, SW_SHOWMINNOACTIVE);
-    }
-}
-
-bool SetTopmost(HWND window, bool on) {
-    return SetWindowPos(window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                        SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW) != FALSE;
-}
-
-void MakeToolWindow(HWND window) {
-    const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
-    SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle | WS_EX_TOOLWINDOW);
 }
 
 HWND NextVisibleWindow(HWND window) {

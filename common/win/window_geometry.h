@@ -1,5 +1,6 @@
 #pragma once
-// Where a window lies, moving it to standard places, Z order and window relations.
+// Where a window lies, moving it to standard places (through OtherWindow), Z order and window
+// relations.
 #include <windows.h>
 
 #include <optional>
@@ -18,13 +19,14 @@ std::optional<common::XYWH> GetWindowXYWH(HWND window);
 bool IsRectOffscreen(int left, int top, int width, int height);
 
 // Places the window in the monitor's work area (or its full bounds) by placement type 0..18.
-// True when it was moved; minimised windows, unknown monitors and results no larger than a
-// caption bar are left alone.
+// True when it was moved (a window that does not answer is only asked to move); minimised
+// windows, unknown monitors and results no larger than a caption bar are left alone.
 bool PlaceOnMonitor(const Screen& screen, HWND window, int type, int monitorIndex, bool fullBounds);
 // A placement is made only when the rectangle lies at least partly on a monitor and both its
 // sides are larger than a caption button.
 bool PlacementFits(const common::XYWH& placed);
-// Brings the window to the foreground and moves it; true when it then lies exactly there.
+// Brings the window to the foreground and moves it; true when it then lies exactly there (never
+// for a window that does not answer).
 bool MoveAndConfirm(HWND window, const common::XYWH& placed);
 // Places the window by type on the primary screen including the taskbar's strip (no size guard).
 bool PlaceOnPrimary(HWND window, int type);
@@ -39,13 +41,6 @@ struct ShownPlacement {
 };
 // Nothing for a vanished window.
 std::optional<ShownPlacement> ReadPlacement(HWND window);
-// Puts the window back into a placement read before, without activating it where the system
-// allows. Where the system refuses to place another process's window, it is restored, moved and
-// maximised or minimised again instead.
-void PutPlacement(HWND window, const ShownPlacement& placement);
-
-bool SetTopmost(HWND window, bool on);
-void MakeToolWindow(HWND window);
 
 // The next window below in Z order that is visible; null at the end.
 HWND NextVisibleWindow(HWND window);

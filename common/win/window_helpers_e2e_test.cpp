@@ -12,6 +12,7 @@
 #include "common/taskbar_edges.h"
 #include "common/text.h"
 #include "common/win/foreground.h"
+#include "common/win/other_window.h"
 #include "common/win/screen.h"
 #include "common/win/shell_windows.h"
 #include "common/win/shield_glyph.h"
@@ -192,12 +193,10 @@ TEST_F(WindowIdentityTest, ApplicationWindowsFramesAndStyles) {
     // Wine applies another process's window position asynchronously: poll the result.
     HWND single = probe.Create(L"--caption Single");
     EXPECT_FALSE(win::IsTopmost(single));
-    EXPECT_TRUE(win::SetTopmost(single, true));
+    EXPECT_EQ(win::OtherWindow(single).SetTopmost(true), win::Change::Done);
     EXPECT_TRUE(WaitUntil([&] { return win::IsTopmost(single); }));
-    EXPECT_TRUE(win::SetTopmost(single, false));
+    EXPECT_EQ(win::OtherWindow(single).SetTopmost(false), win::Change::Done);
     EXPECT_TRUE(WaitUntil([&] { return !win::IsTopmost(single); }));
-    win::MakeToolWindow(plain);
-    EXPECT_NE(GetWindowLongPtrW(plain, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
 }
 
 TEST_F(WindowIdentityTest, WindowRelations) {

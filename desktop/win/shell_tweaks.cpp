@@ -10,6 +10,7 @@
 #include "common/win/remote_messages.h"
 #include "common/windows_version.h"
 #include "common/win/os_version.h"
+#include "common/win/other_window.h"
 #include "common/win/screen.h"
 #include "common/win/shell_windows.h"
 #include "common/win/window_identity.h"
@@ -88,7 +89,9 @@ void ShowTaskbar(bool show, const std::function<bool(HWND)>& hiding) {
         if (window == nullptr || (!show && hiding && !hiding(window))) {
             continue;
         }
-        ShowWindowAsync(window, show ? (window == taskbar ? SW_RESTORE : SW_SHOW) : SW_HIDE);
+        win::OtherWindow(window).RequestShow(
+            show ? (window == taskbar ? win::ShowCommand::Restore : win::ShowCommand::Show)
+                 : win::ShowCommand::Hide);
     }
 }
 

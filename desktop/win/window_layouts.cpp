@@ -7,6 +7,7 @@
 #include "common/win/foreground.h"
 #include "common/win/launch.h"
 #include "common/win/mru_list.h"
+#include "common/win/other_window.h"
 #include "common/win/processes.h"
 #include "common/win/trust.h"
 #include "common/win/version_info.h"
@@ -111,24 +112,24 @@ void PutBack(HWND window, const LayoutEntry& entry, const LayoutRestoreContext& 
         return;
     }
     const HWND owner = win::GetApplicationOwner(window);
-    const common::XYWH& r = entry.rect;
+    win::OtherWindow other(window);
     if (!entry.maximized) {
         if (owner != nullptr && IsZoomed(owner)) {
-            ShowWindow(owner, SW_RESTORE);
+            win::OtherWindow(owner).Show(win::ShowCommand::Restore);
         }
         if (IsZoomed(window)) {
-            ShowWindow(window, SW_RESTORE);
+            other.Show(win::ShowCommand::Restore);
         }
-        MoveWindow(window, r.left, r.top, r.width, r.height, TRUE);
+        other.MoveTo(entry.rect);
         return;
     }
     // Moved first, so that it maximises on the monitor it was on.
-    MoveWindow(window, r.left, r.top, r.width, r.height, TRUE);
+    other.MoveTo(entry.rect);
     if (owner != nullptr && !IsZoomed(owner)) {
-        ShowWindow(owner, SW_MAXIMIZE);
+        win::OtherWindow(owner).Show(win::ShowCommand::Maximize);
     }
     if (!IsZoomed(window)) {
-        ShowWindow(window, SW_MAXIMIZE);
+        other.Show(win::ShowCommand::Maximize);
     }
 }
 

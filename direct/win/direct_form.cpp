@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "common/win/foreground.h"
 #include "common/win/icons.h"
+#include "common/win/other_window.h"
 #include "common/win/screen.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
@@ -292,16 +293,18 @@ void DirectForm::TBApplyClick() {
     const Row chosen = rows_[*row];
     SetStatus(WindowStatusText(chosen.program, chosen.caption, chosen.className));
     const HWND window = chosen.window;
+    win::OtherWindow other(window);
     if (IsZoomed(window)) {
-        ShowWindow(window, SW_RESTORE);
+        other.Show(win::ShowCommand::Restore);
     }
     RECT before{};
     GetWindowRect(window, &before);
-    MoveWindow(window, EditX.Value(), EditY.Value(), EditW.Value(), EditH.Value(), TRUE);
+    const win::Change moved =
+        other.MoveTo({EditX.Value(), EditY.Value(), EditW.Value(), EditH.Value()});
     // Off every monitor the user could not reach it any more: it goes back.
-    if (!win::IsNormalTopWindow(window, true)) {
-        MoveWindow(window, before.left, before.top, before.right - before.left,
-                   before.bottom - before.top, TRUE);
+    if (moved == win::Change::Done && !win::IsNormalTopWindow(window, true)) {
+        other.MoveTo(
+            {before.left, before.top, before.right - before.left, before.bottom - before.top});
     }
     TBGetClick();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/win/files.h"
+#include "common/win/other_window.h"
 #include "common/win/window_identity.h"
 #include "storage/win/file_io.h"
 
@@ -39,10 +40,11 @@ bool HiddenWindows::HideInto(int list, bool atTop, HWND window, const std::wstri
     // Logged before it is hidden, so that an end in between leaves nothing hidden unlogged; a
     // window that is not visible is not ours to show again.
     const bool logged = InHideLog(window);
-    if (!IsWindowVisible(window) || !Proc_AddHideLog(window)) {
+    if (!IsWindowVisible(window)) {
         return false;
     }
-    if (ShowWindow(window, SW_HIDE) == FALSE) {
+    if (win::OtherWindow(window).Show(win::ShowCommand::Hide, &ListBoxHideLog) ==
+        win::Change::Failed) {
         if (!logged && ListBoxHideLog.Remove(window)) {
             SaveHideLog(); // it went out of sight by itself meanwhile
         }
@@ -90,7 +92,7 @@ void HiddenWindows::Proc_SwapDeskTop(HWND window, const std::wstring& caption,
 // emptied before any window is shown.
 void HiddenWindows::ShowList(int list) {
     for (const HiddenEntry& entry : lists_.Take(list)) {
-        ShowWindow(ToHandle(entry.window), SW_SHOW);
+        win::OtherWindow(ToHandle(entry.window)).Show(win::ShowCommand::Show);
     }
 }
 
@@ -139,7 +141,7 @@ void HiddenWindows::ShowPicked(const std::vector<int>& picked) {
     }
     for (auto it = collected.rbegin(); it != collected.rend(); ++it) {
         lists_.Erase(MHideC, ToId(*it));
-        ShowWindow(*it, SW_SHOW);
+        win::OtherWindow(*it).Show(win::ShowCommand::Show);
     }
     ListsChanged();
 }
@@ -177,7 +179,7 @@ void HiddenWindows::ShowHideLogFile() {
     if (const auto logged = ListBoxHideLog.ReadLog()) {
         for (const HWND window : *logged) {
             if (IsWindow(window)) {
-                ShowWindow(window, SW_SHOW);
+                win::OtherWindow(window).Show(win::ShowCommand::Show);
             }
         }
     }
@@ -195,7 +197,7 @@ void HiddenWindows::ShowEverythingAndForget() {
     ListBoxHideLog.Clear();
     for (const HWND window : logged) {
         if (HiddenStill(window)) {
-            ShowWindow(window, SW_SHOW);
+            win::OtherWindow(window).Show(win::ShowCommand::Show);
         }
     }
     DeleteFileW(ListBoxHideLog.LogPath().c_str());

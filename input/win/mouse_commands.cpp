@@ -9,6 +9,7 @@
 #include "common/win/foreground.h"
 #include "common/win/module_path.h"
 #include "common/win/os_version.h"
+#include "common/win/other_window.h"
 #include "common/win/screen.h"
 #include "common/win/shell_windows.h"
 #include "common/win/window_geometry.h"
@@ -370,9 +371,10 @@ void MouseCommands::TimerLongPressTimer() {
     if ((GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0 || !IsZoomed(window)) {
         return;
     }
-    ShowWindow(window, SW_RESTORE);
+    // Where the restore was only requested, the rectangle to read is still the maximised one.
+    const win::Change restored = win::OtherWindow(window).Show(win::ShowCommand::Restore);
     const std::optional<common::Rect> rect = win::GetWindowRectChecked(window);
-    if (!rect) {
+    if (restored != win::Change::Done || !rect) {
         return;
     }
     SetCursorPos(rect->left + rect->Width() / 2, rect->top + GetSystemMetrics(SM_CYCAPTION) / 2);

@@ -10,6 +10,7 @@
 #include "common/win/foreground.h"
 #include "common/win/module_path.h"
 #include "common/win/os_version.h"
+#include "common/win/other_window.h"
 #include "common/win/shell_windows.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
@@ -158,8 +159,8 @@ WheelResult MouseCommands::WheelFrameAction(HWND window, int hitCode, bool forwa
         const std::optional<BorderStep> step =
             StepBorder(*rect, hitCode, forward, cursor.x, cursor.y, GetSystemMetrics(SM_CXBORDER),
                        GetSystemMetrics(SM_CYBORDER));
-        MoveWindow(ancestor, step->window.left, step->window.top, step->window.Width(),
-                   step->window.Height(), TRUE);
+        win::OtherWindow(ancestor).MoveTo(
+            {step->window.left, step->window.top, step->window.Width(), step->window.Height()});
         SetCursorPos(step->cursorX, step->cursorY);
         return WheelResult::Acted;
     }

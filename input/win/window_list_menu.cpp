@@ -2,6 +2,7 @@
 
 #include "common/win/foreground.h"
 #include "common/win/icons.h"
+#include "common/win/other_window.h"
 #include "common/win/shell_windows.h"
 #include "common/win/window_geometry.h"
 #include "input/window_list_captions.h"
@@ -122,13 +123,14 @@ void WindowListMenu::ShowTaskView() const {
 void WindowListMenu::ChooseWindow(HWND window) const {
     if (mode_ == WindowListMode::WindowMenu) {
         if (IsIconic(window)) {
-            ShowWindow(window, SW_RESTORE);
+            win::OtherWindow(window).Show(win::ShowCommand::Restore);
         } else if (actions_.windowMenu) {
             actions_.windowMenu(window);
         }
         return;
     }
-    ShowWindow(window, IsZoomed(window) ? SW_SHOWMAXIMIZED : SW_RESTORE);
+    win::OtherWindow(window).Show(IsZoomed(window) ? win::ShowCommand::Maximize
+                                                   : win::ShowCommand::Restore);
     commands::ActivateWindowCursor(window, actions_.placement ? actions_.placement()
                                                               : commands::CursorPlacement{});
 }

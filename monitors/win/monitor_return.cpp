@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/win/other_window.h"
 #include "common/win/screen.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
@@ -172,7 +173,8 @@ void MonitorReturn::ReturnWindows() {
             },
         .movedByUser = [this](std::uintptr_t key) { return movedByUser_.contains(Handle(key)); }};
     for (const ReturnMove& move : PlanReturns(memory_.Kept(arrangement), query)) {
-        win::PutPlacement(Handle(move.window), {move.placement.normal, move.placement.state});
+        win::OtherWindow(Handle(move.window))
+            .PutPlacement({move.placement.normal, move.placement.state});
     }
     movedByUser_.clear();
 }

@@ -8,6 +8,7 @@
 
 #include "common/win/files.h"
 #include "common/win/os_version.h"
+#include "common/win/other_window.h"
 #include "common/win/remote_messages.h"
 #include "common/win/window_geometry.h"
 #include "common/win/window_identity.h"
@@ -155,11 +156,12 @@ void DialogPlacement::PlaceFileDialog(HWND dialog, const common::XYWH& rect,
     }
     // A dialog that cannot be sized keeps its size.
     const bool sizable = (GetWindowLongPtrW(dialog, GWL_STYLE) & WS_THICKFRAME) != 0;
+    win::OtherWindow other(dialog);
     if (sizable && IsZoomed(dialog)) {
-        ShowWindow(dialog, SW_RESTORE);
+        other.Show(win::ShowCommand::Restore);
     }
-    SetWindowPos(dialog, nullptr, wanted.left, wanted.top, wanted.width, wanted.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE | (sizable ? 0 : SWP_NOSIZE));
+    other.MoveTo({wanted.left, wanted.top, sizable ? wanted.width : rect.width,
+                  sizable ? wanted.height : rect.height});
     Flash();
 }
 

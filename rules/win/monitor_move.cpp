@@ -1,5 +1,6 @@
 #include "rules/win/monitor_move.h"
 
+#include "common/win/other_window.h"
 #include "common/win/window_geometry.h"
 #include "rules/work_area_mapping.h"
 
@@ -11,19 +12,18 @@ bool MoveBetweenAreas(HWND window, const common::Rect& source, const common::Rec
         return false;
     }
     const bool maximised = IsZoomed(window) != FALSE;
-    if (maximised) {
-        ShowWindow(window, SW_RESTORE);
+    win::OtherWindow other(window);
+    // A restore only requested leaves the maximised rectangle to read: nothing to map.
+    if (maximised && other.Show(win::ShowCommand::Restore) != win::Change::Done) {
+        return false;
     }
     const auto rect = win::GetWindowXYWH(window);
     const auto mapped = rect ? MapBetweenWorkAreas(*rect, source, destination) : std::nullopt;
-    if (mapped) {
-        MoveWindow(window, mapped->left, mapped->top, mapped->width, mapped->height, TRUE);
-        if (afterMove) {
-            afterMove();
-        }
+    if (mapped && other.MoveTo(*mapped) == win::Change::Done && afterMove) {
+        afterMove();
     }
     if (maximised) {
-        ShowWindow(window, SW_SHOWMAXIMIZED);
+        other.Show(win::ShowCommand::Maximize);
     }
     return mapped.has_value();
 }

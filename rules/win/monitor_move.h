@@ -10,8 +10,10 @@ namespace velmado::rules {
 
 // Moves the window from the `source` area to the `destination` area by the work-area mapping.
 // A maximised window is restored first and maximised again afterwards, so that it fills its new
-// monitor; `afterMove` runs in between. A minimised window, whose parked rectangle says nothing
-// about its place, and a source without extent leave the window where it is: false then.
+// monitor; `afterMove` runs in between, once the move is made. A minimised window, whose parked
+// rectangle says nothing about its place, a maximised one that does not answer (its restored
+// rectangle cannot be read yet) and a source without extent leave the window where it is: false
+// then. Any other window that does not answer is only asked to move.
 bool MoveBetweenAreas(HWND window, const common::Rect& source, const common::Rect& destination,
                       const std::function<void()>& afterMove = {});
 

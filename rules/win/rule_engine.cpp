@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "common/win/foreground.h"
 #include "common/win/os_version.h"
+#include "common/win/other_window.h"
 #include "common/win/processes.h"
 #include "common/win/screen.h"
 #include "common/win/shell_windows.h"
@@ -181,7 +182,7 @@ MatchReason RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std
     switch (action) {
     case ActionKind::Minimize:
         if (!iconic) {
-            ShowWindow(window, SW_SHOWMINIMIZED);
+            win::OtherWindow(window).Show(win::ShowCommand::ShowMinimized);
         }
         acted = true;
         break;
@@ -215,8 +216,8 @@ MatchReason RuleEngine::Proc_ApplyRule(std::size_t index, HWND window, const std
         }
         break;
     case ActionKind::Opacity:
-        if (!iconic && trans_.Record(window)) {
-            SetWindowOpacity(window, rule.action.opacityPercent);
+        if (!iconic &&
+            SetWindowOpacity(window, rule.action.opacityPercent, &trans_) != win::Change::Failed) {
             acted = true;
         }
         break;
@@ -268,6 +269,7 @@ bool RuleEngine::ApplyGeometry(std::size_t index, const RuleModel& rule, HWND wi
         }
         return false;
     }
+    win::OtherWindow other(window);
     if (IsZoomed(window)) {
         WINDOWPLACEMENT placement{};
         placement.length = sizeof(placement);
@@ -275,11 +277,11 @@ bool RuleEngine::ApplyGeometry(std::size_t index, const RuleModel& rule, HWND wi
             t.width = placement.rcNormalPosition.right - placement.rcNormalPosition.left;
             t.height = placement.rcNormalPosition.bottom - placement.rcNormalPosition.top;
         }
-        ShowWindow(window, SW_RESTORE);
+        other.Show(win::ShowCommand::Restore);
     }
-    MoveWindow(window, t.left, t.top, t.width, t.height, TRUE);
+    other.MoveTo(t);
     if (action == ActionKind::Maximize) {
-        ShowWindow(window, SW_MAXIMIZE);
+        other.Show(win::ShowCommand::Maximize);
     } else if (action == ActionKind::FullScreen) {
         const int taskbarMonitor = win::TaskbarMonitorIndex(screen_);
         if (hooks.hideTaskbar) {
@@ -314,7 +316,8 @@ void RuleEngine::MakeTopmost(HWND window) {
     if (top_.Contains(window) || win::IsTopmost(window)) {
         return;
     }
-    if (win::BringForwardAndWait(window) && top_.Record(window) && !win::SetTopmost(window, true)) {
+    if (win::BringForwardAndWait(window) &&
+        win::OtherWindow(window).SetTopmost(true, &top_) == win::Change::Failed) {
         top_.Forget(window);
     }
 }

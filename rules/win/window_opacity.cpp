@@ -6,9 +6,9 @@ namespace velmado::rules {
 
 namespace {
 
-BYTE OpacityAlpha(int percent) {
+std::optional<BYTE> OpacityAlpha(int percent) {
     if (percent == 100) {
-        return 255;
+        return std::nullopt;
     }
     // 97 % and more already give full alpha.
     const long long alpha = static_cast<long long>(percent) * 263 / 100;
@@ -17,15 +17,8 @@ BYTE OpacityAlpha(int percent) {
 
 } // namespace
 
-void SetWindowOpacity(HWND window, int percent) {
-    const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
-    SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
-    SetLayeredWindowAttributes(window, 0, OpacityAlpha(percent), LWA_ALPHA);
-    if (percent == 100) {
-        SetWindowLongPtrW(window, GWL_EXSTYLE,
-                          GetWindowLongPtrW(window, GWL_EXSTYLE) &
-                              ~static_cast<LONG_PTR>(WS_EX_LAYERED));
-    }
+win::Change SetWindowOpacity(HWND window, int percent, win::ChangeLog* log) {
+    return win::OtherWindow(window).SetAlpha(OpacityAlpha(percent), log);
 }
 
 int GetWindowOpacity(HWND window) {

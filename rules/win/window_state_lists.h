@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/win/other_window.h"
 #include "storage/win/file_io.h"
 
 namespace velmado::rules {
@@ -20,7 +21,7 @@ namespace velmado::rules {
 std::wstring HandleText(HWND window);
 HWND HandleFromText(const std::wstring& text);
 
-class WindowStateList {
+class WindowStateList final : public win::ChangeLog {
 public:
     // Without a path the list is kept in memory only (the one-shot run writes no logs).
     explicit WindowStateList(std::wstring logPath) : logPath_(std::move(logPath)) {}
@@ -34,7 +35,7 @@ public:
     // Adds the window and writes the log, before the caller changes the window. False when the
     // log could not be written: the list is as it was, the error reported, the window is to be
     // left as it is.
-    bool Record(HWND window);
+    bool Record(HWND window) override;
     // True when it was listed.
     bool Remove(HWND window);
     // Removes the window and, when it was listed, writes the log.

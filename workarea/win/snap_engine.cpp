@@ -5,6 +5,7 @@
 
 #include "common/entry_list.h"
 #include "common/text.h"
+#include "common/win/other_window.h"
 #include "common/win/screen.h"
 #include "common/win/shell_windows.h"
 #include "common/win/window_geometry.h"
@@ -156,7 +157,7 @@ void SnapEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
     if ((style & WS_MAXIMIZE) != 0) {
         if (!areas_.Enabled(monitor)) {
             // It fills a monitor that is off limits: it is maximised again on the primary one.
-            ShowWindow(window, SW_RESTORE);
+            win::OtherWindow(window).Show(win::ShowCommand::Restore);
             remaximise = true;
         } else if (settings_.maxDisable) {
             return;
@@ -166,7 +167,7 @@ void SnapEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
     bool moved = false;
     if ((style & WS_MAXIMIZE) != 0 && !remaximise) {
         if (MaximisedNeedsRefit(rect, area, GetSystemMetrics(SM_CYFRAME))) {
-            MoveWindow(window, area.left, area.top, area.Width(), area.Height(), TRUE);
+            win::OtherWindow(window).MoveTo({area.left, area.top, area.Width(), area.Height()});
             moved = true;
         }
     } else {
@@ -182,7 +183,7 @@ void SnapEngine::Proc_MoveWindow(HWND window, const std::wstring& program,
     }
     // Also when the move was refused: the window is not left restored where it was.
     if (remaximise) {
-        ShowWindow(window, SW_SHOWMAXIMIZED);
+        win::OtherWindow(window).Show(win::ShowCommand::Maximize);
     }
 }
 
@@ -218,8 +219,11 @@ void SnapEngine::Proc_MoveWindowSpeed(HWND window, const FinishedDrag& drag) {
         areas_.Screen().IndexOf(MonitorFromPoint({target.x, target.y}, MONITOR_DEFAULTTONEAREST));
     const common::Point corner =
         KeepCornerInArea(target, areas_.Area(std::max(monitor, 0)), now->Width(), now->Height());
-    MoveWindow(window, corner.x, corner.y, now->Width(), now->Height(), TRUE);
-    win::RescueOffscreenWindow(window);
+    // Where a move was only requested, the window cannot be looked at there yet.
+    if (win::OtherWindow(window).MoveTo({corner.x, corner.y, now->Width(), now->Height()}) ==
+        win::Change::Done) {
+        win::RescueOffscreenWindow(window);
+    }
 }
 
 void SnapEngine::Proc_Constraints(HWND window) {
@@ -262,8 +266,8 @@ void SnapEngine::Proc_Snap(HWND window, const common::Rect& before) {
         }
     } else if (const std::optional<common::Rect> extended =
                    SnapAfterResize(*now, before, area, range)) {
-        snapped = MoveWindow(window, extended->left, extended->top, extended->Width(),
-                             extended->Height(), TRUE) != FALSE;
+        snapped = win::OtherWindow(window).MoveTo({extended->left, extended->top, extended->Width(),
+                                                   extended->Height()}) != win::Change::Failed;
     }
     if (snapped && hooks.snapped) {
         hooks.snapped();
