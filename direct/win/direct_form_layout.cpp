@@ -10,7 +10,7 @@ namespace velmado::direct {
 
 void DirectForm::CreateControls() {
     const HWND form = Handle();
-    const auto font = static_cast<HFONT>(font_.get());
+    const HFONT font = form_.Font();
     const auto label = [&](const wchar_t* caption) {
         return ui::CreateControl(form, WC_STATICW, caption, SS_LEFT | SS_CENTERIMAGE | WS_GROUP, -1,
                                  font);
@@ -59,10 +59,11 @@ DirectForm::Metrics DirectForm::Measure() const {
     m.pair = m.label + m.edit;
     const int padding = Scale(10);
     m.groupTop = ui::TextHeight(GroupBoxPos) + Scale(4);
-    m.groupWidth = 2 * padding + std::max(2 * m.pair + Scale(16), ui::CheckWidth(CHKAspect, dpi_));
+    m.groupWidth =
+        2 * padding + std::max(2 * m.pair + Scale(16), ui::CheckWidth(CHKAspect, form_.Dpi()));
     m.groupHeight = m.groupTop + 3 * m.row + 2 * m.gap + padding;
-    m.button = std::max({ui::ButtonWidth(TBGet, dpi_), ui::ButtonWidth(TBApply, dpi_),
-                         ui::ButtonWidth(TBClose, dpi_), Scale(96)});
+    m.button = std::max({ui::ButtonWidth(TBGet, form_.Dpi()), ui::ButtonWidth(TBApply, form_.Dpi()),
+                         ui::ButtonWidth(TBClose, form_.Dpi()), Scale(96)});
     m.band = std::max(m.groupHeight, 3 * m.row + 2 * m.gap);
     return m;
 }
@@ -95,7 +96,8 @@ void DirectForm::Layout() {
             ui::PlaceControl(pairs[line][column][1], left + m.label, top, m.edit, m.row);
         }
     }
-    ui::PlaceControl(CHKAspect, x, y + 2 * (m.row + m.gap), ui::CheckWidth(CHKAspect, dpi_), m.row);
+    ui::PlaceControl(CHKAspect, x, y + 2 * (m.row + m.gap), ui::CheckWidth(CHKAspect, form_.Dpi()),
+                     m.row);
 
     // The commands in a column at the right.
     const int buttonLeft = client.right - m.margin - m.button;
@@ -120,23 +122,10 @@ SIZE DirectForm::MinimumSize() const {
             std::max<LONG>(Scale(300), frame.bottom - frame.top)};
 }
 
-void DirectForm::ChangeDpi(UINT dpi, const RECT* suggested) {
-    for (int column = 0; column < ListViewWindowList.ColumnCount(); ++column) {
-        ListViewWindowList.SetColumnWidth(column,
-                                          MulDiv(ListViewWindowList.ColumnWidth(column),
-                                                 static_cast<int>(dpi), static_cast<int>(dpi_)));
-    }
-    dpi_ = dpi;
-    font_ = ui::CreateMessageFont(dpi_);
-    ui::SetChildFonts(Handle(), static_cast<HFONT>(font_.get()));
+void DirectForm::Rescale(UINT oldDpi) {
+    ListViewWindowList.ScaleColumns(oldDpi, form_.Dpi());
     ImageListList.Create(Scale(16));
     ListViewWindowList.SetImageList(ImageListList.Handle());
-    if (suggested != nullptr) {
-        SetWindowPos(Handle(), nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    Layout();
     if (Visible()) {
         TBGetClick(); // the icons at their new size
     }

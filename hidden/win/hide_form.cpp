@@ -15,9 +15,13 @@ namespace velmado::hidden {
 
 HideForm::HideForm(HiddenWindows& windows, std::wstring configIni)
     : windows_(windows), configIni_(std::move(configIni)),
-      form_(L"THideForm", HideFormCaption(kHiddenList)) {
-    form_.style = WS_OVERLAPPEDWINDOW;
-    form_.exStyle = WS_EX_CONTROLPARENT;
+      form_({.className = L"THideForm", .caption = HideFormCaption(kHiddenList)}) {
+    form_.OnLayout = [this] { Layout(); };
+    form_.OnRescale = [this](UINT) {
+        UpdateItemHeight();
+        Proc_DispHide();
+    };
+    form_.MinimumSize = [this] { return MinimumSize(); };
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
     };
@@ -47,19 +51,16 @@ bool HideForm::EnsureCreated() {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                        ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
-    if (!form_.Create()) {
+    if (!form_.Create([this] { CreateControls(); })) {
         return false;
     }
-    dpi_ = ui::WindowDpi(Handle());
-    font_ = ui::CreateMessageFont(dpi_);
-    CreateControls();
     ui::Application::Instance().AddDialogWindow(Handle());
     return true;
 }
 
 void HideForm::CreateControls() {
     const HWND form = Handle();
-    const auto font = static_cast<HFONT>(font_.get());
+    const HFONT font = form_.Font();
     ListBoxHide = ui::CreateControl(form, WC_LISTBOXW, L"",
                                     LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_EXTENDEDSEL |
                                         LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
@@ -253,20 +254,6 @@ void HideForm::Proc_ChangeByCusor() {
     }
 }
 
-void HideForm::ChangeDpi(UINT dpi, const RECT* suggested) {
-    dpi_ = dpi;
-    font_ = ui::CreateMessageFont(dpi_);
-    ui::SetChildFonts(Handle(), static_cast<HFONT>(font_.get()));
-    UpdateItemHeight();
-    if (suggested != nullptr) {
-        SetWindowPos(Handle(), nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    Layout();
-    Proc_DispHide();
-}
-
 std::optional<LRESULT> HideForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
@@ -292,30 +279,12 @@ std::optional<LRESULT> HideForm::HandleMessage(UINT message, WPARAM wParam, LPAR
             return TRUE;
         }
         return std::nullopt;
-    case WM_SIZE:
-        if (ListBoxHide != nullptr && wParam != SIZE_MINIMIZED) {
-            Layout();
-        }
-        return std::nullopt;
-    case WM_GETMINMAXINFO:
-        if (ListBoxHide != nullptr) {
-            auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
-            const SIZE minimum = MinimumSize();
-            info.ptMinTrackSize = {minimum.cx, minimum.cy};
-            return 0;
-        }
-        return std::nullopt;
-    case WM_DPICHANGED:
-        ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-        return 0;
     case WM_EXITSIZEMOVE:
         SavePlace(false);
         return std::nullopt;
     case WM_CLOSE:
         Close();
         return 0;
-    case WM_HELP:
-        return TRUE;
     default:
         return std::nullopt;
     }

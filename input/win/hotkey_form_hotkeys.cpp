@@ -28,7 +28,7 @@ bool IsTabNavigation(const MSG* message) {
 
 void HotkeyForm::CreateHotkeyPage() {
     const HWND form = Handle();
-    const auto font = static_cast<HFONT>(font_.get());
+    const auto font = form_.Font();
     for (std::size_t i = 0; i < config::kHotkeys.size(); ++i) {
         LabelHTK[i] = Label(config::kHotkeys[i].label);
         HTK[i] = ui::CreateControl(

@@ -17,7 +17,7 @@ constexpr int kShadeTransItems = 19;
 } // namespace
 
 void HotkeyForm::CreateMousePage() {
-    const auto font = static_cast<HFONT>(font_.get());
+    const auto font = form_.Font();
     CHKMouseHook = Check(L"マウス拡張機能有効(&U)", kCHKMouseHook);
     BtnDef = Button(L"推奨設定(&F)", kBtnDef);
     RGRClose.Create(Handle(), L"[タイトルバーの閉じるボタンを右ボタン(&C)]", kButtonActions,
@@ -74,8 +74,9 @@ void HotkeyForm::LayoutMousePage(const RECT& page) {
     const int rowHeight = RowHeight();
     const int width = page.right - page.left;
     int y = page.top;
-    const int defWidth = std::max(ui::ButtonWidth(BtnDef, dpi_), Scale(96));
-    ui::PlaceControl(CHKMouseHook, page.left, y, ui::CheckWidth(CHKMouseHook, dpi_), rowHeight);
+    const int defWidth = std::max(ui::ButtonWidth(BtnDef, form_.Dpi()), Scale(96));
+    ui::PlaceControl(CHKMouseHook, page.left, y, ui::CheckWidth(CHKMouseHook, form_.Dpi()),
+                     rowHeight);
     ui::PlaceControl(BtnDef, page.right - defWidth, y, defWidth, rowHeight);
     y += rowHeight + gap;
 
@@ -83,18 +84,18 @@ void HotkeyForm::LayoutMousePage(const RECT& page) {
     const int groupWidth = (width - 2 * gap) / 3;
     int groupHeight = 0;
     for (const ui::RadioGroup* group : {&RGRClose, &RGMClose, &RGMSystem}) {
-        groupHeight = std::max<int>(groupHeight, group->PreferredSize(1, dpi_).cy);
+        groupHeight = std::max<int>(groupHeight, group->PreferredSize(1, form_.Dpi()).cy);
     }
     int x = page.left;
     for (ui::RadioGroup* group : {&RGRClose, &RGMClose, &RGMSystem}) {
-        group->Place(x, y, groupWidth, groupHeight, 1, dpi_);
+        group->Place(x, y, groupWidth, groupHeight, 1, form_.Dpi());
         x += groupWidth + gap;
     }
     y += groupHeight + gap;
 
     for (const HWND option :
          {CHKRBorder, CHKMBorderTBLR, CHKMShade, CHKRSysTray, CHKMTask, CHKLMaxCap}) {
-        ui::PlaceControl(option, page.left, y, std::min(ui::CheckWidth(option, dpi_), width),
+        ui::PlaceControl(option, page.left, y, std::min(ui::CheckWidth(option, form_.Dpi()), width),
                          rowHeight);
         y += rowHeight;
     }

@@ -38,7 +38,7 @@ private:
 } // namespace
 
 void HotkeyForm::CreateScrollPage() {
-    const auto font = static_cast<HFONT>(font_.get());
+    const auto font = form_.Font();
     LabelScroll = Label(L"スクロール量(&L)：", kLabelScroll);
     CBScroll = Combo(kCBScroll);
     ui::SetComboItems(CBScroll, LineItems({L"無効", L"1ページ"}));
@@ -82,33 +82,35 @@ void HotkeyForm::LayoutScrollPage(const RECT& page) {
     for (const HWND option : {CHKCapWheel, CHKWinListIcon, CHKWinListIconBig, CHKBorderWheel,
                               CHKIconWheel, CHKCapDisable, CHKWheelAct}) {
         const int left = option == CHKWinListIconBig ? page.left + indent : page.left;
-        ui::PlaceControl(option, left, y, std::min(ui::CheckWidth(option, dpi_), width), rowHeight);
+        ui::PlaceControl(option, left, y, std::min(ui::CheckWidth(option, form_.Dpi()), width),
+                         rowHeight);
         y += rowHeight;
     }
     y += gap;
 
     // Where the cursor goes on a window chosen from the list, beside the caret preference.
-    const SIZE cursor = RGCapCursorPos.PreferredSize(3, dpi_);
-    RGCapCursorPos.Place(page.left, y, cursor.cx, cursor.cy, 3, dpi_);
+    const SIZE cursor = RGCapCursorPos.PreferredSize(3, form_.Dpi());
+    RGCapCursorPos.Place(page.left, y, cursor.cx, cursor.cy, 3, form_.Dpi());
     ui::PlaceControl(CHKCapCursorPos, page.left + cursor.cx + Scale(12),
-                     y + cursor.cy - rowHeight - Scale(4), ui::CheckWidth(CHKCapCursorPos, dpi_),
-                     rowHeight);
+                     y + cursor.cy - rowHeight - Scale(4),
+                     ui::CheckWidth(CHKCapCursorPos, form_.Dpi()), rowHeight);
     y += cursor.cy + gap;
 
     // The system's settings in a group of one row.
     const int header = ui::TextHeight(GroupSystem) + Scale(6);
     const int inset = Scale(10);
     const int comboWidth = Scale(110);
-    const int buttonWidth = std::max(ui::ButtonWidth(BtnSystemScroll, dpi_), Scale(64));
+    const int buttonWidth = std::max(ui::ButtonWidth(BtnSystemScroll, form_.Dpi()), Scale(64));
     const int row = y + header;
     int x = page.left + inset;
     ui::PlaceControl(CBSystemScroll, x, row, comboWidth, Scale(240));
     x += comboWidth + gap;
     ui::PlaceControl(BtnSystemScroll, x, row, buttonWidth, rowHeight);
     x += buttonWidth + Scale(16);
-    ui::PlaceControl(CHKNoActiveWheel, x, row,
-                     std::min<int>(ui::CheckWidth(CHKNoActiveWheel, dpi_), page.right - inset - x),
-                     rowHeight);
+    ui::PlaceControl(
+        CHKNoActiveWheel, x, row,
+        std::min<int>(ui::CheckWidth(CHKNoActiveWheel, form_.Dpi()), page.right - inset - x),
+        rowHeight);
     const int groupBottom = row + rowHeight + inset;
     ui::PlaceControl(GroupSystem, page.left, y, width, groupBottom - y);
     y = groupBottom + gap;

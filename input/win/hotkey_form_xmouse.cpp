@@ -31,18 +31,20 @@ void HotkeyForm::LayoutXMousePage(const RECT& page) {
     const int indent = Scale(20);
     const int step = rowHeight + Scale(6);
     int y = page.top;
-    ui::PlaceControl(ChkAct, page.left, y, ui::CheckWidth(ChkAct, dpi_), rowHeight);
+    ui::PlaceControl(ChkAct, page.left, y, ui::CheckWidth(ChkAct, form_.Dpi()), rowHeight);
     y += step;
     const int labelWidth = ui::TextWidth(LabelSpeed, ui::ControlText(LabelSpeed)) + Scale(6);
     ui::PlaceControl(LabelSpeed, page.left + indent, y, labelWidth, rowHeight);
     ui::PlaceControl(CBSpeed, page.left + indent + labelWidth, y, Scale(110), Scale(240));
     y += step;
     for (const HWND option : {ChkTop, CHKFocus}) {
-        ui::PlaceControl(option, page.left + indent, y, ui::CheckWidth(option, dpi_), rowHeight);
+        ui::PlaceControl(option, page.left + indent, y, ui::CheckWidth(option, form_.Dpi()),
+                         rowHeight);
         y += step;
     }
     y += Scale(6);
-    ui::PlaceControl(CHKXAllways, page.left, y, ui::CheckWidth(CHKXAllways, dpi_), rowHeight);
+    ui::PlaceControl(CHKXAllways, page.left, y, ui::CheckWidth(CHKXAllways, form_.Dpi()),
+                     rowHeight);
 }
 
 void HotkeyForm::LoadXMouse() {

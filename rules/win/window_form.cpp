@@ -67,30 +67,26 @@ constexpr std::array kHints = {
     ui::ControlHint{WindowForm::kTBClose, L"設定を閉じます"},
     ui::ControlHint{WindowForm::kTBExplain, L"選択したウィンドウにどのルールが適用されるか、ほかの"
                                             L"ルールはなぜ適用されないかを表示します"},
-    ui::ControlHint{WindowForm::kRDCapCls, L"キャプションとクラスのどちらで判定するかを選びます"},
-    ui::ControlHint{WindowForm::kRGSize, L"ルールの適用時の大きさや処理を選びます"},
-    ui::ControlHint{WindowForm::kRDPosSize, L"記録する位置と大きさを選びます"},
+    ui::ControlHint{WindowForm::kRDCapCls, L"キャプションとクラスのどちらで判定するかを選びます",
+                    WindowForm::kRGSize - WindowForm::kRDCapCls},
+    ui::ControlHint{WindowForm::kRGSize, L"ルールの適用時の大きさや処理を選びます",
+                    WindowForm::kRDPosSize - WindowForm::kRGSize},
+    ui::ControlHint{WindowForm::kRDPosSize, L"記録する位置と大きさを選びます", 10},
 };
-
-std::wstring HintOf(int id) {
-    if (id >= WindowForm::kRDCapCls && id < WindowForm::kRGSize) {
-        id = WindowForm::kRDCapCls;
-    } else if (id >= WindowForm::kRGSize && id < WindowForm::kRDPosSize) {
-        id = WindowForm::kRGSize;
-    } else if (id >= WindowForm::kRDPosSize && id < WindowForm::kRDPosSize + 10) {
-        id = WindowForm::kRDPosSize;
-    }
-    return ui::HintIn(kHints, id);
-}
 
 } // namespace
 
 WindowForm::WindowForm(WindowFormContext context)
-    : ctx_(std::move(context)), form_(L"TWindowForm", kCaption) {
-    // Not clipping children: group boxes leave their inside to the form's background.
-    form_.style = WS_OVERLAPPEDWINDOW;
-    form_.exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
-    form_.unowned = true;
+    : ctx_(std::move(context)),
+      // Not clipping children: group boxes leave their inside to the form's background.
+      form_({.className = L"TWindowForm",
+             .caption = kCaption,
+             .exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT,
+             .unowned = true,
+             .ownTaskbarButton = true}) {
+    form_.OnLayout = [this] { Layout(); };
+    form_.OnRescale = [this](UINT oldDpi) { Rescale(oldDpi); };
+    form_.MinimumSize = [this] { return SIZE{Scale(640), Scale(550)}; };
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
     };
@@ -113,16 +109,13 @@ bool WindowForm::Create() {
                                        ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES |
                                            ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
-    if (!form_.Create()) {
+    if (!form_.Create([this] { FormCreate(); })) {
         return false;
     }
-    FormCreate();
     return subForm_.Create();
 }
 
 void WindowForm::FormCreate() {
-    dpi_ = ui::WindowDpi(Handle());
-    font_ = ui::CreateMessageFont(dpi_);
     CreateControls();
     CreateImageLists();
     Proc_FormConfigLoad();
@@ -144,7 +137,7 @@ void WindowForm::CreateImageLists() {
 
 void WindowForm::CreateControls() {
     const HWND form = Handle();
-    const auto font = static_cast<HFONT>(font_.get());
+    const HFONT font = form_.Font();
     const auto button = [&](const wchar_t* caption, int id) {
         return ui::CreateControl(form, WC_BUTTONW, caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
                                  id, font);
@@ -239,7 +232,7 @@ void WindowForm::CreateControls() {
     TBExplain = button(kExplainCaption, kTBExplain);
     TBClose = button(L"閉じる(&X)", kTBClose);
     StatusBar = ui::CreateControl(form, STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, kStatusBar, font);
-    hints_.Attach(form, StatusBar, HintOf);
+    form_.ShowHints(StatusBar, kHints);
 
     PageControl.Create(form, kPageControl,
                        {L"[監視するウィンドウのリスト(&Z)]", L"[監視するウィンドウの追加(&W)]",
@@ -289,7 +282,7 @@ void WindowForm::Show(int windowMode) {
     SelectPage(MWindowMode);
     if (!IsWindowVisible(form)) {
         ShowWindow(form, maximized_ ? SW_SHOWMAXIMIZED : SW_SHOW);
-        taskbarButton_.Shown(form);
+        form_.TaskbarButton().Shown(form);
     }
     win::ForceForeground(form);
     FocusPage();
@@ -349,7 +342,7 @@ bool WindowForm::Close() {
         ctx_.errorLog(status.error);
     }
     SaveFinderHistory();
-    taskbarButton_.Hidden(Handle());
+    form_.TaskbarButton().Hidden(Handle());
     ShowWindow(Handle(), SW_HIDE);
     return true;
 }
@@ -434,21 +427,13 @@ void WindowForm::ShowPageControls() {
     ui::ShowControl(TBExplain, page == 2);
 }
 
-void WindowForm::ChangeDpi(UINT dpi, const RECT* suggested) {
+void WindowForm::Rescale(UINT oldDpi) {
     for (ui::ListView* list : {&ListViewWindow, &ListViewWindowList}) {
-        for (int column = 0; column < list->ColumnCount(); ++column) {
-            list->SetColumnWidth(column, MulDiv(list->ColumnWidth(column), static_cast<int>(dpi),
-                                                static_cast<int>(dpi_)));
-        }
+        list->ScaleColumns(oldDpi, form_.Dpi());
     }
-    dpi_ = dpi;
-    font_ = ui::CreateMessageFont(dpi_);
-    ui::SetChildFonts(Handle(), static_cast<HFONT>(font_.get()));
     CreateImageLists();
     RefreshRuleList();
     FillWindowListView();
-    ui::MoveToSuggested(Handle(), suggested);
-    Layout();
 }
 
 std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -458,27 +443,10 @@ std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LP
     }
     switch (message) {
     case WM_COMMAND:
-        HandleCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        HandleCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_NOTIFY:
         return HandleNotify(*reinterpret_cast<const NMHDR*>(lParam));
-    case WM_SIZE:
-        if (StatusBar != nullptr && wParam != SIZE_MINIMIZED) {
-            Layout();
-        }
-        return std::nullopt;
-    case WM_GETMINMAXINFO: {
-        auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
-        info.ptMinTrackSize = {Scale(640), Scale(550)};
-        return 0;
-    }
-    case WM_MOVE:
-        // Moved to another monitor: the taskbar button follows it there.
-        taskbarButton_.Moved(Handle());
-        return std::nullopt;
-    case WM_DPICHANGED:
-        ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-        return 0;
     case WM_CLOSE:
         Close();
         return 0;
@@ -488,19 +456,12 @@ std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LP
             return 0;
         }
         return std::nullopt;
-    case WM_SETCURSOR:
-        hints_.Show(reinterpret_cast<HWND>(wParam));
-        return std::nullopt;
     default:
         return std::nullopt;
     }
 }
 
-void WindowForm::HandleCommand(int id, int code, HWND control) {
-    if (code == BN_SETFOCUS || code == EN_SETFOCUS || code == CBN_SETFOCUS) {
-        hints_.Show(control);
-        return;
-    }
+void WindowForm::HandleCommand(int id, int code) {
     const bool clicked = code == BN_CLICKED;
     if (RGSize.Owns(id)) {
         if (clicked) {

@@ -62,8 +62,6 @@ std::optional<LRESULT> PageFrameMessage(HWND form, TabControl& tabs, const RECT&
         }
         return tabs.PageControlColor(reinterpret_cast<HDC>(wParam));
     }
-    case WM_HELP:
-        return TRUE;
     default:
         return std::nullopt;
     }

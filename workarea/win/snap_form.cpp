@@ -50,7 +50,7 @@ constexpr std::array kHints = {
                     L"ウィンドウを0.5秒以下で移動させるとその方向で２～３倍の位置に移動させます"},
     ui::ControlHint{SnapForm::kTBMaxDisable, L"最大化ウィンドウを処理しません"},
     ui::ControlHint{SnapForm::kRGConstraints,
-                    L"ウィンドウの幅と高さをモニタのこの割合より小さくしません"},
+                    L"ウィンドウの幅と高さをモニタのこの割合より小さくしません", 4},
     ui::ControlHint{SnapForm::kCHKSoundSnap, L"スナップしたときに効果音を鳴らします"},
     ui::ControlHint{SnapForm::kEditSoundSnap, L"スナップしたときに鳴らす効果音のファイルです"},
     ui::ControlHint{SnapForm::kBtnSoundSnap, L"スナップの効果音を選びます"},
@@ -58,21 +58,20 @@ constexpr std::array kHints = {
     ui::ControlHint{SnapForm::kBtnClose, L"設定を保存して閉じます"},
 };
 
-std::wstring HintOf(int id) {
-    if (id >= SnapForm::kRGConstraints && id < SnapForm::kRGConstraints + 4) {
-        id = SnapForm::kRGConstraints;
-    }
-    return ui::HintIn(kHints, id);
-}
-
 } // namespace
 
 SnapForm::SnapForm(SnapFormContext context)
-    : ctx_(std::move(context)), form_(L"TSnapForm", kCaption),
+    : ctx_(std::move(context)),
+      // Not clipping children: group boxes leave their inside to the form's background.
+      form_({.className = L"TSnapForm",
+             .caption = kCaption,
+             .style = WS_OVERLAPPEDWINDOW & ~(WS_MAXIMIZEBOX | WS_MINIMIZEBOX),
+             .ownTaskbarButton = true}),
       engine_(settings_, ListBoxDisable, ListBoxExecute) {
-    // Not clipping children: group boxes leave their inside to the form's background.
-    form_.style = WS_OVERLAPPEDWINDOW & ~(WS_MAXIMIZEBOX | WS_MINIMIZEBOX);
-    form_.exStyle = WS_EX_CONTROLPARENT;
+    form_.OnLayout = [this] { Layout(); };
+    form_.MinimumSize = [this] { return SIZE{Scale(480), Scale(420)}; };
+    // The dialog itself snaps to the work area's edges within the snap range.
+    form_.SnapRange = [this] { return settings_.snapRange; };
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
     };
@@ -91,16 +90,10 @@ bool SnapForm::Create() {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                        ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
-    if (!form_.Create()) {
-        return false;
-    }
-    FormCreate();
-    return true;
+    return form_.Create([this] { FormCreate(); });
 }
 
 void SnapForm::FormCreate() {
-    dpi_ = ui::WindowDpi(Handle());
-    font_ = ui::CreateMessageFont(dpi_);
     CreateControls();
     LoadDisabledList();
     Proc_MonitorInitial();
@@ -110,14 +103,14 @@ void SnapForm::FormCreate() {
 
 void SnapForm::CreateControls() {
     const HWND form = Handle();
-    const auto font = static_cast<HFONT>(font_.get());
+    const HFONT font = form_.Font();
     CreateWindowsPage(font);
     CreateWorkAreaPage(font);
     CreateSnapPage(font);
     BtnClose = ui::CreateControl(form, WC_BUTTONW, L"閉じる(&X)",
                                  BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kBtnClose, font);
     StatusBar = ui::CreateControl(form, STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, kStatusBar, font);
-    hints_.Attach(form, StatusBar, HintOf);
+    form_.ShowHints(StatusBar, kHints);
     PageControl.Create(form, kPageControl,
                        {L"[処理しないウィンドウ(&P)]", L"[作業領域(&W)]", L"[スナップ(&S)]"}, font);
     PageControl.OnChange = [this] { PageControlChange(); };
@@ -153,7 +146,7 @@ bool SnapForm::PageKey(const MSG& message) {
 // snap to the screen edges and the system's drag setting as it is now.
 void SnapForm::FormShow() {
     PlaceDialog();
-    taskbarButton_.Shown(Handle());
+    form_.TaskbarButton().Shown(Handle());
     ShowSettings();
 }
 
@@ -193,7 +186,7 @@ void SnapForm::Close() {
             position_ = POINT{bounds.left, bounds.top};
         }
     }
-    taskbarButton_.Hidden(form);
+    form_.TaskbarButton().Hidden(form);
     SaveSettings();
     SaveDisabledList();
     ShowWindow(form, SW_HIDE);
@@ -261,14 +254,6 @@ std::vector<HWND> SnapForm::PageControls(int page) const {
     }
 }
 
-void SnapForm::ChangeDpi(UINT dpi, const RECT* suggested) {
-    dpi_ = dpi;
-    font_ = ui::CreateMessageFont(dpi_);
-    ui::SetChildFonts(Handle(), static_cast<HFONT>(font_.get()));
-    ui::MoveToSuggested(Handle(), suggested);
-    Layout();
-}
-
 std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (auto answer = ui::PageFrameMessage(Handle(), PageControl, pageArea_, message, wParam,
                                            lParam, {BtnClose})) {
@@ -276,7 +261,7 @@ std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPAR
     }
     switch (message) {
     case WM_COMMAND:
-        HandleCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        HandleCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_NOTIFY:
         return PageControl.Notify(*reinterpret_cast<const NMHDR*>(lParam));
@@ -286,40 +271,20 @@ std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPAR
             return 0;
         }
         return std::nullopt;
-    case WM_SIZE:
-        if (StatusBar != nullptr && wParam != SIZE_MINIMIZED) {
-            Layout();
-        }
-        return std::nullopt;
-    case WM_GETMINMAXINFO: {
+    case WM_GETMINMAXINFO:
         // The system's work area may have changed; the main timer looks at its next tick.
         FWMGETMINMAXINFO = true;
-        auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
-        info.ptMinTrackSize = {Scale(480), Scale(420)};
-        return 0;
-    }
+        return std::nullopt;
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETWORKAREA) {
             FWMGETMINMAXINFO = true;
         }
         return std::nullopt;
-    case WM_MOVE:
-        // Moved to another monitor: the taskbar button follows it there.
-        taskbarButton_.Moved(Handle());
-        return std::nullopt;
-    case WM_MOVING:
-        // The dialog itself snaps to the work area's edges within the snap range.
-        ui::SnapToWorkAreaEdges(*reinterpret_cast<RECT*>(lParam), settings_.snapRange);
-        return TRUE;
-    case WM_DPICHANGED:
-        ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-        return 0;
     case WM_CLOSE:
         Close();
         return 0;
     case WM_SETCURSOR: {
         const auto control = reinterpret_cast<HWND>(wParam);
-        hints_.Show(control);
         POINT cursor{};
         GetCursorPos(&cursor);
         ScreenToClient(Handle(), &cursor);
@@ -369,10 +334,7 @@ std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPAR
     }
 }
 
-void SnapForm::HandleCommand(int id, int code, HWND control) {
-    if (hints_.ShowOnFocus(code, control)) {
-        return;
-    }
+void SnapForm::HandleCommand(int id, int code) {
     if (RGConstraints.Owns(id)) {
         if (code == BN_CLICKED) {
             settings_.minimumSize =
