@@ -67,12 +67,4 @@ std::optional<LRESULT> PageFrameMessage(HWND form, TabControl& tabs, const RECT&
     }
 }
 
-void MoveToSuggested(HWND form, const RECT* suggested) {
-    if (suggested != nullptr) {
-        SetWindowPos(form, nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
-
 } // namespace velmado::ui

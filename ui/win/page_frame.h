@@ -29,7 +29,4 @@ std::optional<LRESULT> PageFrameMessage(HWND form, TabControl& tabs, const RECT&
                                         UINT message, WPARAM wParam, LPARAM lParam,
                                         std::initializer_list<HWND> offPage);
 
-// Takes the rectangle the system suggests with a new DPI (WM_DPICHANGED), if any.
-void MoveToSuggested(HWND form, const RECT* suggested);
-
 } // namespace velmado::ui

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include "ui/win/controls.h"
-#include "ui/win/page_frame.h"
 
 namespace velmado::ui {
 
@@ -115,7 +114,11 @@ void SettingsDialog::ChangeDpi(UINT dpi, const RECT* suggested) {
             bool& flag;
             ~Reset() { flag = false; }
         } reset{rescaling_};
-        MoveToSuggested(Handle(), suggested);
+        if (suggested != nullptr) {
+            SetWindowPos(Handle(), nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
     Layout();
 }
