@@ -59,21 +59,24 @@ bool HideForm::EnsureCreated() {
 }
 
 void HideForm::CreateControls() {
+    using Kind = ui::ControlKind;
     const HWND form = Handle();
     const HFONT font = form_.Font();
-    ListBoxHide = ui::CreateControl(form, WC_LISTBOXW, L"",
-                                    LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_EXTENDEDSEL |
-                                        LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
-                                        WS_HSCROLL | WS_TABSTOP | WS_GROUP,
-                                    kListBoxHide, font, WS_EX_CLIENTEDGE);
+    const ui::ControlRow list[] = {
+        {&ListBoxHide, kListBoxHide, Kind::ListBox, L"",
+         LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_EXTENDEDSEL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+             WS_VSCROLL | WS_HSCROLL | WS_GROUP},
+    };
+    form_.CreateControls(list);
     UpdateItemHeight();
     RGCursor.Create(form, L"カーソル移動での切り替え", {L"なし", L"左右", L"上下"}, kRGCursor,
                     font);
-    LabelCursorSpeed = ui::CreateControl(form, WC_STATICW, L"カーソル移動での切り替え時間",
-                                         SS_LEFT | SS_CENTERIMAGE | WS_GROUP, -1, font);
-    EditCursorSpeed = ui::CreateControl(form, WC_EDITW, L"",
-                                        ES_NUMBER | ES_READONLY | ES_RIGHT | WS_TABSTOP | WS_GROUP,
-                                        kEditCursorSpeed, font, WS_EX_CLIENTEDGE);
+    const ui::ControlRow speed[] = {
+        {&LabelCursorSpeed, -1, Kind::Label, L"カーソル移動での切り替え時間"},
+        {&EditCursorSpeed, kEditCursorSpeed, Kind::Edit, L"",
+         ES_NUMBER | ES_READONLY | ES_RIGHT | WS_GROUP},
+    };
+    form_.CreateControls(speed);
     UDCursorSpeed = ui::CreateControl(form, UPDOWN_CLASSW, L"",
                                       UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
                                       kUDCursorSpeed, nullptr);
@@ -81,14 +84,15 @@ void HideForm::CreateControls() {
     SendMessageW(UDCursorSpeed, UDM_SETRANGE32, kCursorRestMin, kCursorRestMax);
     UDACCEL step{0, kCursorRestStep};
     SendMessageW(UDCursorSpeed, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
-    LabelMilliseconds =
-        ui::CreateControl(form, WC_STATICW, L"ミリ秒", SS_LEFT | SS_CENTERIMAGE, -1, font);
+    const ui::ControlRow unit[] = {{&LabelMilliseconds, -1, Kind::Label, L"ミリ秒", 0}};
+    form_.CreateControls(unit);
     RGTray.Create(form, L"トレイアイコンでの切り替え", {L"クリック", L"ダブルクリック"}, kRGTray,
                   font);
-    TBDisp = ui::CreateControl(form, WC_BUTTONW, L"ウィンドウを表示(&D)",
-                               BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, font);
-    TBClose = ui::CreateControl(form, WC_BUTTONW, L"閉じる(&X)",
-                                BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, IDCANCEL, font);
+    const ui::ControlRow buttons[] = {
+        {&TBDisp, IDOK, Kind::DefaultButton, L"ウィンドウを表示(&D)"},
+        {&TBClose, IDCANCEL, Kind::Button, L"閉じる(&X)"},
+    };
+    form_.CreateControls(buttons);
 }
 
 void HideForm::UpdateItemHeight() {

@@ -29,39 +29,24 @@ constexpr int kDesignHeight = 660;
 constexpr wchar_t kAddHint[] = L"ダブルクリックで追加";
 constexpr wchar_t kExclusionHint[] = L"ダブルクリックで削除、右クリックでプログラムを追加できます";
 
+// The short help of the controls the tables do not make, shown in the status bar.
 constexpr std::array kHints = {
     ui::ControlHint{HotkeyForm::kPageControl, L"ページを切り替えます"},
+    ui::ControlHint{HotkeyForm::kHTK + 1,
+                    L"キーを押すとその組み合わせを設定します。Esc で消去します",
+                    config::kHotkeyCount},
     ui::ControlHint{HotkeyForm::kListBoxHookAdd, kAddHint},
     ui::ControlHint{HotkeyForm::kListBoxCursor, kAddHint},
     ui::ControlHint{HotkeyForm::kListBoxWheel, kAddHint},
     ui::ControlHint{HotkeyForm::kListBoxHookDisable, kExclusionHint},
     ui::ControlHint{HotkeyForm::kListBoxMouse, kExclusionHint},
     ui::ControlHint{HotkeyForm::kListBoxScroll, kExclusionHint},
-    ui::ControlHint{HotkeyForm::kCHKMouseHook,
-                    L"タイトルバーや境界でのマウスボタンの操作を有効にします"},
-    ui::ControlHint{HotkeyForm::kHTK + 1,
-                    L"キーを押すとその組み合わせを設定します。Esc で消去します",
-                    config::kHotkeyCount},
     ui::ControlHint{HotkeyForm::kRGRClose, L"閉じるボタンを右ボタンで押したときの動作です", 10},
     ui::ControlHint{HotkeyForm::kRGMClose, L"閉じるボタンを中ボタンで押したときの動作です", 10},
     ui::ControlHint{HotkeyForm::kRGMSystem,
                     L"タイトルバーのアイコンを中ボタンで押したときの動作です", 10},
-    ui::ControlHint{HotkeyForm::kCHKMShade,
-                    L"右クリックでウィンドウシェードのオプションを設定します"},
-    ui::ControlHint{HotkeyForm::kBtnDef, L"マウスの操作を推奨の設定にします"},
-    ui::ControlHint{HotkeyForm::kCBScroll, L"ホイールを回したときにスクロールする量です"},
     ui::ControlHint{HotkeyForm::kRGCapCursorPos,
                     L"ウィンドウリストで選んだウィンドウのどこにマウスカーソルを置くかです", 10},
-    ui::ControlHint{HotkeyForm::kCBSystemScroll, L"システムのホイールのスクロール量です"},
-    ui::ControlHint{HotkeyForm::kBtnSystemScroll, L"システムのスクロール量を変更します"},
-    ui::ControlHint{HotkeyForm::kCHKNoActiveWheel, L"システムの設定をすぐに変更します"},
-    ui::ControlHint{HotkeyForm::kChkAct, L"システムのマウスの設定です"},
-    ui::ControlHint{HotkeyForm::kCBSpeed, L"ウィンドウがアクティブになるまでの時間です"},
-    ui::ControlHint{HotkeyForm::kCHKXAllways,
-                    L"ほかのプログラムに変えられても戻し、終了後も設定を保持します"},
-    ui::ControlHint{IDOK, L"設定を保存して閉じます"},
-    ui::ControlHint{IDCANCEL, L"設定を保存せずに閉じます"},
-    ui::ControlHint{HotkeyForm::kBtnApply, L"設定を保存します"},
 };
 
 } // namespace
@@ -120,27 +105,6 @@ void HotkeyForm::FormCreate(int page) {
     Layout();
 }
 
-HWND HotkeyForm::Check(const wchar_t* caption, int id) const {
-    return ui::CreateControl(Handle(), WC_BUTTONW, caption, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP,
-                             id, form_.Font());
-}
-
-HWND HotkeyForm::Label(const wchar_t* caption, int id) const {
-    return ui::CreateControl(Handle(), WC_STATICW, caption, SS_LEFT | SS_CENTERIMAGE | WS_GROUP, id,
-                             form_.Font());
-}
-
-HWND HotkeyForm::Button(const wchar_t* caption, int id) const {
-    return ui::CreateControl(Handle(), WC_BUTTONW, caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                             id, form_.Font());
-}
-
-HWND HotkeyForm::Combo(int id) const {
-    return ui::CreateControl(Handle(), WC_COMBOBOXW, L"",
-                             CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, id,
-                             form_.Font());
-}
-
 int HotkeyForm::RowHeight() const {
     return std::max(Scale(22), ui::TextHeight(BtnOK) + Scale(8));
 }
@@ -155,11 +119,14 @@ void HotkeyForm::CreateControls() {
     CreateMousePage();
     CreateScrollPage();
     CreateXMousePage();
-    BtnOK = ui::CreateControl(form, WC_BUTTONW, L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                              IDOK, font);
-    BtnCancel = Button(L"キャンセル", IDCANCEL);
-    BtnApply = Button(L"適用", kBtnApply);
-    StatusBar = ui::CreateControl(form, STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, kStatusBar, font);
+    const ui::ControlRow below[] = {
+        {&BtnOK, IDOK, ui::ControlKind::DefaultButton, L"OK", WS_GROUP, L"設定を保存して閉じます"},
+        {&BtnCancel, IDCANCEL, ui::ControlKind::Button, L"キャンセル", WS_GROUP,
+         L"設定を保存せずに閉じます"},
+        {&BtnApply, kBtnApply, ui::ControlKind::Button, L"適用", WS_GROUP, L"設定を保存します"},
+        {&StatusBar, kStatusBar, ui::ControlKind::StatusBar, L"", 0},
+    };
+    form_.CreateControls(below);
     form_.ShowHints(StatusBar, kHints);
     // Without the mouse hook its pages say so.
     const wchar_t* mouse = ctx_.hookEnabled ? L"マウス" : L"マウス(＊マウスフック無効)";

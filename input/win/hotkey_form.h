@@ -141,10 +141,6 @@ private:
     ProgramListPair* PairOfPage();
     void ShowContextMenu(HWND control, LPARAM at);
     int Scale(int value) const { return form_.Scale(value); }
-    HWND Check(const wchar_t* caption, int id) const;
-    HWND Label(const wchar_t* caption, int id = -1) const;
-    HWND Button(const wchar_t* caption, int id) const;
-    HWND Combo(int id) const;
     int RowHeight() const;
 
     // The hotkey page (hotkey_form_hotkeys.cpp).

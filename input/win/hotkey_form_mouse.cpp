@@ -17,31 +17,40 @@ constexpr int kShadeTransItems = 19;
 } // namespace
 
 void HotkeyForm::CreateMousePage() {
+    using Kind = ui::ControlKind;
     const auto font = form_.Font();
-    CHKMouseHook = Check(L"マウス拡張機能有効(&U)", kCHKMouseHook);
-    BtnDef = Button(L"推奨設定(&F)", kBtnDef);
+    const ui::ControlRow top[] = {
+        {&CHKMouseHook, kCHKMouseHook, Kind::CheckBox, L"マウス拡張機能有効(&U)", WS_GROUP,
+         L"タイトルバーや境界でのマウスボタンの操作を有効にします"},
+        {&BtnDef, kBtnDef, Kind::Button, L"推奨設定(&F)", WS_GROUP,
+         L"マウスの操作を推奨の設定にします"},
+    };
+    form_.CreateControls(top);
     RGRClose.Create(Handle(), L"[タイトルバーの閉じるボタンを右ボタン(&C)]", kButtonActions,
                     kRGRClose, font);
     RGMClose.Create(Handle(), L"[タイトルバーの閉じるボタンを中ボタン(&M)]", kButtonActions,
                     kRGMClose, font);
     RGMSystem.Create(Handle(), L"[タイトルバーのアイコンを中ボタン(&S)]", kButtonActions,
                      kRGMSystem, font);
-    CHKRBorder =
-        Check(L"大きさ変更が可能なウィンドウの境界を右ボタンでウィンドウ制御メニューを表示(&B)",
-              kCHKRBorder);
-    CHKMBorderTBLR = Check(L"大きさ変更が可能なウィンドウ上下左右の境界を中ボタンで縦、横に最大"
-                           L"化／四隅を中ボタンで1/4(&A)",
-                           kCHKMBorderTBLR);
-    CHKMShade = Check(L"タイトルバーを中ボタンでウィンドウシェード(&W)"
-                      L"　＊ここを右クリックするとオプションメニューを表示",
-                      kCHKMShade);
-    CHKRSysTray =
-        Check(L"タイトルバーのアイコンを右ボタンでタスクトレイに最小化(&I)", kCHKRSysTray);
-    CHKMTask = Check(L"タスクバーを中ボタンで全てのウィンドウを最小化(&N)"
-                     L"　＊Windows 11/10/8ではモニタ別",
-                     kCHKMTask);
-    CHKLMaxCap = Check(L"最大化ウィンドウのタイトルバーを左ボタンの長押しで通常の大きさに戻す(&V)",
-                       kCHKLMaxCap);
+    const ui::ControlRow options[] = {
+        {&CHKRBorder, kCHKRBorder, Kind::CheckBox,
+         L"大きさ変更が可能なウィンドウの境界を右ボタンでウィンドウ制御メニューを表示(&B)"},
+        {&CHKMBorderTBLR, kCHKMBorderTBLR, Kind::CheckBox,
+         L"大きさ変更が可能なウィンドウ上下左右の境界を中ボタンで縦、横に最大"
+         L"化／四隅を中ボタンで1/4(&A)"},
+        {&CHKMShade, kCHKMShade, Kind::CheckBox,
+         L"タイトルバーを中ボタンでウィンドウシェード(&W)"
+         L"　＊ここを右クリックするとオプションメニューを表示",
+         WS_GROUP, L"右クリックでウィンドウシェードのオプションを設定します"},
+        {&CHKRSysTray, kCHKRSysTray, Kind::CheckBox,
+         L"タイトルバーのアイコンを右ボタンでタスクトレイに最小化(&I)"},
+        {&CHKMTask, kCHKMTask, Kind::CheckBox,
+         L"タスクバーを中ボタンで全てのウィンドウを最小化(&N)"
+         L"　＊Windows 11/10/8ではモニタ別"},
+        {&CHKLMaxCap, kCHKLMaxCap, Kind::CheckBox,
+         L"最大化ウィンドウのタイトルバーを左ボタンの長押しで通常の大きさに戻す(&V)"},
+    };
+    form_.CreateControls(options);
     mouseLists_.Create(Handle(), kListBoxCursor, kListBoxMouse,
                        {L"[無効にできるプログラム(&D)]", L"[無効にするプログラム(&P)]"}, font);
     BuildShadeOptions();

@@ -80,22 +80,21 @@ HWND ProfileForm::ComboBox(int monitorCount) const {
 // The rows, the buttons and their hints; the lists get their items from the assignments.
 void ProfileForm::FormCreate() {
     const HWND form = Handle();
-    const HFONT font = form_.Font();
     for (int n = 1; n <= kAutoProfileSlots; ++n) {
         const auto slot = static_cast<std::size_t>(n - 1);
-        MGroupBox[slot] =
-            ui::CreateControl(form, WC_BUTTONW, L"モニター数：(&" + std::to_wstring(n) + L")",
-                              BS_GROUPBOX | WS_GROUP, kGroupBox1 + n - 1, font);
-        MComboBox[slot] = ui::CreateControl(form, WC_COMBOBOXW, L"",
-                                            CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
-                                            kComboBox1 + n - 1, font);
+        const std::wstring caption = L"モニター数：(&" + std::to_wstring(n) + L")";
+        const ui::ControlRow row[] = {
+            {&MGroupBox[slot], kGroupBox1 + n - 1, ui::ControlKind::GroupBox, caption.c_str()},
+            {&MComboBox[slot], kComboBox1 + n - 1, ui::ControlKind::DropDownList, L""},
+        };
+        form_.CreateControls(row);
     }
-    BtnOK = ui::CreateControl(form, WC_BUTTONW, L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                              IDOK, font);
-    BtnCancel = ui::CreateControl(form, WC_BUTTONW, L"キャンセル",
-                                  BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, IDCANCEL, font);
-    BtnApply = ui::CreateControl(form, WC_BUTTONW, L"適用", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                                 kBtnApply, font);
+    const ui::ControlRow buttons[] = {
+        {&BtnOK, IDOK, ui::ControlKind::DefaultButton, L"OK"},
+        {&BtnCancel, IDCANCEL, ui::ControlKind::Button, L"キャンセル"},
+        {&BtnApply, kBtnApply, ui::ControlKind::Button, L"適用"},
+    };
+    form_.CreateControls(buttons);
     hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0,
                              0, 0, 0, form, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(hints_, TTM_SETMAXTIPWIDTH, 0, Scale(400));

@@ -56,26 +56,20 @@ bool WindowSubForm::Create() {
 }
 
 void WindowSubForm::CreateControls() {
-    const HWND form = form_.Handle();
-    const HFONT font = form_.Font();
-    HotKeySend = ui::CreateControl(form, HOTKEY_CLASSW, L"", WS_TABSTOP | WS_GROUP, kHotKeyId, font,
-                                   WS_EX_CLIENTEDGE);
-    CBPriority =
-        ui::CreateControl(form, WC_COMBOBOXW, L"",
-                          CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, kPriorityId, font);
+    using Kind = ui::ControlKind;
+    const ui::ControlRow rows[] = {
+        {&CBPriority, kPriorityId, Kind::DropDownList, L""},
+        {&CBTransA, kTransAId, Kind::DropDownList, L""},
+        {&LabelPlus, -1, Kind::Label, L"＋", SS_CENTER},
+        {&CBTransB, kTransBId, Kind::DropDownList, L""},
+        {&LabelPercent, -1, Kind::Label, L"%", 0},
+        {&BtnOK, IDOK, Kind::DefaultButton, L"OK"},
+        {&BtnCancel, IDCANCEL, Kind::Button, L"キャンセル"},
+    };
+    HotKeySend = ui::CreateControl(form_.Handle(), HOTKEY_CLASSW, L"", WS_TABSTOP | WS_GROUP,
+                                   kHotKeyId, form_.Font(), WS_EX_CLIENTEDGE);
+    form_.CreateControls(rows);
     ui::SetComboItems(CBPriority, PriorityItems());
-    CBTransA =
-        ui::CreateControl(form, WC_COMBOBOXW, L"",
-                          CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, kTransAId, font);
-    LabelPlus = ui::CreateControl(form, WC_STATICW, L"＋", SS_CENTER | SS_CENTERIMAGE, -1, font);
-    CBTransB =
-        ui::CreateControl(form, WC_COMBOBOXW, L"",
-                          CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, kTransBId, font);
-    LabelPercent = ui::CreateControl(form, WC_STATICW, L"%", SS_LEFT | SS_CENTERIMAGE, -1, font);
-    BtnOK = ui::CreateControl(form, WC_BUTTONW, L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                              IDOK, font);
-    BtnCancel = ui::CreateControl(form, WC_BUTTONW, L"キャンセル",
-                                  BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, IDCANCEL, font);
     std::vector<std::wstring> tens;
     for (int value = 10; value <= 100; value += 10) {
         tens.push_back(std::to_wstring(value));

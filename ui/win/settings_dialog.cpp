@@ -28,8 +28,12 @@ KindTraits TraitsOf(ControlKind kind) {
         return {WC_BUTTONW, BS_GROUPBOX, 0};
     case ControlKind::Edit:
         return {WC_EDITW, WS_TABSTOP, WS_EX_CLIENTEDGE};
+    case ControlKind::ListBox:
+        return {WC_LISTBOXW, WS_TABSTOP, WS_EX_CLIENTEDGE};
     case ControlKind::DropDownList:
         return {WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
+    case ControlKind::DropDown:
+        return {WC_COMBOBOXW, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0};
     case ControlKind::StatusBar:
         return {STATUSCLASSNAMEW, SBARS_SIZEGRIP, 0};
     }

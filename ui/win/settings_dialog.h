@@ -32,7 +32,9 @@ enum class ControlKind {
     CheckBox,      // BS_AUTOCHECKBOX, tab stop
     GroupBox,      // BS_GROUPBOX
     Edit,          // tab stop, sunken
+    ListBox,       // tab stop, sunken
     DropDownList,  // CBS_DROPDOWNLIST with a scroll bar, tab stop
+    DropDown,      // CBS_DROPDOWN scrolling its text, with a scroll bar, tab stop
     StatusBar,     // with a size grip
 };
 

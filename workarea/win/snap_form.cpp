@@ -19,43 +19,12 @@ constexpr wchar_t kCaption[] = L"Velmado - 作業領域の監視設定";
 // A list lost the focus; looked at once the focus has settled on its new window.
 constexpr UINT kListLeft = WM_APP + 1;
 
+// The short help of the controls the tables do not make, shown in the status bar.
 constexpr std::array kHints = {
     ui::ControlHint{SnapForm::kPageControl, L"ページを切り替えます"},
-    ui::ControlHint{SnapForm::kListBoxExecute, L"作業領域の監視で移動したウィンドウです"},
-    ui::ControlHint{SnapForm::kBtnExecuteAdd,
-                    L"選択したウィンドウを処理しないウィンドウに加えます"},
-    ui::ControlHint{SnapForm::kBtnExecuteClear, L"処理したウィンドウの一覧を消去します"},
-    ui::ControlHint{
-        SnapForm::kListBoxDisable,
-        L"作業領域の監視で処理しないウィンドウです。右クリックでプログラムを追加できます"},
-    ui::ControlHint{SnapForm::kBtnDisableDelete, L"選択したウィンドウを一覧から削除します"},
-    ui::ControlHint{SnapForm::kCBMonitor, L"設定するモニタを選びます"},
-    ui::ControlHint{SnapForm::kEditTop, L"作業領域の上端です"},
-    ui::ControlHint{SnapForm::kEditBottom, L"作業領域の下端です"},
-    ui::ControlHint{SnapForm::kEditLeft, L"作業領域の左端です"},
-    ui::ControlHint{SnapForm::kEditRight, L"作業領域の右端です"},
-    ui::ControlHint{SnapForm::kCHKMonitor, L"反映するには適用を押してください。"},
-    ui::ControlHint{SnapForm::kCHKMessage, L"作業領域の大きさが変わったときに確認します"},
-    ui::ControlHint{SnapForm::kTBWorkAreaDef, L"モニタのデフォルトの作業領域の値に戻します"},
-    ui::ControlHint{SnapForm::kTBWorkAreaDefDrop,
-                    L"モニタのデフォルトの作業領域を広げて設定します"},
-    ui::ControlHint{SnapForm::kTBWorkAreaApply,
-                    L"数値の変更後は適用を押してください（Ctrl+クリックで±20%以上も設定可能）"},
-    ui::ControlHint{SnapForm::kCHKSoundWorkArea,
-                    L"作業領域の監視でウィンドウを移動したときに効果音を鳴らします"},
-    ui::ControlHint{SnapForm::kEditSoundWorkArea, L"作業領域の監視で鳴らす効果音のファイルです"},
-    ui::ControlHint{SnapForm::kBtnSoundWorkArea, L"作業領域の監視の効果音を選びます"},
     ui::ControlHint{SnapForm::kTrackBar, L"0でスナップしない"},
-    ui::ControlHint{SnapForm::kTBMoveWindowSpeed,
-                    L"ウィンドウを0.5秒以下で移動させるとその方向で２～３倍の位置に移動させます"},
-    ui::ControlHint{SnapForm::kTBMaxDisable, L"最大化ウィンドウを処理しません"},
     ui::ControlHint{SnapForm::kRGConstraints,
                     L"ウィンドウの幅と高さをモニタのこの割合より小さくしません", 4},
-    ui::ControlHint{SnapForm::kCHKSoundSnap, L"スナップしたときに効果音を鳴らします"},
-    ui::ControlHint{SnapForm::kEditSoundSnap, L"スナップしたときに鳴らす効果音のファイルです"},
-    ui::ControlHint{SnapForm::kBtnSoundSnap, L"スナップの効果音を選びます"},
-    ui::ControlHint{SnapForm::kCHKDragfullwindows, L"システムの設定を変更します"},
-    ui::ControlHint{SnapForm::kBtnClose, L"設定を保存して閉じます"},
 };
 
 } // namespace
@@ -104,12 +73,15 @@ void SnapForm::FormCreate() {
 void SnapForm::CreateControls() {
     const HWND form = Handle();
     const HFONT font = form_.Font();
-    CreateWindowsPage(font);
-    CreateWorkAreaPage(font);
-    CreateSnapPage(font);
-    BtnClose = ui::CreateControl(form, WC_BUTTONW, L"閉じる(&X)",
-                                 BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kBtnClose, font);
-    StatusBar = ui::CreateControl(form, STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, kStatusBar, font);
+    CreateWindowsPage();
+    CreateWorkAreaPage();
+    CreateSnapPage();
+    const ui::ControlRow below[] = {
+        {&BtnClose, kBtnClose, ui::ControlKind::Button, L"閉じる(&X)", WS_GROUP,
+         L"設定を保存して閉じます"},
+        {&StatusBar, kStatusBar, ui::ControlKind::StatusBar, L"", 0},
+    };
+    form_.CreateControls(below);
     form_.ShowHints(StatusBar, kHints);
     PageControl.Create(form, kPageControl,
                        {L"[処理しないウィンドウ(&P)]", L"[作業領域(&W)]", L"[スナップ(&S)]"}, font);

@@ -126,9 +126,9 @@ private:
     // The form, its controls and layout (snap_form.cpp, snap_form_layout.cpp).
     void FormCreate();
     void CreateControls();
-    void CreateWindowsPage(HFONT font);
-    void CreateWorkAreaPage(HFONT font);
-    void CreateSnapPage(HFONT font);
+    void CreateWindowsPage();
+    void CreateWorkAreaPage();
+    void CreateSnapPage();
     void Layout();
     void LayoutWindowsPage(const RECT& page);
     void LayoutWorkAreaPage(const RECT& page);
