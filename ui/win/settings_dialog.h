@@ -87,7 +87,8 @@ public:
     // Makes the table's controls in its order with the font, and takes their hints.
     void CreateControls(std::span<const ControlRow> rows);
     // Shows the hints in the status bar as the mouse or the focus reaches a control: the tables'
-    // ones and those of `more` (radio groups, special controls).
+    // ones and those of `more` (radio groups, special controls). The focus notifications
+    // (BN_SETFOCUS...) are then the shell's and do not reach OnMessage.
     void ShowHints(HWND statusBar, std::span<const ControlHint> more = {});
     // The hint of a control id; empty for none.
     std::wstring HintOf(int id) const;
