@@ -33,11 +33,18 @@ bool IsExplorer(const std::wstring& program) {
 } // namespace
 
 DirectForm::DirectForm(DirectFormContext context)
-    : ctx_(std::move(context)), form_(L"TDirectForm", kCaption) {
-    // Not clipping children: the group box leaves its inside to the form's background.
-    form_.style = WS_OVERLAPPEDWINDOW;
-    form_.exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
-    form_.unowned = true;
+    : ctx_(std::move(context)),
+      // Not clipping children: the group box leaves its inside to the form's background.
+      form_({.className = L"TDirectForm",
+             .caption = kCaption,
+             .exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT,
+             .unowned = true,
+             .ownTaskbarButton = true,
+             .screen = &ctx_.screen}) {
+    form_.OnLayout = [this] { Layout(); };
+    form_.OnRescale = [this](UINT oldDpi) { Rescale(oldDpi); };
+    form_.MinimumSize = [this] { return MinimumSize(); };
+    form_.SnapRange = [this] { return ctx_.snapRange ? ctx_.snapRange() : 0; };
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
     };
@@ -56,12 +63,9 @@ bool DirectForm::Create() {
                                                                          ICC_BAR_CLASSES |
                                                                          ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
-    if (!form_.Create()) {
+    if (!form_.Create([this] { CreateControls(); })) {
         return false;
     }
-    dpi_ = ui::WindowDpi(Handle());
-    font_ = ui::CreateMessageFont(dpi_);
-    CreateControls();
     LoadSettings();
     ResetEdits();
     EnablePosition(false);
@@ -94,7 +98,7 @@ void DirectForm::PPDirectClick() {
 void DirectForm::FormShow() {
     const HWND form = Handle();
     SetWindowPos(form, nullptr, MLeft, MTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    taskbarButton_.Shown(form);
+    form_.TaskbarButton().Shown(form);
     TBGetClick();
 }
 
@@ -110,17 +114,17 @@ void DirectForm::Close() {
             settings_.bounds = placed;
         }
     }
-    taskbarButton_.Hidden(form);
+    form_.TaskbarButton().Hidden(form);
     SaveSettings();
     ShowWindow(form, SW_HIDE);
 }
 
 void DirectForm::RemoveTaskbarButton() {
-    taskbarButton_.StepAside();
+    form_.TaskbarButton().StepAside();
 }
 
 void DirectForm::AddTaskbarButton() {
-    taskbarButton_.StepBack();
+    form_.TaskbarButton().StepBack();
 }
 
 void DirectForm::LoadSettings() {
@@ -165,7 +169,7 @@ void DirectForm::LoadSettings() {
 void DirectForm::SaveSettings() {
     for (int i = 0; i < kColumnCount; ++i) {
         settings_.columns[static_cast<std::size_t>(i)] =
-            MulDiv(ListViewWindowList.ColumnWidth(i), 96, static_cast<int>(dpi_));
+            MulDiv(ListViewWindowList.ColumnWidth(i), 96, static_cast<int>(form_.Dpi()));
     }
     settings_.aspect = ui::IsChecked(CHKAspect);
     if (const auto status = storage::UpdateIniFile(
@@ -370,32 +374,9 @@ std::optional<LRESULT> DirectForm::HandleMessage(UINT message, WPARAM wParam, LP
         }
         return 0;
     }
-    case WM_SIZE:
-        if (StatusBar != nullptr && wParam != SIZE_MINIMIZED) {
-            Layout();
-        }
-        return std::nullopt;
-    case WM_GETMINMAXINFO: {
-        auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
-        const SIZE minimum = MinimumSize();
-        info.ptMinTrackSize = {minimum.cx, minimum.cy};
-        return 0;
-    }
-    case WM_MOVING:
-        ui::SnapToWorkAreaEdges(ctx_.screen, *reinterpret_cast<RECT*>(lParam),
-                                ctx_.snapRange ? ctx_.snapRange() : 0);
-        return TRUE;
-    case WM_MOVE:
-        taskbarButton_.Moved(Handle());
-        return std::nullopt;
-    case WM_DPICHANGED:
-        ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-        return 0;
     case WM_CLOSE:
         Close();
         return 0;
-    case WM_HELP:
-        return TRUE;
     default:
         return std::nullopt;
     }

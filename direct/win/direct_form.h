@@ -22,10 +22,9 @@
 #include "rules/window_pass.h"
 #include "storage/data_files.h"
 #include "ui/win/controls.h"
-#include "ui/win/form.h"
 #include "ui/win/image_list.h"
 #include "ui/win/list_view.h"
-#include "ui/win/own_taskbar_button.h"
+#include "ui/win/settings_dialog.h"
 
 namespace velmado::direct {
 
@@ -101,9 +100,10 @@ private:
     void CreateControls();
     Metrics Measure() const;
     void Layout();
-    void ChangeDpi(UINT dpi, const RECT* suggested);
+    // The list's columns and icons at the new DPI.
+    void Rescale(UINT oldDpi);
     SIZE MinimumSize() const;
-    int Scale(int value) const { return ui::ScaleForDpi(value, dpi_); }
+    int Scale(int value) const { return form_.Scale(value); }
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void HandleCommand(int id, int code);
 
@@ -122,9 +122,7 @@ private:
     void RemoveRow(std::size_t row);
 
     DirectFormContext ctx_;
-    ui::Form form_;
-    win::UniqueGdiObject font_;
-    UINT dpi_ = 96;
+    ui::SettingsDialog form_;
 
     ui::ListView ListViewWindowList;
     ui::ImageList ImageListList;
@@ -149,7 +147,6 @@ private:
     int MLeft = 0;
     int MTop = 0;
     bool quiet_ = false; // the edits and the selection are being set by the form itself
-    ui::OwnTaskbarButton taskbarButton_{ctx_.screen};
 };
 
 } // namespace velmado::direct

@@ -3,46 +3,41 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "ui/win/controls.h"
 
 namespace velmado::direct {
 
 void DirectForm::CreateControls() {
+    using Kind = ui::ControlKind;
     const HWND form = Handle();
-    const auto font = static_cast<HFONT>(font_.get());
-    const auto label = [&](const wchar_t* caption) {
-        return ui::CreateControl(form, WC_STATICW, caption, SS_LEFT | SS_CENTERIMAGE | WS_GROUP, -1,
-                                 font);
-    };
-    const auto button = [&](const wchar_t* caption, int id) {
-        return ui::CreateControl(form, WC_BUTTONW, caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                                 id, font);
-    };
-
+    const HFONT font = form_.Font();
     ListViewWindowList.Create(form, kListViewWindowList, {}, font);
     ListViewWindowList.OnSelectionChanged = [this] { SelectionChanged(); };
     ImageListList.Create(Scale(16));
     ListViewWindowList.SetImageList(ImageListList.Handle());
 
+    const ui::ControlRow group[] = {{&GroupBoxPos, kGroupBoxPos, Kind::GroupBox, L"位置と大きさ"}};
+    form_.CreateControls(group);
     // Each label comes right before its edit, so that its access key reaches the edit.
-    GroupBoxPos = ui::CreateControl(form, WC_BUTTONW, L"位置と大きさ", BS_GROUPBOX | WS_GROUP,
-                                    kGroupBoxPos, font);
-    LabelX = label(L"左(&L)");
-    EditX.Create(form, kEditX, font);
-    LabelY = label(L"上(&T)");
-    EditY.Create(form, kEditY, font);
-    LabelW = label(L"横(&R)");
-    EditW.Create(form, kEditW, font);
-    LabelH = label(L"縦(&B)");
-    EditH.Create(form, kEditH, font);
-    CHKAspect = ui::CreateControl(form, WC_BUTTONW, L"縦横比率維持(&A)",
-                                  BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kCHKAspect, font);
-
-    TBGet = button(L"一覧取得(&G)", kTBGet);
-    TBApply = button(L"適用(&O)", kTBApply);
-    TBClose = button(L"閉じる(&C)", kTBClose);
-    StatusBar = ui::CreateControl(form, STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, kStatusBar, font);
+    for (const auto& [label, caption, edit, id] :
+         {std::tuple{&LabelX, L"左(&L)", &EditX, kEditX},
+          std::tuple{&LabelY, L"上(&T)", &EditY, kEditY},
+          std::tuple{&LabelW, L"横(&R)", &EditW, kEditW},
+          std::tuple{&LabelH, L"縦(&B)", &EditH, kEditH}}) {
+        const ui::ControlRow row[] = {{label, -1, Kind::Label, caption}};
+        form_.CreateControls(row);
+        edit->Create(form, id, font);
+    }
+    const ui::ControlRow commands[] = {
+        {&CHKAspect, kCHKAspect, Kind::CheckBox, L"縦横比率維持(&A)"},
+        {&TBGet, kTBGet, Kind::Button, L"一覧取得(&G)"},
+        {&TBApply, kTBApply, Kind::Button, L"適用(&O)"},
+        {&TBClose, kTBClose, Kind::Button, L"閉じる(&C)"},
+        {&StatusBar, kStatusBar, Kind::StatusBar, L"", 0},
+    };
+    form_.CreateControls(commands);
 }
 
 // The lengths of the layout at the form's DPI, measured on its texts.
@@ -59,10 +54,11 @@ DirectForm::Metrics DirectForm::Measure() const {
     m.pair = m.label + m.edit;
     const int padding = Scale(10);
     m.groupTop = ui::TextHeight(GroupBoxPos) + Scale(4);
-    m.groupWidth = 2 * padding + std::max(2 * m.pair + Scale(16), ui::CheckWidth(CHKAspect, dpi_));
+    m.groupWidth =
+        2 * padding + std::max(2 * m.pair + Scale(16), ui::CheckWidth(CHKAspect, form_.Dpi()));
     m.groupHeight = m.groupTop + 3 * m.row + 2 * m.gap + padding;
-    m.button = std::max({ui::ButtonWidth(TBGet, dpi_), ui::ButtonWidth(TBApply, dpi_),
-                         ui::ButtonWidth(TBClose, dpi_), Scale(96)});
+    m.button = std::max({ui::ButtonWidth(TBGet, form_.Dpi()), ui::ButtonWidth(TBApply, form_.Dpi()),
+                         ui::ButtonWidth(TBClose, form_.Dpi()), Scale(96)});
     m.band = std::max(m.groupHeight, 3 * m.row + 2 * m.gap);
     return m;
 }
@@ -95,7 +91,8 @@ void DirectForm::Layout() {
             ui::PlaceControl(pairs[line][column][1], left + m.label, top, m.edit, m.row);
         }
     }
-    ui::PlaceControl(CHKAspect, x, y + 2 * (m.row + m.gap), ui::CheckWidth(CHKAspect, dpi_), m.row);
+    ui::PlaceControl(CHKAspect, x, y + 2 * (m.row + m.gap), ui::CheckWidth(CHKAspect, form_.Dpi()),
+                     m.row);
 
     // The commands in a column at the right.
     const int buttonLeft = client.right - m.margin - m.button;
@@ -120,23 +117,10 @@ SIZE DirectForm::MinimumSize() const {
             std::max<LONG>(Scale(300), frame.bottom - frame.top)};
 }
 
-void DirectForm::ChangeDpi(UINT dpi, const RECT* suggested) {
-    for (int column = 0; column < ListViewWindowList.ColumnCount(); ++column) {
-        ListViewWindowList.SetColumnWidth(column,
-                                          MulDiv(ListViewWindowList.ColumnWidth(column),
-                                                 static_cast<int>(dpi), static_cast<int>(dpi_)));
-    }
-    dpi_ = dpi;
-    font_ = ui::CreateMessageFont(dpi_);
-    ui::SetChildFonts(Handle(), static_cast<HFONT>(font_.get()));
+void DirectForm::Rescale(UINT oldDpi) {
+    ListViewWindowList.ScaleColumns(oldDpi, form_.Dpi());
     ImageListList.Create(Scale(16));
     ListViewWindowList.SetImageList(ImageListList.Handle());
-    if (suggested != nullptr) {
-        SetWindowPos(Handle(), nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    Layout();
     if (Visible()) {
         TBGetClick(); // the icons at their new size
     }

@@ -15,9 +15,13 @@ namespace velmado::hidden {
 
 HideForm::HideForm(const win::Screen& screen, HiddenWindows& windows, std::wstring configIni)
     : screen_(screen), windows_(windows), configIni_(std::move(configIni)),
-      form_(L"THideForm", HideFormCaption(kHiddenList)) {
-    form_.style = WS_OVERLAPPEDWINDOW;
-    form_.exStyle = WS_EX_CONTROLPARENT;
+      form_({.className = L"THideForm", .caption = HideFormCaption(kHiddenList)}) {
+    form_.OnLayout = [this] { Layout(); };
+    form_.OnRescale = [this](UINT) {
+        UpdateItemHeight();
+        Proc_DispHide();
+    };
+    form_.MinimumSize = [this] { return MinimumSize(); };
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
     };
@@ -47,32 +51,32 @@ bool HideForm::EnsureCreated() {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                        ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
-    if (!form_.Create()) {
+    if (!form_.Create([this] { CreateControls(); })) {
         return false;
     }
-    dpi_ = ui::WindowDpi(Handle());
-    font_ = ui::CreateMessageFont(dpi_);
-    CreateControls();
     ui::Application::Instance().AddDialogWindow(Handle());
     return true;
 }
 
 void HideForm::CreateControls() {
+    using Kind = ui::ControlKind;
     const HWND form = Handle();
-    const auto font = static_cast<HFONT>(font_.get());
-    ListBoxHide = ui::CreateControl(form, WC_LISTBOXW, L"",
-                                    LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_EXTENDEDSEL |
-                                        LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
-                                        WS_HSCROLL | WS_TABSTOP | WS_GROUP,
-                                    kListBoxHide, font, WS_EX_CLIENTEDGE);
+    const HFONT font = form_.Font();
+    const ui::ControlRow list[] = {
+        {&ListBoxHide, kListBoxHide, Kind::ListBox, L"",
+         LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_EXTENDEDSEL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+             WS_VSCROLL | WS_HSCROLL | WS_GROUP},
+    };
+    form_.CreateControls(list);
     UpdateItemHeight();
     RGCursor.Create(form, L"カーソル移動での切り替え", {L"なし", L"左右", L"上下"}, kRGCursor,
                     font);
-    LabelCursorSpeed = ui::CreateControl(form, WC_STATICW, L"カーソル移動での切り替え時間",
-                                         SS_LEFT | SS_CENTERIMAGE | WS_GROUP, -1, font);
-    EditCursorSpeed = ui::CreateControl(form, WC_EDITW, L"",
-                                        ES_NUMBER | ES_READONLY | ES_RIGHT | WS_TABSTOP | WS_GROUP,
-                                        kEditCursorSpeed, font, WS_EX_CLIENTEDGE);
+    const ui::ControlRow speed[] = {
+        {&LabelCursorSpeed, -1, Kind::Label, L"カーソル移動での切り替え時間"},
+        {&EditCursorSpeed, kEditCursorSpeed, Kind::Edit, L"",
+         ES_NUMBER | ES_READONLY | ES_RIGHT | WS_GROUP},
+    };
+    form_.CreateControls(speed);
     UDCursorSpeed = ui::CreateControl(form, UPDOWN_CLASSW, L"",
                                       UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
                                       kUDCursorSpeed, nullptr);
@@ -80,14 +84,15 @@ void HideForm::CreateControls() {
     SendMessageW(UDCursorSpeed, UDM_SETRANGE32, kCursorRestMin, kCursorRestMax);
     UDACCEL step{0, kCursorRestStep};
     SendMessageW(UDCursorSpeed, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
-    LabelMilliseconds =
-        ui::CreateControl(form, WC_STATICW, L"ミリ秒", SS_LEFT | SS_CENTERIMAGE, -1, font);
+    const ui::ControlRow unit[] = {{&LabelMilliseconds, -1, Kind::Label, L"ミリ秒", 0}};
+    form_.CreateControls(unit);
     RGTray.Create(form, L"トレイアイコンでの切り替え", {L"クリック", L"ダブルクリック"}, kRGTray,
                   font);
-    TBDisp = ui::CreateControl(form, WC_BUTTONW, L"ウィンドウを表示(&D)",
-                               BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, font);
-    TBClose = ui::CreateControl(form, WC_BUTTONW, L"閉じる(&X)",
-                                BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, IDCANCEL, font);
+    const ui::ControlRow buttons[] = {
+        {&TBDisp, IDOK, Kind::DefaultButton, L"ウィンドウを表示(&D)"},
+        {&TBClose, IDCANCEL, Kind::Button, L"閉じる(&X)"},
+    };
+    form_.CreateControls(buttons);
 }
 
 void HideForm::UpdateItemHeight() {
@@ -253,20 +258,6 @@ void HideForm::Proc_ChangeByCusor() {
     }
 }
 
-void HideForm::ChangeDpi(UINT dpi, const RECT* suggested) {
-    dpi_ = dpi;
-    font_ = ui::CreateMessageFont(dpi_);
-    ui::SetChildFonts(Handle(), static_cast<HFONT>(font_.get()));
-    UpdateItemHeight();
-    if (suggested != nullptr) {
-        SetWindowPos(Handle(), nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    Layout();
-    Proc_DispHide();
-}
-
 std::optional<LRESULT> HideForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
@@ -292,30 +283,12 @@ std::optional<LRESULT> HideForm::HandleMessage(UINT message, WPARAM wParam, LPAR
             return TRUE;
         }
         return std::nullopt;
-    case WM_SIZE:
-        if (ListBoxHide != nullptr && wParam != SIZE_MINIMIZED) {
-            Layout();
-        }
-        return std::nullopt;
-    case WM_GETMINMAXINFO:
-        if (ListBoxHide != nullptr) {
-            auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
-            const SIZE minimum = MinimumSize();
-            info.ptMinTrackSize = {minimum.cx, minimum.cy};
-            return 0;
-        }
-        return std::nullopt;
-    case WM_DPICHANGED:
-        ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-        return 0;
     case WM_EXITSIZEMOVE:
         SavePlace(false);
         return std::nullopt;
     case WM_CLOSE:
         Close();
         return 0;
-    case WM_HELP:
-        return TRUE;
     default:
         return std::nullopt;
     }

@@ -20,7 +20,7 @@
 #include "hidden/cursor_edge.h"
 #include "hidden/win/hidden_windows.h"
 #include "ui/win/controls.h"
-#include "ui/win/form.h"
+#include "ui/win/settings_dialog.h"
 
 namespace velmado::hidden {
 
@@ -91,7 +91,6 @@ private:
     void Layout();
     // The smallest outer size at which every control fits.
     SIZE MinimumSize() const;
-    void ChangeDpi(UINT dpi, const RECT* suggested);
     void UpdateItemHeight();
     void ReadPlace();
     void SavePlace(bool settingsToo);
@@ -102,7 +101,7 @@ private:
     void SettingsFromControls();
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void HandleCommand(int id, int code);
-    int Scale(int value) const { return ui::ScaleForDpi(value, dpi_); }
+    int Scale(int value) const { return form_.Scale(value); }
 
     const win::Screen& screen_;
     HiddenWindows& windows_;
@@ -112,11 +111,9 @@ private:
     // The list the form was last shown with: its place is kept under that list's key, whatever
     // list a desktop switch has made MHideC since.
     int placeList_ = kHiddenList;
-    // The font and the icons outlive the window and its controls that use them.
-    win::UniqueGdiObject font_;
+    // The icons outlive the window and its list that uses them.
     std::vector<win::UniqueIcon> icons_; // one per line
-    ui::Form form_;
-    UINT dpi_ = 96;
+    ui::SettingsDialog form_;
     HWND ListBoxHide = nullptr;
     HWND TBDisp = nullptr;
     HWND TBClose = nullptr;

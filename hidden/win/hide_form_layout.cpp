@@ -38,14 +38,14 @@ HideForm::Metrics HideForm::Measure() const {
     m.margin = Scale(8);
     m.gap = Scale(6);
     m.rowHeight = std::max(Scale(25), ui::TextHeight(TBDisp) + Scale(10));
-    m.dispWidth = std::max(ui::ButtonWidth(TBDisp, dpi_), Scale(96));
-    m.closeWidth = std::max(ui::ButtonWidth(TBClose, dpi_), Scale(96));
+    m.dispWidth = std::max(ui::ButtonWidth(TBDisp, form_.Dpi()), Scale(96));
+    m.closeWidth = std::max(ui::ButtonWidth(TBClose, form_.Dpi()), Scale(96));
     m.labelWidth = ui::TextWidth(LabelCursorSpeed, ui::ControlText(LabelCursorSpeed)) + Scale(6);
     m.editWidth = ui::TextWidth(EditCursorSpeed, L"00000") + Scale(12);
     m.upDownWidth = Scale(18);
     m.unitWidth = ui::TextWidth(LabelMilliseconds, ui::ControlText(LabelMilliseconds)) + Scale(4);
-    m.cursorGroup = RGCursor.PreferredSize(3, dpi_);
-    m.trayGroup = RGTray.PreferredSize(2, dpi_);
+    m.cursorGroup = RGCursor.PreferredSize(3, form_.Dpi());
+    m.trayGroup = RGTray.PreferredSize(2, form_.Dpi());
     return m;
 }
 
@@ -80,9 +80,9 @@ void HideForm::Layout() {
         const int groupsTop = rowTop - m.gap - m.GroupsHeight();
         const int spare = std::max(width - m.GroupsWidth(), 0);
         const int cursorWidth = m.cursorGroup.cx + spare / 2;
-        RGCursor.Place(m.margin, groupsTop, cursorWidth, m.GroupsHeight(), 3, dpi_);
+        RGCursor.Place(m.margin, groupsTop, cursorWidth, m.GroupsHeight(), 3, form_.Dpi());
         RGTray.Place(m.margin + cursorWidth + m.gap, groupsTop, width - cursorWidth - m.gap,
-                     m.GroupsHeight(), 2, dpi_);
+                     m.GroupsHeight(), 2, form_.Dpi());
         listBottom = groupsTop - m.gap;
     }
     ui::PlaceControl(ListBoxHide, m.margin, m.margin, width, listBottom - m.margin);

@@ -29,58 +29,39 @@ constexpr int kDesignHeight = 660;
 constexpr wchar_t kAddHint[] = L"ダブルクリックで追加";
 constexpr wchar_t kExclusionHint[] = L"ダブルクリックで削除、右クリックでプログラムを追加できます";
 
+// The short help of the controls the tables do not make, shown in the status bar.
 constexpr std::array kHints = {
     ui::ControlHint{HotkeyForm::kPageControl, L"ページを切り替えます"},
+    ui::ControlHint{HotkeyForm::kHTK + 1,
+                    L"キーを押すとその組み合わせを設定します。Esc で消去します",
+                    config::kHotkeyCount},
     ui::ControlHint{HotkeyForm::kListBoxHookAdd, kAddHint},
     ui::ControlHint{HotkeyForm::kListBoxCursor, kAddHint},
     ui::ControlHint{HotkeyForm::kListBoxWheel, kAddHint},
     ui::ControlHint{HotkeyForm::kListBoxHookDisable, kExclusionHint},
     ui::ControlHint{HotkeyForm::kListBoxMouse, kExclusionHint},
     ui::ControlHint{HotkeyForm::kListBoxScroll, kExclusionHint},
-    ui::ControlHint{HotkeyForm::kCHKMouseHook,
-                    L"タイトルバーや境界でのマウスボタンの操作を有効にします"},
-    ui::ControlHint{HotkeyForm::kRGRClose, L"閉じるボタンを右ボタンで押したときの動作です"},
-    ui::ControlHint{HotkeyForm::kRGMClose, L"閉じるボタンを中ボタンで押したときの動作です"},
+    ui::ControlHint{HotkeyForm::kRGRClose, L"閉じるボタンを右ボタンで押したときの動作です", 10},
+    ui::ControlHint{HotkeyForm::kRGMClose, L"閉じるボタンを中ボタンで押したときの動作です", 10},
     ui::ControlHint{HotkeyForm::kRGMSystem,
-                    L"タイトルバーのアイコンを中ボタンで押したときの動作です"},
-    ui::ControlHint{HotkeyForm::kCHKMShade,
-                    L"右クリックでウィンドウシェードのオプションを設定します"},
-    ui::ControlHint{HotkeyForm::kBtnDef, L"マウスの操作を推奨の設定にします"},
-    ui::ControlHint{HotkeyForm::kCBScroll, L"ホイールを回したときにスクロールする量です"},
+                    L"タイトルバーのアイコンを中ボタンで押したときの動作です", 10},
     ui::ControlHint{HotkeyForm::kRGCapCursorPos,
-                    L"ウィンドウリストで選んだウィンドウのどこにマウスカーソルを置くかです"},
-    ui::ControlHint{HotkeyForm::kCBSystemScroll, L"システムのホイールのスクロール量です"},
-    ui::ControlHint{HotkeyForm::kBtnSystemScroll, L"システムのスクロール量を変更します"},
-    ui::ControlHint{HotkeyForm::kCHKNoActiveWheel, L"システムの設定をすぐに変更します"},
-    ui::ControlHint{HotkeyForm::kChkAct, L"システムのマウスの設定です"},
-    ui::ControlHint{HotkeyForm::kCBSpeed, L"ウィンドウがアクティブになるまでの時間です"},
-    ui::ControlHint{HotkeyForm::kCHKXAllways,
-                    L"ほかのプログラムに変えられても戻し、終了後も設定を保持します"},
-    ui::ControlHint{IDOK, L"設定を保存して閉じます"},
-    ui::ControlHint{IDCANCEL, L"設定を保存せずに閉じます"},
-    ui::ControlHint{HotkeyForm::kBtnApply, L"設定を保存します"},
+                    L"ウィンドウリストで選んだウィンドウのどこにマウスカーソルを置くかです", 10},
 };
-
-std::wstring HintOf(int id) {
-    if (id > HotkeyForm::kHTK && id <= HotkeyForm::kHTK + config::kHotkeyCount) {
-        return L"キーを押すとその組み合わせを設定します。Esc で消去します";
-    }
-    for (const int group : {HotkeyForm::kRGRClose, HotkeyForm::kRGMClose, HotkeyForm::kRGMSystem,
-                            HotkeyForm::kRGCapCursorPos}) {
-        if (id >= group && id < group + 10) {
-            id = group;
-        }
-    }
-    return ui::HintIn(kHints, id);
-}
 
 } // namespace
 
 HotkeyForm::HotkeyForm(HotkeyFormContext context)
-    : ctx_(std::move(context)), form_(L"THotkeyForm", kCaption) {
-    // Not clipping children: group boxes leave their inside to the form's background.
-    form_.style = WS_OVERLAPPEDWINDOW & ~(WS_MAXIMIZEBOX | WS_MINIMIZEBOX);
-    form_.exStyle = WS_EX_CONTROLPARENT;
+    : ctx_(std::move(context)),
+      // Not clipping children: group boxes leave their inside to the form's background.
+      form_({.className = L"THotkeyForm",
+             .caption = kCaption,
+             .style = WS_OVERLAPPEDWINDOW & ~(WS_MAXIMIZEBOX | WS_MINIMIZEBOX),
+             .ownTaskbarButton = true,
+             .screen = &ctx_.screen}) {
+    form_.OnLayout = [this] { Layout(); };
+    form_.MinimumSize = [this] { return SIZE{Scale(kDesignWidth), Scale(kDesignHeight)}; };
+    form_.SnapRange = [this] { return ctx_.snapRange; };
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
     };
@@ -100,16 +81,10 @@ bool HotkeyForm::Create(int page) {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                        ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
-    if (!form_.Create()) {
-        return false;
-    }
-    FormCreate(page);
-    return true;
+    return form_.Create([this, page] { FormCreate(page); });
 }
 
 void HotkeyForm::FormCreate(int page) {
-    dpi_ = ui::WindowDpi(Handle());
-    font_ = ui::CreateMessageFont(dpi_);
     CreateControls();
     if (!ctx_.lastWheeled.className.empty()) {
         wheelLists_.SetCandidates(WheelStartForms(
@@ -131,34 +106,13 @@ void HotkeyForm::FormCreate(int page) {
     Layout();
 }
 
-HWND HotkeyForm::Check(const wchar_t* caption, int id) const {
-    return ui::CreateControl(Handle(), WC_BUTTONW, caption, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP,
-                             id, static_cast<HFONT>(font_.get()));
-}
-
-HWND HotkeyForm::Label(const wchar_t* caption, int id) const {
-    return ui::CreateControl(Handle(), WC_STATICW, caption, SS_LEFT | SS_CENTERIMAGE | WS_GROUP, id,
-                             static_cast<HFONT>(font_.get()));
-}
-
-HWND HotkeyForm::Button(const wchar_t* caption, int id) const {
-    return ui::CreateControl(Handle(), WC_BUTTONW, caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                             id, static_cast<HFONT>(font_.get()));
-}
-
-HWND HotkeyForm::Combo(int id) const {
-    return ui::CreateControl(Handle(), WC_COMBOBOXW, L"",
-                             CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, id,
-                             static_cast<HFONT>(font_.get()));
-}
-
 int HotkeyForm::RowHeight() const {
     return std::max(Scale(22), ui::TextHeight(BtnOK) + Scale(8));
 }
 
 void HotkeyForm::CreateControls() {
     const HWND form = Handle();
-    const auto font = static_cast<HFONT>(font_.get());
+    const auto font = form_.Font();
     // The pages in the order of their tabs, so that the keyboard goes through them in turn; the
     // tab control last, below them all.
     CreateHotkeyPage();
@@ -166,12 +120,15 @@ void HotkeyForm::CreateControls() {
     CreateMousePage();
     CreateScrollPage();
     CreateXMousePage();
-    BtnOK = ui::CreateControl(form, WC_BUTTONW, L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                              IDOK, font);
-    BtnCancel = Button(L"キャンセル", IDCANCEL);
-    BtnApply = Button(L"適用", kBtnApply);
-    StatusBar = ui::CreateControl(form, STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, kStatusBar, font);
-    hints_.Attach(form, StatusBar, HintOf);
+    const ui::ControlRow below[] = {
+        {&BtnOK, IDOK, ui::ControlKind::DefaultButton, L"OK", WS_GROUP, L"設定を保存して閉じます"},
+        {&BtnCancel, IDCANCEL, ui::ControlKind::Button, L"キャンセル", WS_GROUP,
+         L"設定を保存せずに閉じます"},
+        {&BtnApply, kBtnApply, ui::ControlKind::Button, L"適用", WS_GROUP, L"設定を保存します"},
+        {&StatusBar, kStatusBar, ui::ControlKind::StatusBar, L"", 0},
+    };
+    form_.CreateControls(below);
+    form_.ShowHints(StatusBar, kHints);
     // Without the mouse hook its pages say so.
     const wchar_t* mouse = ctx_.hookEnabled ? L"マウス" : L"マウス(＊マウスフック無効)";
     const wchar_t* scroll = ctx_.hookEnabled ? L"スクロール" : L"スクロール(＊マウスフック無効)";
@@ -252,12 +209,12 @@ int HotkeyForm::ShowModal() {
 // The dialog takes the program's place on the taskbar and shows the system's own settings as
 // they are now.
 void HotkeyForm::FormShow() {
-    taskbarButton_.Shown(Handle());
+    form_.TaskbarButton().Shown(Handle());
     ShowSystemScroll();
 }
 
 void HotkeyForm::Close(bool ok) {
-    taskbarButton_.Hidden(Handle());
+    form_.TaskbarButton().Hidden(Handle());
     if (ok) {
         Save();
     } else {
@@ -340,12 +297,12 @@ std::vector<HWND> HotkeyForm::PageControls(int page) const {
 
 void HotkeyForm::Layout() {
     const ui::PageFrameLayout frame =
-        ui::LayoutPageFrame(Handle(), PageControl, StatusBar, BtnApply, dpi_);
+        ui::LayoutPageFrame(Handle(), PageControl, StatusBar, BtnApply, form_.Dpi());
     pageArea_ = frame.pageArea;
     // OK and Cancel to the left of "適用".
     const int gap = Scale(6);
-    const int buttonWidth =
-        std::max({ui::ButtonWidth(BtnOK, dpi_), ui::ButtonWidth(BtnCancel, dpi_), Scale(96)});
+    const int buttonWidth = std::max(
+        {ui::ButtonWidth(BtnOK, form_.Dpi()), ui::ButtonWidth(BtnCancel, form_.Dpi()), Scale(96)});
     const int cancelLeft = frame.closeLeft - gap - buttonWidth;
     ui::PlaceControl(BtnCancel, cancelLeft, frame.buttonTop, buttonWidth, frame.buttonHeight);
     ui::PlaceControl(BtnOK, cancelLeft - gap - buttonWidth, frame.buttonTop, buttonWidth,
@@ -356,14 +313,6 @@ void HotkeyForm::Layout() {
     LayoutScrollPage(frame.page);
     LayoutXMousePage(frame.page);
     InvalidateRect(Handle(), nullptr, TRUE);
-}
-
-void HotkeyForm::ChangeDpi(UINT dpi, const RECT* suggested) {
-    dpi_ = dpi;
-    font_ = ui::CreateMessageFont(dpi_);
-    ui::SetChildFonts(Handle(), static_cast<HFONT>(font_.get()));
-    ui::MoveToSuggested(Handle(), suggested);
-    Layout();
 }
 
 void HotkeyForm::ShowContextMenu(HWND control, LPARAM at) {
@@ -394,31 +343,9 @@ std::optional<LRESULT> HotkeyForm::HandleMessage(UINT message, WPARAM wParam, LP
         return 0;
     case WM_NOTIFY:
         return PageControl.Notify(*reinterpret_cast<const NMHDR*>(lParam));
-    case WM_SIZE:
-        if (StatusBar != nullptr && wParam != SIZE_MINIMIZED) {
-            Layout();
-        }
-        return std::nullopt;
-    case WM_GETMINMAXINFO: {
-        auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
-        info.ptMinTrackSize = {Scale(kDesignWidth), Scale(kDesignHeight)};
-        return 0;
-    }
-    case WM_MOVE:
-        taskbarButton_.Moved(Handle());
-        return std::nullopt;
-    case WM_MOVING:
-        ui::SnapToWorkAreaEdges(ctx_.screen, *reinterpret_cast<RECT*>(lParam), ctx_.snapRange);
-        return TRUE;
-    case WM_DPICHANGED:
-        ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-        return 0;
     case WM_CLOSE:
         Close(false);
         return 0;
-    case WM_SETCURSOR:
-        hints_.Show(reinterpret_cast<HWND>(wParam));
-        return std::nullopt;
     case WM_CONTEXTMENU:
         ShowContextMenu(reinterpret_cast<HWND>(wParam), lParam);
         return 0;
@@ -435,9 +362,6 @@ std::optional<LRESULT> HotkeyForm::HandleMessage(UINT message, WPARAM wParam, LP
 }
 
 void HotkeyForm::HandleCommand(int id, int code, HWND control) {
-    if (hints_.ShowOnFocus(code, control)) {
-        return;
-    }
     for (ProgramListPair* pair : {&hookLists_, &mouseLists_, &wheelLists_}) {
         if (!pair->Owns(id)) {
             continue;

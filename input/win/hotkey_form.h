@@ -24,10 +24,9 @@
 #include "storage/data_files.h"
 #include "ui/win/common_dialogs.h"
 #include "ui/win/controls.h"
-#include "ui/win/form.h"
-#include "ui/win/own_taskbar_button.h"
 #include "ui/win/page_frame.h"
 #include "ui/win/popup_menu.h"
+#include "ui/win/settings_dialog.h"
 #include "ui/win/status_hints.h"
 #include "ui/win/tab_control.h"
 
@@ -132,7 +131,6 @@ private:
     void FormCreate(int page);
     void CreateControls();
     void Layout();
-    void ChangeDpi(UINT dpi, const RECT* suggested);
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void HandleCommand(int id, int code, HWND control);
     bool PageKey(const MSG& message);
@@ -143,11 +141,7 @@ private:
     void FormShow();
     ProgramListPair* PairOfPage();
     void ShowContextMenu(HWND control, LPARAM at);
-    int Scale(int value) const { return ui::ScaleForDpi(value, dpi_); }
-    HWND Check(const wchar_t* caption, int id) const;
-    HWND Label(const wchar_t* caption, int id = -1) const;
-    HWND Button(const wchar_t* caption, int id) const;
-    HWND Combo(int id) const;
+    int Scale(int value) const { return form_.Scale(value); }
     int RowHeight() const;
 
     // The hotkey page (hotkey_form_hotkeys.cpp).
@@ -191,12 +185,8 @@ private:
     void ChkActClick();
 
     HotkeyFormContext ctx_;
-    ui::Form form_;
-    win::UniqueGdiObject font_;
-    UINT dpi_ = 96;
+    ui::SettingsDialog form_;
     bool ok_ = false;
-    ui::StatusHints hints_;
-    ui::OwnTaskbarButton taskbarButton_{ctx_.screen};
 
     RECT pageArea_{};
     ui::TabControl PageControl;

@@ -6,7 +6,7 @@ namespace velmado::input {
 void HotkeyForm::CreateHookPage() {
     hookLists_.Create(Handle(), kListBoxHookAdd, kListBoxHookDisable,
                       {L"[無効にできるプログラム(&D)]", L"[無効にするプログラム(&P)]"},
-                      static_cast<HFONT>(font_.get()));
+                      form_.Font());
 }
 
 void HotkeyForm::LayoutHookPage(const RECT& page) {

@@ -27,13 +27,13 @@ bool IsTabNavigation(const MSG* message) {
 } // namespace
 
 void HotkeyForm::CreateHotkeyPage() {
-    const HWND form = Handle();
-    const auto font = static_cast<HFONT>(font_.get());
     for (std::size_t i = 0; i < config::kHotkeys.size(); ++i) {
-        LabelHTK[i] = Label(config::kHotkeys[i].label);
-        HTK[i] = ui::CreateControl(
-            form, WC_EDITW, L"", ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP | WS_GROUP,
-            kHTK + static_cast<int>(config::kHotkeys[i].id), font, WS_EX_CLIENTEDGE);
+        const ui::ControlRow rows[] = {
+            {&LabelHTK[i], -1, ui::ControlKind::Label, config::kHotkeys[i].label},
+            {&HTK[i], kHTK + static_cast<int>(config::kHotkeys[i].id), ui::ControlKind::Edit, L"",
+             ES_AUTOHSCROLL | ES_READONLY | WS_GROUP},
+        };
+        form_.CreateControls(rows);
         SetWindowSubclass(HTK[i], HotkeyEditProc, kHotkeyFieldSubclass, 0);
     }
 }

@@ -17,31 +17,40 @@ constexpr int kShadeTransItems = 19;
 } // namespace
 
 void HotkeyForm::CreateMousePage() {
-    const auto font = static_cast<HFONT>(font_.get());
-    CHKMouseHook = Check(L"マウス拡張機能有効(&U)", kCHKMouseHook);
-    BtnDef = Button(L"推奨設定(&F)", kBtnDef);
+    using Kind = ui::ControlKind;
+    const auto font = form_.Font();
+    const ui::ControlRow top[] = {
+        {&CHKMouseHook, kCHKMouseHook, Kind::CheckBox, L"マウス拡張機能有効(&U)", WS_GROUP,
+         L"タイトルバーや境界でのマウスボタンの操作を有効にします"},
+        {&BtnDef, kBtnDef, Kind::Button, L"推奨設定(&F)", WS_GROUP,
+         L"マウスの操作を推奨の設定にします"},
+    };
+    form_.CreateControls(top);
     RGRClose.Create(Handle(), L"[タイトルバーの閉じるボタンを右ボタン(&C)]", kButtonActions,
                     kRGRClose, font);
     RGMClose.Create(Handle(), L"[タイトルバーの閉じるボタンを中ボタン(&M)]", kButtonActions,
                     kRGMClose, font);
     RGMSystem.Create(Handle(), L"[タイトルバーのアイコンを中ボタン(&S)]", kButtonActions,
                      kRGMSystem, font);
-    CHKRBorder =
-        Check(L"大きさ変更が可能なウィンドウの境界を右ボタンでウィンドウ制御メニューを表示(&B)",
-              kCHKRBorder);
-    CHKMBorderTBLR = Check(L"大きさ変更が可能なウィンドウ上下左右の境界を中ボタンで縦、横に最大"
-                           L"化／四隅を中ボタンで1/4(&A)",
-                           kCHKMBorderTBLR);
-    CHKMShade = Check(L"タイトルバーを中ボタンでウィンドウシェード(&W)"
-                      L"　＊ここを右クリックするとオプションメニューを表示",
-                      kCHKMShade);
-    CHKRSysTray =
-        Check(L"タイトルバーのアイコンを右ボタンでタスクトレイに最小化(&I)", kCHKRSysTray);
-    CHKMTask = Check(L"タスクバーを中ボタンで全てのウィンドウを最小化(&N)"
-                     L"　＊Windows 11/10/8ではモニタ別",
-                     kCHKMTask);
-    CHKLMaxCap = Check(L"最大化ウィンドウのタイトルバーを左ボタンの長押しで通常の大きさに戻す(&V)",
-                       kCHKLMaxCap);
+    const ui::ControlRow options[] = {
+        {&CHKRBorder, kCHKRBorder, Kind::CheckBox,
+         L"大きさ変更が可能なウィンドウの境界を右ボタンでウィンドウ制御メニューを表示(&B)"},
+        {&CHKMBorderTBLR, kCHKMBorderTBLR, Kind::CheckBox,
+         L"大きさ変更が可能なウィンドウ上下左右の境界を中ボタンで縦、横に最大"
+         L"化／四隅を中ボタンで1/4(&A)"},
+        {&CHKMShade, kCHKMShade, Kind::CheckBox,
+         L"タイトルバーを中ボタンでウィンドウシェード(&W)"
+         L"　＊ここを右クリックするとオプションメニューを表示",
+         WS_GROUP, L"右クリックでウィンドウシェードのオプションを設定します"},
+        {&CHKRSysTray, kCHKRSysTray, Kind::CheckBox,
+         L"タイトルバーのアイコンを右ボタンでタスクトレイに最小化(&I)"},
+        {&CHKMTask, kCHKMTask, Kind::CheckBox,
+         L"タスクバーを中ボタンで全てのウィンドウを最小化(&N)"
+         L"　＊Windows 11/10/8ではモニタ別"},
+        {&CHKLMaxCap, kCHKLMaxCap, Kind::CheckBox,
+         L"最大化ウィンドウのタイトルバーを左ボタンの長押しで通常の大きさに戻す(&V)"},
+    };
+    form_.CreateControls(options);
     mouseLists_.Create(Handle(), kListBoxCursor, kListBoxMouse,
                        {L"[無効にできるプログラム(&D)]", L"[無効にするプログラム(&P)]"}, font);
     BuildShadeOptions();
@@ -74,8 +83,9 @@ void HotkeyForm::LayoutMousePage(const RECT& page) {
     const int rowHeight = RowHeight();
     const int width = page.right - page.left;
     int y = page.top;
-    const int defWidth = std::max(ui::ButtonWidth(BtnDef, dpi_), Scale(96));
-    ui::PlaceControl(CHKMouseHook, page.left, y, ui::CheckWidth(CHKMouseHook, dpi_), rowHeight);
+    const int defWidth = std::max(ui::ButtonWidth(BtnDef, form_.Dpi()), Scale(96));
+    ui::PlaceControl(CHKMouseHook, page.left, y, ui::CheckWidth(CHKMouseHook, form_.Dpi()),
+                     rowHeight);
     ui::PlaceControl(BtnDef, page.right - defWidth, y, defWidth, rowHeight);
     y += rowHeight + gap;
 
@@ -83,18 +93,18 @@ void HotkeyForm::LayoutMousePage(const RECT& page) {
     const int groupWidth = (width - 2 * gap) / 3;
     int groupHeight = 0;
     for (const ui::RadioGroup* group : {&RGRClose, &RGMClose, &RGMSystem}) {
-        groupHeight = std::max<int>(groupHeight, group->PreferredSize(1, dpi_).cy);
+        groupHeight = std::max<int>(groupHeight, group->PreferredSize(1, form_.Dpi()).cy);
     }
     int x = page.left;
     for (ui::RadioGroup* group : {&RGRClose, &RGMClose, &RGMSystem}) {
-        group->Place(x, y, groupWidth, groupHeight, 1, dpi_);
+        group->Place(x, y, groupWidth, groupHeight, 1, form_.Dpi());
         x += groupWidth + gap;
     }
     y += groupHeight + gap;
 
     for (const HWND option :
          {CHKRBorder, CHKMBorderTBLR, CHKMShade, CHKRSysTray, CHKMTask, CHKLMaxCap}) {
-        ui::PlaceControl(option, page.left, y, std::min(ui::CheckWidth(option, dpi_), width),
+        ui::PlaceControl(option, page.left, y, std::min(ui::CheckWidth(option, form_.Dpi()), width),
                          rowHeight);
         y += rowHeight;
     }

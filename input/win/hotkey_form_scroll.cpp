@@ -38,30 +38,41 @@ private:
 } // namespace
 
 void HotkeyForm::CreateScrollPage() {
-    const auto font = static_cast<HFONT>(font_.get());
-    LabelScroll = Label(L"スクロール量(&L)：", kLabelScroll);
-    CBScroll = Combo(kCBScroll);
+    using Kind = ui::ControlKind;
+    const auto font = form_.Font();
+    const ui::ControlRow wheel[] = {
+        {&LabelScroll, kLabelScroll, Kind::Label, L"スクロール量(&L)："},
+        {&CBScroll, kCBScroll, Kind::DropDownList, L"", WS_GROUP,
+         L"ホイールを回したときにスクロールする量です"},
+        {&CHKCapWheel, kCHKCapWheel, Kind::CheckBox,
+         L"タイトルバー、デスクトップ、タスクバーをホイール回転でウィンドウリストを表示(&B)"},
+        {&CHKWinListIcon, kCHKWinListIcon, Kind::CheckBox,
+         L"ウィンドウリストにプログラムアイコンを表示(&C)"},
+        {&CHKWinListIconBig, kCHKWinListIconBig, Kind::CheckBox, L"大きいアイコンを表示(&E)"},
+    };
+    form_.CreateControls(wheel);
     ui::SetComboItems(CBScroll, LineItems({L"無効", L"1ページ"}));
-    CHKCapWheel =
-        Check(L"タイトルバー、デスクトップ、タスクバーをホイール回転でウィンドウリストを表示(&B)",
-              kCHKCapWheel);
-    CHKWinListIcon = Check(L"ウィンドウリストにプログラムアイコンを表示(&C)", kCHKWinListIcon);
-    CHKWinListIconBig = Check(L"大きいアイコンを表示(&E)", kCHKWinListIconBig);
     RGCapCursorPos.Create(Handle(), L"マウスカーソル位置(&M)", {L"左端", L"中央", L"右端"},
                           kRGCapCursorPos, font);
-    CHKCapCursorPos = Check(L"EDIT,TEXTのキャレット優先(&G)", kCHKCapCursorPos);
-    CHKBorderWheel = Check(L"大きさ変更が可能なウィンドウの境界をホイール回転で大きさを±10(&A)",
-                           kCHKBorderWheel);
-    CHKIconWheel = Check(L"タイトルバーのアイコンをホイール回転で半透明度を±5(&H)", kCHKIconWheel);
-    CHKCapDisable = Check(L"タイトルバーが無いウィンドウは無効(&N)", kCHKCapDisable);
-    CHKWheelAct = Check(L"ホイール回転でアクティブ(&V)", kCHKWheelAct);
-    GroupSystem = ui::CreateControl(Handle(), WC_BUTTONW, L"システム設定(&F)",
-                                    BS_GROUPBOX | WS_GROUP, kGroupSystem, font);
-    CBSystemScroll = Combo(kCBSystemScroll);
+    const ui::ControlRow more[] = {
+        {&CHKCapCursorPos, kCHKCapCursorPos, Kind::CheckBox, L"EDIT,TEXTのキャレット優先(&G)"},
+        {&CHKBorderWheel, kCHKBorderWheel, Kind::CheckBox,
+         L"大きさ変更が可能なウィンドウの境界をホイール回転で大きさを±10(&A)"},
+        {&CHKIconWheel, kCHKIconWheel, Kind::CheckBox,
+         L"タイトルバーのアイコンをホイール回転で半透明度を±5(&H)"},
+        {&CHKCapDisable, kCHKCapDisable, Kind::CheckBox, L"タイトルバーが無いウィンドウは無効(&N)"},
+        {&CHKWheelAct, kCHKWheelAct, Kind::CheckBox, L"ホイール回転でアクティブ(&V)"},
+        {&GroupSystem, kGroupSystem, Kind::GroupBox, L"システム設定(&F)"},
+        {&CBSystemScroll, kCBSystemScroll, Kind::DropDownList, L"", WS_GROUP,
+         L"システムのホイールのスクロール量です"},
+        {&BtnSystemScroll, kBtnSystemScroll, Kind::Button, L"更新", WS_GROUP,
+         L"システムのスクロール量を変更します"},
+        {&CHKNoActiveWheel, kCHKNoActiveWheel, Kind::CheckBox,
+         L"ホバーしたときに非アクティブウィンドウをスクロールする", WS_GROUP,
+         L"システムの設定をすぐに変更します"},
+    };
+    form_.CreateControls(more);
     ui::SetComboItems(CBSystemScroll, LineItems({L"1ページ"}));
-    BtnSystemScroll = Button(L"更新", kBtnSystemScroll);
-    CHKNoActiveWheel =
-        Check(L"ホバーしたときに非アクティブウィンドウをスクロールする", kCHKNoActiveWheel);
     wheelLists_.Create(
         Handle(), kListBoxWheel, kListBoxScroll,
         {L"[無効にできるプログラム、クラス(&D)]", L"[無効にするプログラム、クラス(&P)]"}, font);
@@ -82,33 +93,35 @@ void HotkeyForm::LayoutScrollPage(const RECT& page) {
     for (const HWND option : {CHKCapWheel, CHKWinListIcon, CHKWinListIconBig, CHKBorderWheel,
                               CHKIconWheel, CHKCapDisable, CHKWheelAct}) {
         const int left = option == CHKWinListIconBig ? page.left + indent : page.left;
-        ui::PlaceControl(option, left, y, std::min(ui::CheckWidth(option, dpi_), width), rowHeight);
+        ui::PlaceControl(option, left, y, std::min(ui::CheckWidth(option, form_.Dpi()), width),
+                         rowHeight);
         y += rowHeight;
     }
     y += gap;
 
     // Where the cursor goes on a window chosen from the list, beside the caret preference.
-    const SIZE cursor = RGCapCursorPos.PreferredSize(3, dpi_);
-    RGCapCursorPos.Place(page.left, y, cursor.cx, cursor.cy, 3, dpi_);
+    const SIZE cursor = RGCapCursorPos.PreferredSize(3, form_.Dpi());
+    RGCapCursorPos.Place(page.left, y, cursor.cx, cursor.cy, 3, form_.Dpi());
     ui::PlaceControl(CHKCapCursorPos, page.left + cursor.cx + Scale(12),
-                     y + cursor.cy - rowHeight - Scale(4), ui::CheckWidth(CHKCapCursorPos, dpi_),
-                     rowHeight);
+                     y + cursor.cy - rowHeight - Scale(4),
+                     ui::CheckWidth(CHKCapCursorPos, form_.Dpi()), rowHeight);
     y += cursor.cy + gap;
 
     // The system's settings in a group of one row.
     const int header = ui::TextHeight(GroupSystem) + Scale(6);
     const int inset = Scale(10);
     const int comboWidth = Scale(110);
-    const int buttonWidth = std::max(ui::ButtonWidth(BtnSystemScroll, dpi_), Scale(64));
+    const int buttonWidth = std::max(ui::ButtonWidth(BtnSystemScroll, form_.Dpi()), Scale(64));
     const int row = y + header;
     int x = page.left + inset;
     ui::PlaceControl(CBSystemScroll, x, row, comboWidth, Scale(240));
     x += comboWidth + gap;
     ui::PlaceControl(BtnSystemScroll, x, row, buttonWidth, rowHeight);
     x += buttonWidth + Scale(16);
-    ui::PlaceControl(CHKNoActiveWheel, x, row,
-                     std::min<int>(ui::CheckWidth(CHKNoActiveWheel, dpi_), page.right - inset - x),
-                     rowHeight);
+    ui::PlaceControl(
+        CHKNoActiveWheel, x, row,
+        std::min<int>(ui::CheckWidth(CHKNoActiveWheel, form_.Dpi()), page.right - inset - x),
+        rowHeight);
     const int groupBottom = row + rowHeight + inset;
     ui::PlaceControl(GroupSystem, page.left, y, width, groupBottom - y);
     y = groupBottom + gap;

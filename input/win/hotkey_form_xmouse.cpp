@@ -13,17 +13,24 @@ constexpr int kSpeedItems = 30; // 100 to 3000 ms in steps of 100
 } // namespace
 
 void HotkeyForm::CreateXMousePage() {
-    ChkAct = Check(L"マウスカーソルの下のウィンドウをアクティブにする(&W)", kChkAct);
-    LabelSpeed = Label(L"反応速度(m&s)：", kLabelSpeed);
-    CBSpeed = Combo(kCBSpeed);
+    using Kind = ui::ControlKind;
+    const ui::ControlRow rows[] = {
+        {&ChkAct, kChkAct, Kind::CheckBox, L"マウスカーソルの下のウィンドウをアクティブにする(&W)",
+         WS_GROUP, L"システムのマウスの設定です"},
+        {&LabelSpeed, kLabelSpeed, Kind::Label, L"反応速度(m&s)："},
+        {&CBSpeed, kCBSpeed, Kind::DropDownList, L"", WS_GROUP,
+         L"ウィンドウがアクティブになるまでの時間です"},
+        {&ChkTop, kChkTop, Kind::CheckBox, L"ウィンドウを前面にする(&B)"},
+        {&CHKFocus, kCHKFocus, Kind::CheckBox, L"フォーカスを横取りさせない(&F)"},
+        {&CHKXAllways, kCHKXAllways, Kind::CheckBox, L"常に上記の設定を保持する(&D)", WS_GROUP,
+         L"ほかのプログラムに変えられても戻し、終了後も設定を保持します"},
+    };
+    form_.CreateControls(rows);
     std::vector<std::wstring> speeds;
     for (int i = 0; i < kSpeedItems; ++i) {
         speeds.push_back(std::to_wstring((i + 1) * 100) + L"ms");
     }
     ui::SetComboItems(CBSpeed, speeds);
-    ChkTop = Check(L"ウィンドウを前面にする(&B)", kChkTop);
-    CHKFocus = Check(L"フォーカスを横取りさせない(&F)", kCHKFocus);
-    CHKXAllways = Check(L"常に上記の設定を保持する(&D)", kCHKXAllways);
 }
 
 void HotkeyForm::LayoutXMousePage(const RECT& page) {
@@ -31,18 +38,20 @@ void HotkeyForm::LayoutXMousePage(const RECT& page) {
     const int indent = Scale(20);
     const int step = rowHeight + Scale(6);
     int y = page.top;
-    ui::PlaceControl(ChkAct, page.left, y, ui::CheckWidth(ChkAct, dpi_), rowHeight);
+    ui::PlaceControl(ChkAct, page.left, y, ui::CheckWidth(ChkAct, form_.Dpi()), rowHeight);
     y += step;
     const int labelWidth = ui::TextWidth(LabelSpeed, ui::ControlText(LabelSpeed)) + Scale(6);
     ui::PlaceControl(LabelSpeed, page.left + indent, y, labelWidth, rowHeight);
     ui::PlaceControl(CBSpeed, page.left + indent + labelWidth, y, Scale(110), Scale(240));
     y += step;
     for (const HWND option : {ChkTop, CHKFocus}) {
-        ui::PlaceControl(option, page.left + indent, y, ui::CheckWidth(option, dpi_), rowHeight);
+        ui::PlaceControl(option, page.left + indent, y, ui::CheckWidth(option, form_.Dpi()),
+                         rowHeight);
         y += step;
     }
     y += Scale(6);
-    ui::PlaceControl(CHKXAllways, page.left, y, ui::CheckWidth(CHKXAllways, dpi_), rowHeight);
+    ui::PlaceControl(CHKXAllways, page.left, y, ui::CheckWidth(CHKXAllways, form_.Dpi()),
+                     rowHeight);
 }
 
 void HotkeyForm::LoadXMouse() {

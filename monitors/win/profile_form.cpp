@@ -11,7 +11,6 @@
 #include "ui/win/application.h"
 #include "ui/win/controls.h"
 #include "ui/win/modal.h"
-#include "ui/win/page_frame.h"
 
 namespace velmado::monitors {
 
@@ -40,9 +39,12 @@ std::wstring AutoProfileData(const std::wstring& autoProfileIni, int monitorCoun
 
 ProfileForm::ProfileForm(std::wstring autoProfileIni, std::vector<std::wstring> recentProfiles)
     : autoProfileIni_(std::move(autoProfileIni)), recent_(std::move(recentProfiles)),
-      form_(L"TProfileForm", kCaption) {
-    form_.style = WS_OVERLAPPEDWINDOW & ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
-    form_.exStyle = WS_EX_CONTROLPARENT | WS_EX_DLGMODALFRAME;
+      form_({.className = L"TProfileForm",
+             .caption = kCaption,
+             .style = WS_OVERLAPPEDWINDOW & ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
+             .exStyle = WS_EX_CONTROLPARENT | WS_EX_DLGMODALFRAME}) {
+    form_.OnLayout = [this] { Layout(); };
+    form_.MinimumSize = [this] { return MinimumSize(); };
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
     };
@@ -56,11 +58,7 @@ bool ProfileForm::Create() {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                        ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
-    if (!form_.Create()) {
-        return false;
-    }
-    FormCreate();
-    return true;
+    return form_.Create([this] { FormCreate(); });
 }
 
 void ProfileForm::ShowModal() {
@@ -79,31 +77,24 @@ HWND ProfileForm::ComboBox(int monitorCount) const {
                : nullptr;
 }
 
-int ProfileForm::Scale(int value) const {
-    return ui::ScaleForDpi(value, dpi_);
-}
-
 // The rows, the buttons and their hints; the lists get their items from the assignments.
 void ProfileForm::FormCreate() {
     const HWND form = Handle();
-    dpi_ = ui::WindowDpi(form);
-    font_ = ui::CreateMessageFont(dpi_);
-    const auto font = static_cast<HFONT>(font_.get());
     for (int n = 1; n <= kAutoProfileSlots; ++n) {
         const auto slot = static_cast<std::size_t>(n - 1);
-        MGroupBox[slot] =
-            ui::CreateControl(form, WC_BUTTONW, L"モニター数：(&" + std::to_wstring(n) + L")",
-                              BS_GROUPBOX | WS_GROUP, kGroupBox1 + n - 1, font);
-        MComboBox[slot] = ui::CreateControl(form, WC_COMBOBOXW, L"",
-                                            CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
-                                            kComboBox1 + n - 1, font);
+        const std::wstring caption = L"モニター数：(&" + std::to_wstring(n) + L")";
+        const ui::ControlRow row[] = {
+            {&MGroupBox[slot], kGroupBox1 + n - 1, ui::ControlKind::GroupBox, caption.c_str()},
+            {&MComboBox[slot], kComboBox1 + n - 1, ui::ControlKind::DropDownList, L""},
+        };
+        form_.CreateControls(row);
     }
-    BtnOK = ui::CreateControl(form, WC_BUTTONW, L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                              IDOK, font);
-    BtnCancel = ui::CreateControl(form, WC_BUTTONW, L"キャンセル",
-                                  BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, IDCANCEL, font);
-    BtnApply = ui::CreateControl(form, WC_BUTTONW, L"適用", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                                 kBtnApply, font);
+    const ui::ControlRow buttons[] = {
+        {&BtnOK, IDOK, ui::ControlKind::DefaultButton, L"OK"},
+        {&BtnCancel, IDCANCEL, ui::ControlKind::Button, L"キャンセル"},
+        {&BtnApply, kBtnApply, ui::ControlKind::Button, L"適用"},
+    };
+    form_.CreateControls(buttons);
     hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0,
                              0, 0, 0, form, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(hints_, TTM_SETMAXTIPWIDTH, 0, Scale(400));
@@ -180,7 +171,7 @@ void ProfileForm::Layout() {
     const int buttonTop = client.bottom - panel + (panel - Scale(kButtonHeight)) / 2;
     int left = client.right - margin;
     for (const HWND button : {BtnApply, BtnCancel, BtnOK}) {
-        const int buttonWidth = std::max(Scale(kButtonWidth), ui::ButtonWidth(button, dpi_));
+        const int buttonWidth = std::max(Scale(kButtonWidth), ui::ButtonWidth(button, form_.Dpi()));
         left -= buttonWidth;
         ui::PlaceControl(button, left, buttonTop, buttonWidth, Scale(kButtonHeight));
         left -= margin;
@@ -231,7 +222,7 @@ void ProfileForm::BtnCancelClick() {
     form_.Close();
 }
 
-std::optional<LRESULT> ProfileForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> ProfileForm::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
@@ -247,29 +238,6 @@ std::optional<LRESULT> ProfileForm::HandleMessage(UINT message, WPARAM wParam, L
         default:
             return std::nullopt;
         }
-    case WM_SIZE:
-        if (BtnOK != nullptr && wParam != SIZE_MINIMIZED) {
-            Layout();
-        }
-        return std::nullopt;
-    case WM_GETMINMAXINFO:
-        if (BtnOK != nullptr) {
-            auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
-            const SIZE minimum = MinimumSize();
-            info.ptMinTrackSize = {minimum.cx, minimum.cy};
-            return 0;
-        }
-        return std::nullopt;
-    case WM_DPICHANGED: {
-        dpi_ = HIWORD(wParam);
-        font_ = ui::CreateMessageFont(dpi_);
-        ui::SetChildFonts(Handle(), static_cast<HFONT>(font_.get()));
-        ui::MoveToSuggested(Handle(), reinterpret_cast<const RECT*>(lParam));
-        Layout();
-        return 0;
-    }
-    case WM_HELP:
-        return TRUE; // FormHelp: no help of its own
     default:
         return std::nullopt;
     }

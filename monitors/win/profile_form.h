@@ -17,7 +17,7 @@
 #include "common/win/handles.h"
 #include "monitors/profile.h"
 #include "storage/win/file_io.h"
-#include "ui/win/form.h"
+#include "ui/win/settings_dialog.h"
 
 namespace velmado::monitors {
 
@@ -58,15 +58,13 @@ private:
     SIZE MinimumSize() const;
     int ComboHeight() const;
     int RowHeight() const;
-    int Scale(int value) const;
+    int Scale(int value) const { return form_.Scale(value); }
     void AddHint(HWND control);
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     std::wstring autoProfileIni_;
     std::vector<std::wstring> recent_;
-    ui::Form form_;
-    UINT dpi_ = 96;
-    win::UniqueGdiObject font_;
+    ui::SettingsDialog form_;
     std::array<HWND, kAutoProfileSlots> MGroupBox{};
     std::array<HWND, kAutoProfileSlots> MComboBox{};
     HWND BtnOK = nullptr;

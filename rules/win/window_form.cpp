@@ -17,7 +17,7 @@ constexpr wchar_t kCaption[] = L"Velmado - 位置と大きさの監視設定";
 constexpr wchar_t kQuestionTitle[] = L"Velmado - 確認";
 constexpr wchar_t kExplainCaption[] = L"ルールの適用理由(&T)...";
 
-// The short help of the controls, shown in the status bar.
+// The short help of the controls the table does not make, shown in the status bar.
 constexpr std::array kHints = {
     ui::ControlHint{WindowForm::kPageControl, L"ページを切り替えます"},
     ui::ControlHint{WindowForm::kListViewWindow,
@@ -25,72 +25,27 @@ constexpr std::array kHints = {
                     L"ラムはクリックして編集できます"},
     ui::ControlHint{WindowForm::kListViewWindowList,
                     L"表示中のウィンドウです。ダブルクリックまたは Enter で登録ページへ送ります"},
-    ui::ControlHint{WindowForm::kTBNew, L"新しい設定ファイルを作ります"},
-    ui::ControlHint{WindowForm::kTBOpen, L"設定ファイルを開きます"},
-    ui::ControlHint{WindowForm::kTBOpenDrop, L"最近使った設定ファイルを開きます"},
-    ui::ControlHint{WindowForm::kTBSave, L"設定ファイルを保存します"},
-    ui::ControlHint{WindowForm::kTBSaveAs, L"名前を付けて設定ファイルを保存します"},
-    ui::ControlHint{WindowForm::kTBUndo, L"既定の設定ファイル Window.ibk に戻します"},
-    ui::ControlHint{WindowForm::kTBImport, L"ほかの設定ファイルのルールを追加します"},
-    ui::ControlHint{WindowForm::kTBDel, L"選択したルールを削除します"},
-    ui::ControlHint{WindowForm::kTBUP, L"選択したルールを上に移動します"},
-    ui::ControlHint{WindowForm::kTBDown, L"選択したルールを下に移動します"},
-    ui::ControlHint{WindowForm::kEditFile, L"使用中の設定ファイルです"},
-    ui::ControlHint{WindowForm::kCBExeFind, L"検索するプログラムのパスの一部を入力します"},
-    ui::ControlHint{WindowForm::kBtnExeFindN,
-                    L"入力した文字を含むプログラムのルールを次に進んで探します"},
-    ui::ControlHint{WindowForm::kBtnExeFindD,
-                    L"プログラムのファイルがないルールを次に進んで探します"},
-    ui::ControlHint{WindowForm::kCHKSoundWindow, L"ルールの適用時に効果音を鳴らします"},
-    ui::ControlHint{WindowForm::kEditSoundWindow, L"ルールの適用時に鳴らす効果音のファイルです"},
-    ui::ControlHint{WindowForm::kBtnSoundWindow, L"ルールの適用時の効果音を選びます"},
-    ui::ControlHint{WindowForm::kCHKSoundShade, L"ウィンドウシェードで効果音を鳴らします"},
-    ui::ControlHint{WindowForm::kEditSoundShade, L"ウィンドウシェードで鳴らす効果音のファイルです"},
-    ui::ControlHint{WindowForm::kBtnSoundShade, L"ウィンドウシェードの効果音を選びます"},
-    ui::ControlHint{WindowForm::kTXTExe, L"登録するウィンドウのプログラムです"},
-    ui::ControlHint{WindowForm::kTXTCap,
-                    L"ウィンドウのキャプションです。部分一致のときは編集できます"},
-    ui::ControlHint{WindowForm::kCHKParts, L"キャプションの一部が一致すれば適用します"},
-    ui::ControlHint{WindowForm::kTXTCls, L"ウィンドウのクラスです"},
-    ui::ControlHint{WindowForm::kTXTPosSize, L"ウィンドウの位置と大きさです"},
-    ui::ControlHint{WindowForm::kCHKRightBottom, L"右下を基準に位置を記録します"},
-    ui::ControlHint{WindowForm::kCHKStyle, L"ウィンドウのスタイルも条件にします"},
-    ui::ControlHint{WindowForm::kTxtStyle, L"ウィンドウのスタイルです"},
-    ui::ControlHint{WindowForm::kCHKMessage, L"ダイアログのメッセージも条件にします"},
-    ui::ControlHint{WindowForm::kTxtMessage, L"ダイアログのメッセージに含まれる文字列です"},
-    ui::ControlHint{WindowForm::kCHKFix, L"位置や大きさを固定し、変えられても戻します"},
-    ui::ControlHint{WindowForm::kCHKNonTaskBar, L"ルールの適用時にタスクバーを隠します"},
-    ui::ControlHint{WindowForm::kCHKOnly, L"同時に処理するウィンドウを一つにします"},
-    ui::ControlHint{WindowForm::kChkTop, L"ウィンドウを常に手前に表示します"},
-    ui::ControlHint{WindowForm::kTBAdd, L"このウィンドウをルールとして登録します"},
-    ui::ControlHint{WindowForm::kTBGet, L"表示中のウィンドウの一覧を取り直します"},
-    ui::ControlHint{WindowForm::kTBClose, L"設定を閉じます"},
-    ui::ControlHint{WindowForm::kTBExplain, L"選択したウィンドウにどのルールが適用されるか、ほかの"
-                                            L"ルールはなぜ適用されないかを表示します"},
-    ui::ControlHint{WindowForm::kRDCapCls, L"キャプションとクラスのどちらで判定するかを選びます"},
-    ui::ControlHint{WindowForm::kRGSize, L"ルールの適用時の大きさや処理を選びます"},
-    ui::ControlHint{WindowForm::kRDPosSize, L"記録する位置と大きさを選びます"},
+    ui::ControlHint{WindowForm::kRDCapCls, L"キャプションとクラスのどちらで判定するかを選びます",
+                    WindowForm::kRGSize - WindowForm::kRDCapCls},
+    ui::ControlHint{WindowForm::kRGSize, L"ルールの適用時の大きさや処理を選びます",
+                    WindowForm::kRDPosSize - WindowForm::kRGSize},
+    ui::ControlHint{WindowForm::kRDPosSize, L"記録する位置と大きさを選びます", 10},
 };
-
-std::wstring HintOf(int id) {
-    if (id >= WindowForm::kRDCapCls && id < WindowForm::kRGSize) {
-        id = WindowForm::kRDCapCls;
-    } else if (id >= WindowForm::kRGSize && id < WindowForm::kRDPosSize) {
-        id = WindowForm::kRGSize;
-    } else if (id >= WindowForm::kRDPosSize && id < WindowForm::kRDPosSize + 10) {
-        id = WindowForm::kRDPosSize;
-    }
-    return ui::HintIn(kHints, id);
-}
 
 } // namespace
 
 WindowForm::WindowForm(WindowFormContext context)
-    : ctx_(std::move(context)), form_(L"TWindowForm", kCaption) {
-    // Not clipping children: group boxes leave their inside to the form's background.
-    form_.style = WS_OVERLAPPEDWINDOW;
-    form_.exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
-    form_.unowned = true;
+    : ctx_(std::move(context)),
+      // Not clipping children: group boxes leave their inside to the form's background.
+      form_({.className = L"TWindowForm",
+             .caption = kCaption,
+             .exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT,
+             .unowned = true,
+             .ownTaskbarButton = true,
+             .screen = &ctx_.screen}) {
+    form_.OnLayout = [this] { Layout(); };
+    form_.OnRescale = [this](UINT oldDpi) { Rescale(oldDpi); };
+    form_.MinimumSize = [this] { return SIZE{Scale(640), Scale(550)}; };
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
     };
@@ -113,16 +68,13 @@ bool WindowForm::Create() {
                                        ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES |
                                            ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
-    if (!form_.Create()) {
+    if (!form_.Create([this] { FormCreate(); })) {
         return false;
     }
-    FormCreate();
     return subForm_.Create();
 }
 
 void WindowForm::FormCreate() {
-    dpi_ = ui::WindowDpi(Handle());
-    font_ = ui::CreateMessageFont(dpi_);
     CreateControls();
     CreateImageLists();
     Proc_FormConfigLoad();
@@ -143,76 +95,85 @@ void WindowForm::CreateImageLists() {
 }
 
 void WindowForm::CreateControls() {
+    using Kind = ui::ControlKind;
     const HWND form = Handle();
-    const auto font = static_cast<HFONT>(font_.get());
-    const auto button = [&](const wchar_t* caption, int id) {
-        return ui::CreateControl(form, WC_BUTTONW, caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                                 id, font);
-    };
-    const auto check = [&](const wchar_t* caption, int id) {
-        return ui::CreateControl(form, WC_BUTTONW, caption, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP,
-                                 id, font);
-    };
-    const auto label = [&](const wchar_t* caption) {
-        return ui::CreateControl(form, WC_STATICW, caption, SS_LEFT | SS_CENTERIMAGE | WS_GROUP, -1,
-                                 font);
-    };
-    const auto edit = [&](int id, DWORD style) {
-        return ui::CreateControl(form, WC_EDITW, L"",
-                                 ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | style, id, font,
-                                 WS_EX_CLIENTEDGE);
-    };
+    const HFONT font = form_.Font();
+    constexpr DWORD kLine = ES_AUTOHSCROLL | WS_GROUP;
+    constexpr DWORD kReadOnly = ES_AUTOHSCROLL | ES_READONLY | WS_GROUP;
 
     // The rule-list page.
-    LabelFile = label(L"設定ファイル:");
-    EditFile = edit(kEditFile, ES_READONLY);
+    const ui::ControlRow file[] = {
+        {&LabelFile, -1, Kind::Label, L"設定ファイル:"},
+        {&EditFile, kEditFile, Kind::Edit, L"", kReadOnly, L"使用中の設定ファイルです"},
+    };
+    form_.CreateControls(file);
     ListViewWindow.Create(form, kListViewWindow, {.checkBoxes = true, .editLabels = true}, font);
     ListViewWindow.OnCheckChanged = [this] { ListViewCheckChanged(); };
     ListViewWindow.OnSelectionChanged = [this] { UpdateListButtons(); };
     ListViewWindow.OnEdited = [this](int row, const std::wstring& text) {
         return ListViewEdited(row, text);
     };
-    TBNew = button(L"新規作成(&A)", kTBNew);
-    TBOpen = button(L"ファイルを開く(&B)", kTBOpen);
-    TBOpenDrop = button(L"▼", kTBOpenDrop);
-    TBSave = button(L"保存(&L)", kTBSave);
-    TBSaveAs = button(L"名前を付けて保存(&C)", kTBSaveAs);
-    TBUndo = button(L"デフォルトに戻す(&D)", kTBUndo);
-    TBImport = button(L"ファイルから登録(&E)", kTBImport);
-    TBDel = button(L"削除(&H)", kTBDel);
-    TBUP = button(L"上に移動(&I)", kTBUP);
-    TBDown = button(L"下に移動(&J)", kTBDown);
-    LabelExeFind = label(L"プログラムの検索:");
-    CBExeFind = ui::CreateControl(
-        form, WC_COMBOBOXW, L"",
-        CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP, kCBExeFind, font);
-    BtnExeFindN = button(L"検索(&R)", kBtnExeFindN);
-    BtnExeFindD = button(L"無効なプログラム(&S)", kBtnExeFindD);
-    CHKSoundWindow = check(L"ルール適用時の効果音", kCHKSoundWindow);
-    EditSoundWindow = edit(kEditSoundWindow, 0);
-    BtnSoundWindow = button(L"参照(&N)", kBtnSoundWindow);
-    CHKSoundShade = check(L"ウィンドウシェード時の効果音", kCHKSoundShade);
-    EditSoundShade = edit(kEditSoundShade, 0);
-    BtnSoundShade = button(L"参照(&P)", kBtnSoundShade);
+    const ui::ControlRow ruleList[] = {
+        {&TBNew, kTBNew, Kind::Button, L"新規作成(&A)", WS_GROUP, L"新しい設定ファイルを作ります"},
+        {&TBOpen, kTBOpen, Kind::Button, L"ファイルを開く(&B)", WS_GROUP,
+         L"設定ファイルを開きます"},
+        {&TBOpenDrop, kTBOpenDrop, Kind::Button, L"▼", WS_GROUP,
+         L"最近使った設定ファイルを開きます"},
+        {&TBSave, kTBSave, Kind::Button, L"保存(&L)", WS_GROUP, L"設定ファイルを保存します"},
+        {&TBSaveAs, kTBSaveAs, Kind::Button, L"名前を付けて保存(&C)", WS_GROUP,
+         L"名前を付けて設定ファイルを保存します"},
+        {&TBUndo, kTBUndo, Kind::Button, L"デフォルトに戻す(&D)", WS_GROUP,
+         L"既定の設定ファイル Window.ibk に戻します"},
+        {&TBImport, kTBImport, Kind::Button, L"ファイルから登録(&E)", WS_GROUP,
+         L"ほかの設定ファイルのルールを追加します"},
+        {&TBDel, kTBDel, Kind::Button, L"削除(&H)", WS_GROUP, L"選択したルールを削除します"},
+        {&TBUP, kTBUP, Kind::Button, L"上に移動(&I)", WS_GROUP, L"選択したルールを上に移動します"},
+        {&TBDown, kTBDown, Kind::Button, L"下に移動(&J)", WS_GROUP,
+         L"選択したルールを下に移動します"},
+        {&LabelExeFind, -1, Kind::Label, L"プログラムの検索:"},
+        {&CBExeFind, kCBExeFind, Kind::DropDown, L"", WS_GROUP,
+         L"検索するプログラムのパスの一部を入力します"},
+        {&BtnExeFindN, kBtnExeFindN, Kind::Button, L"検索(&R)", WS_GROUP,
+         L"入力した文字を含むプログラムのルールを次に進んで探します"},
+        {&BtnExeFindD, kBtnExeFindD, Kind::Button, L"無効なプログラム(&S)", WS_GROUP,
+         L"プログラムのファイルがないルールを次に進んで探します"},
+        {&CHKSoundWindow, kCHKSoundWindow, Kind::CheckBox, L"ルール適用時の効果音", WS_GROUP,
+         L"ルールの適用時に効果音を鳴らします"},
+        {&EditSoundWindow, kEditSoundWindow, Kind::Edit, L"", kLine,
+         L"ルールの適用時に鳴らす効果音のファイルです"},
+        {&BtnSoundWindow, kBtnSoundWindow, Kind::Button, L"参照(&N)", WS_GROUP,
+         L"ルールの適用時の効果音を選びます"},
+        {&CHKSoundShade, kCHKSoundShade, Kind::CheckBox, L"ウィンドウシェード時の効果音", WS_GROUP,
+         L"ウィンドウシェードで効果音を鳴らします"},
+        {&EditSoundShade, kEditSoundShade, Kind::Edit, L"", kLine,
+         L"ウィンドウシェードで鳴らす効果音のファイルです"},
+        {&BtnSoundShade, kBtnSoundShade, Kind::Button, L"参照(&P)", WS_GROUP,
+         L"ウィンドウシェードの効果音を選びます"},
 
-    // The registration page.
-    LabelExe = label(L"プログラム");
-    TXTExe = edit(kTXTExe, ES_READONLY);
-    LabelCap = label(L"キャプション");
-    TXTCap = edit(kTXTCap, ES_READONLY);
-    CHKParts = check(L"部分一致(&B)", kCHKParts);
-    LabelCls = label(L"クラス");
-    TXTCls = edit(kTXTCls, ES_READONLY);
-    LabelPosSize = label(L"位置と大きさ");
-    TXTPosSize = edit(kTXTPosSize, ES_READONLY);
-    CHKRightBottom = check(L"右下基準", kCHKRightBottom);
-    CHKStyle = check(L"スタイル", kCHKStyle);
-    TxtStyle = edit(kTxtStyle, ES_READONLY);
-    CHKMessage = check(L"メッセージ(&C)", kCHKMessage);
-    TxtMessage = ui::CreateControl(form, WC_EDITW, L"",
-                                   ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_READONLY |
-                                       WS_VSCROLL | WS_TABSTOP | WS_GROUP,
-                                   kTxtMessage, font, WS_EX_CLIENTEDGE);
+        // The registration page.
+        {&LabelExe, -1, Kind::Label, L"プログラム"},
+        {&TXTExe, kTXTExe, Kind::Edit, L"", kReadOnly, L"登録するウィンドウのプログラムです"},
+        {&LabelCap, -1, Kind::Label, L"キャプション"},
+        {&TXTCap, kTXTCap, Kind::Edit, L"", kReadOnly,
+         L"ウィンドウのキャプションです。部分一致のときは編集できます"},
+        {&CHKParts, kCHKParts, Kind::CheckBox, L"部分一致(&B)", WS_GROUP,
+         L"キャプションの一部が一致すれば適用します"},
+        {&LabelCls, -1, Kind::Label, L"クラス"},
+        {&TXTCls, kTXTCls, Kind::Edit, L"", kReadOnly, L"ウィンドウのクラスです"},
+        {&LabelPosSize, -1, Kind::Label, L"位置と大きさ"},
+        {&TXTPosSize, kTXTPosSize, Kind::Edit, L"", kReadOnly, L"ウィンドウの位置と大きさです"},
+        {&CHKRightBottom, kCHKRightBottom, Kind::CheckBox, L"右下基準", WS_GROUP,
+         L"右下を基準に位置を記録します"},
+        {&CHKStyle, kCHKStyle, Kind::CheckBox, L"スタイル", WS_GROUP,
+         L"ウィンドウのスタイルも条件にします"},
+        {&TxtStyle, kTxtStyle, Kind::Edit, L"", kReadOnly, L"ウィンドウのスタイルです"},
+        {&CHKMessage, kCHKMessage, Kind::CheckBox, L"メッセージ(&C)", WS_GROUP,
+         L"ダイアログのメッセージも条件にします"},
+        {&TxtMessage, kTxtMessage, Kind::Edit, L"",
+         ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_READONLY | WS_VSCROLL | WS_GROUP,
+         L"ダイアログのメッセージに含まれる文字列です"},
+    };
+    form_.CreateControls(ruleList);
     RDCapCls.Create(form, L"[キャプション、クラス(&D)]",
                     {L"キャプション＋クラス", L"キャプション", L"クラス"}, kRDCapCls, font);
     RGSize.Create(form, L"[実行時の大きさ、処理(&E)]",
@@ -221,10 +182,17 @@ void WindowForm::CreateControls() {
                   kRGSize, font);
     RDPosSize.Create(form, L"[位置、大きさ(&F)]", {L"位置＋大きさ", L"位置", L"大きさ"}, kRDPosSize,
                      font);
-    CHKFix = check(L"固定(&H)", kCHKFix);
-    CHKNonTaskBar = check(L"タスクバー非表示(&I)", kCHKNonTaskBar);
-    CHKOnly = check(L"複数処理をしない(&J)", kCHKOnly);
-    ChkTop = check(L"常に手前に表示(&K)", kChkTop);
+    const ui::ControlRow options[] = {
+        {&CHKFix, kCHKFix, Kind::CheckBox, L"固定(&H)", WS_GROUP,
+         L"位置や大きさを固定し、変えられても戻します"},
+        {&CHKNonTaskBar, kCHKNonTaskBar, Kind::CheckBox, L"タスクバー非表示(&I)", WS_GROUP,
+         L"ルールの適用時にタスクバーを隠します"},
+        {&CHKOnly, kCHKOnly, Kind::CheckBox, L"複数処理をしない(&J)", WS_GROUP,
+         L"同時に処理するウィンドウを一つにします"},
+        {&ChkTop, kChkTop, Kind::CheckBox, L"常に手前に表示(&K)", WS_GROUP,
+         L"ウィンドウを常に手前に表示します"},
+    };
+    form_.CreateControls(options);
 
     // The window-list page.
     ListViewWindowList.Create(form, kListViewWindowList, {}, font);
@@ -234,12 +202,19 @@ void WindowForm::CreateControls() {
     };
 
     // Below the pages.
-    TBAdd = button(L"登録(&G)", kTBAdd);
-    TBGet = button(L"一覧取得(&F)", kTBGet);
-    TBExplain = button(kExplainCaption, kTBExplain);
-    TBClose = button(L"閉じる(&X)", kTBClose);
-    StatusBar = ui::CreateControl(form, STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, kStatusBar, font);
-    hints_.Attach(form, StatusBar, HintOf);
+    const ui::ControlRow below[] = {
+        {&TBAdd, kTBAdd, Kind::Button, L"登録(&G)", WS_GROUP,
+         L"このウィンドウをルールとして登録します"},
+        {&TBGet, kTBGet, Kind::Button, L"一覧取得(&F)", WS_GROUP,
+         L"表示中のウィンドウの一覧を取り直します"},
+        {&TBExplain, kTBExplain, Kind::Button, kExplainCaption, WS_GROUP,
+         L"選択したウィンドウにどのルールが適用されるか、ほかのルールはなぜ適用されないかを表示"
+         L"します"},
+        {&TBClose, kTBClose, Kind::Button, L"閉じる(&X)", WS_GROUP, L"設定を閉じます"},
+        {&StatusBar, kStatusBar, Kind::StatusBar, L"", 0},
+    };
+    form_.CreateControls(below);
+    form_.ShowHints(StatusBar, kHints);
 
     PageControl.Create(form, kPageControl,
                        {L"[監視するウィンドウのリスト(&Z)]", L"[監視するウィンドウの追加(&W)]",
@@ -289,7 +264,7 @@ void WindowForm::Show(int windowMode) {
     SelectPage(MWindowMode);
     if (!IsWindowVisible(form)) {
         ShowWindow(form, maximized_ ? SW_SHOWMAXIMIZED : SW_SHOW);
-        taskbarButton_.Shown(form);
+        form_.TaskbarButton().Shown(form);
     }
     win::ForceForeground(form);
     FocusPage();
@@ -349,7 +324,7 @@ bool WindowForm::Close() {
         ctx_.errorLog(status.error);
     }
     SaveFinderHistory();
-    taskbarButton_.Hidden(Handle());
+    form_.TaskbarButton().Hidden(Handle());
     ShowWindow(Handle(), SW_HIDE);
     return true;
 }
@@ -434,21 +409,13 @@ void WindowForm::ShowPageControls() {
     ui::ShowControl(TBExplain, page == 2);
 }
 
-void WindowForm::ChangeDpi(UINT dpi, const RECT* suggested) {
+void WindowForm::Rescale(UINT oldDpi) {
     for (ui::ListView* list : {&ListViewWindow, &ListViewWindowList}) {
-        for (int column = 0; column < list->ColumnCount(); ++column) {
-            list->SetColumnWidth(column, MulDiv(list->ColumnWidth(column), static_cast<int>(dpi),
-                                                static_cast<int>(dpi_)));
-        }
+        list->ScaleColumns(oldDpi, form_.Dpi());
     }
-    dpi_ = dpi;
-    font_ = ui::CreateMessageFont(dpi_);
-    ui::SetChildFonts(Handle(), static_cast<HFONT>(font_.get()));
     CreateImageLists();
     RefreshRuleList();
     FillWindowListView();
-    ui::MoveToSuggested(Handle(), suggested);
-    Layout();
 }
 
 std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -458,27 +425,10 @@ std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LP
     }
     switch (message) {
     case WM_COMMAND:
-        HandleCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        HandleCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_NOTIFY:
         return HandleNotify(*reinterpret_cast<const NMHDR*>(lParam));
-    case WM_SIZE:
-        if (StatusBar != nullptr && wParam != SIZE_MINIMIZED) {
-            Layout();
-        }
-        return std::nullopt;
-    case WM_GETMINMAXINFO: {
-        auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
-        info.ptMinTrackSize = {Scale(640), Scale(550)};
-        return 0;
-    }
-    case WM_MOVE:
-        // Moved to another monitor: the taskbar button follows it there.
-        taskbarButton_.Moved(Handle());
-        return std::nullopt;
-    case WM_DPICHANGED:
-        ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-        return 0;
     case WM_CLOSE:
         Close();
         return 0;
@@ -488,19 +438,12 @@ std::optional<LRESULT> WindowForm::HandleMessage(UINT message, WPARAM wParam, LP
             return 0;
         }
         return std::nullopt;
-    case WM_SETCURSOR:
-        hints_.Show(reinterpret_cast<HWND>(wParam));
-        return std::nullopt;
     default:
         return std::nullopt;
     }
 }
 
-void WindowForm::HandleCommand(int id, int code, HWND control) {
-    if (code == BN_SETFOCUS || code == EN_SETFOCUS || code == CBN_SETFOCUS) {
-        hints_.Show(control);
-        return;
-    }
+void WindowForm::HandleCommand(int id, int code) {
     const bool clicked = code == BN_CLICKED;
     if (RGSize.Owns(id)) {
         if (clicked) {

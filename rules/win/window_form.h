@@ -26,12 +26,11 @@
 #include "storage/ini_document.h"
 #include "ui/win/common_dialogs.h"
 #include "ui/win/controls.h"
-#include "ui/win/form.h"
 #include "ui/win/image_list.h"
 #include "ui/win/list_view.h"
-#include "ui/win/own_taskbar_button.h"
 #include "ui/win/page_frame.h"
 #include "ui/win/popup_menu.h"
+#include "ui/win/settings_dialog.h"
 #include "ui/win/status_hints.h"
 #include "ui/win/tab_control.h"
 
@@ -160,15 +159,16 @@ private:
     void ShowPageControls();
     // The inputs of the registration page, shown and enabled together.
     std::array<HWND, 19> RegistrationControls() const;
-    void ChangeDpi(UINT dpi, const RECT* suggested);
+    // The lists' columns and icons at the new DPI.
+    void Rescale(UINT oldDpi);
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void HandleCommand(int id, int code, HWND control);
+    void HandleCommand(int id, int code);
     std::optional<LRESULT> HandleNotify(const NMHDR& header);
     void PageControlChange();
     void SelectPage(int page);
     bool PageKey(const MSG& message);
     void FocusPage();
-    int Scale(int value) const { return ui::ScaleForDpi(value, dpi_); }
+    int Scale(int value) const { return form_.Scale(value); }
 
     // Settings (window_form_settings.cpp).
     void Proc_FormConfigLoad();
@@ -239,10 +239,8 @@ private:
     bool ListContextMenu(HWND list, POINT at);
 
     WindowFormContext ctx_;
-    ui::Form form_;
+    ui::SettingsDialog form_;
     WindowSubForm subForm_;
-    win::UniqueGdiObject font_;
-    UINT dpi_ = 96;
 
     int MWindowMode = 0;
     int sizeIndex_ = 0; // RGSize as last handled, so that only a change acts
@@ -251,8 +249,6 @@ private:
     std::wstring targetMessage_; // the picked window's message text
     std::vector<std::wstring> finderHistory_;
     std::vector<ListedWindow> listedWindows_;
-    ui::StatusHints hints_;
-    ui::OwnTaskbarButton taskbarButton_{ctx_.screen};
     // The editor's normal bounds and state as last read or seen.
     common::XYWH bounds_{};
     bool maximized_ = false;

@@ -18,13 +18,13 @@ int Widest(std::initializer_list<int> widths) {
 
 void WindowForm::Layout() {
     const ui::PageFrameLayout frame =
-        ui::LayoutPageFrame(Handle(), PageControl, StatusBar, TBClose, dpi_);
-    const int actionWidth =
-        std::max({ui::ButtonWidth(TBAdd, dpi_), ui::ButtonWidth(TBGet, dpi_), Scale(96)});
+        ui::LayoutPageFrame(Handle(), PageControl, StatusBar, TBClose, form_.Dpi());
+    const int actionWidth = std::max(
+        {ui::ButtonWidth(TBAdd, form_.Dpi()), ui::ButtonWidth(TBGet, form_.Dpi()), Scale(96)});
     const int actionLeft = frame.closeLeft - Scale(8) - actionWidth;
     ui::PlaceControl(TBAdd, actionLeft, frame.buttonTop, actionWidth, frame.buttonHeight);
     ui::PlaceControl(TBGet, actionLeft, frame.buttonTop, actionWidth, frame.buttonHeight);
-    const int explainWidth = ui::ButtonWidth(TBExplain, dpi_);
+    const int explainWidth = ui::ButtonWidth(TBExplain, form_.Dpi());
     ui::PlaceControl(TBExplain, actionLeft - Scale(8) - explainWidth, frame.buttonTop, explainWidth,
                      frame.buttonHeight);
     pageArea_ = frame.pageArea;
@@ -47,10 +47,10 @@ void WindowForm::LayoutRuleListPage(const RECT& page) {
                      rowHeight);
 
     // The sound rows and the finder at the bottom.
-    const int checkWidth =
-        Widest({ui::CheckWidth(CHKSoundWindow, dpi_), ui::CheckWidth(CHKSoundShade, dpi_)});
-    const int browseWidth =
-        Widest({ui::ButtonWidth(BtnSoundWindow, dpi_), ui::ButtonWidth(BtnSoundShade, dpi_)});
+    const int checkWidth = Widest(
+        {ui::CheckWidth(CHKSoundWindow, form_.Dpi()), ui::CheckWidth(CHKSoundShade, form_.Dpi())});
+    const int browseWidth = Widest({ui::ButtonWidth(BtnSoundWindow, form_.Dpi()),
+                                    ui::ButtonWidth(BtnSoundShade, form_.Dpi())});
     int y = page.bottom - rowHeight;
     for (const auto& [box, edit, browse] :
          {std::tuple{CHKSoundShade, EditSoundShade, BtnSoundShade},
@@ -64,8 +64,8 @@ void WindowForm::LayoutRuleListPage(const RECT& page) {
     y -= Scale(4);
     const int findLabelWidth =
         ui::TextWidth(LabelExeFind, ui::ControlText(LabelExeFind)) + Scale(6);
-    const int findWidth = ui::ButtonWidth(BtnExeFindN, dpi_);
-    const int missingWidth = ui::ButtonWidth(BtnExeFindD, dpi_);
+    const int findWidth = ui::ButtonWidth(BtnExeFindN, form_.Dpi());
+    const int missingWidth = ui::ButtonWidth(BtnExeFindD, form_.Dpi());
     ui::PlaceControl(LabelExeFind, page.left, y, findLabelWidth, rowHeight);
     ui::PlaceControl(CBExeFind, page.left + findLabelWidth, y,
                      width - findLabelWidth - findWidth - missingWidth - 2 * gap, Scale(240));
@@ -76,10 +76,11 @@ void WindowForm::LayoutRuleListPage(const RECT& page) {
     // The list with the command column at its right.
     const int dropWidth = Scale(20);
     const int columnWidth = Widest(
-        {ui::ButtonWidth(TBNew, dpi_), ui::ButtonWidth(TBOpen, dpi_) + dropWidth,
-         ui::ButtonWidth(TBSave, dpi_), ui::ButtonWidth(TBSaveAs, dpi_),
-         ui::ButtonWidth(TBUndo, dpi_), ui::ButtonWidth(TBImport, dpi_),
-         ui::ButtonWidth(TBDel, dpi_), ui::ButtonWidth(TBUP, dpi_), ui::ButtonWidth(TBDown, dpi_)});
+        {ui::ButtonWidth(TBNew, form_.Dpi()), ui::ButtonWidth(TBOpen, form_.Dpi()) + dropWidth,
+         ui::ButtonWidth(TBSave, form_.Dpi()), ui::ButtonWidth(TBSaveAs, form_.Dpi()),
+         ui::ButtonWidth(TBUndo, form_.Dpi()), ui::ButtonWidth(TBImport, form_.Dpi()),
+         ui::ButtonWidth(TBDel, form_.Dpi()), ui::ButtonWidth(TBUP, form_.Dpi()),
+         ui::ButtonWidth(TBDown, form_.Dpi())});
     const int listTop = page.top + step;
     const int listBottom = y - gap - Scale(4);
     ui::PlaceControl(ListViewWindow.Handle(), page.left, listTop, width - columnWidth - gap,
@@ -111,12 +112,12 @@ void WindowForm::LayoutRegistrationPage(const RECT& page) {
                 ui::TextWidth(LabelCap, ui::ControlText(LabelCap)),
                 ui::TextWidth(LabelCls, ui::ControlText(LabelCls)),
                 ui::TextWidth(LabelPosSize, ui::ControlText(LabelPosSize)),
-                ui::CheckWidth(CHKStyle, dpi_), ui::CheckWidth(CHKMessage, dpi_)}) +
+                ui::CheckWidth(CHKStyle, form_.Dpi()), ui::CheckWidth(CHKMessage, form_.Dpi())}) +
         Scale(10);
     const int fieldLeft = page.left + labelWidth;
     const int fieldWidth = page.right - fieldLeft;
-    const int sideWidth =
-        Widest({ui::CheckWidth(CHKParts, dpi_), ui::CheckWidth(CHKRightBottom, dpi_)});
+    const int sideWidth = Widest(
+        {ui::CheckWidth(CHKParts, form_.Dpi()), ui::CheckWidth(CHKRightBottom, form_.Dpi())});
     const int shortField = fieldWidth - sideWidth - gap;
 
     int y = page.top;
@@ -145,20 +146,20 @@ void WindowForm::LayoutRegistrationPage(const RECT& page) {
     y += messageHeight + gap + Scale(4);
 
     // The three choices side by side; the action group takes the room left over.
-    const SIZE capCls = RDCapCls.PreferredSize(1, dpi_);
-    const SIZE size = RGSize.PreferredSize(3, dpi_);
-    const SIZE posSize = RDPosSize.PreferredSize(1, dpi_);
+    const SIZE capCls = RDCapCls.PreferredSize(1, form_.Dpi());
+    const SIZE size = RGSize.PreferredSize(3, form_.Dpi());
+    const SIZE posSize = RDPosSize.PreferredSize(1, form_.Dpi());
     const int groupHeight = std::max({capCls.cy, size.cy, posSize.cy});
     const int sizeWidth =
         std::max<int>(size.cx, page.right - page.left - capCls.cx - posSize.cx - 2 * Scale(8));
-    RDCapCls.Place(page.left, y, capCls.cx, groupHeight, 1, dpi_);
-    RGSize.Place(page.left + capCls.cx + Scale(8), y, sizeWidth, groupHeight, 3, dpi_);
-    RDPosSize.Place(page.right - posSize.cx, y, posSize.cx, groupHeight, 1, dpi_);
+    RDCapCls.Place(page.left, y, capCls.cx, groupHeight, 1, form_.Dpi());
+    RGSize.Place(page.left + capCls.cx + Scale(8), y, sizeWidth, groupHeight, 3, form_.Dpi());
+    RDPosSize.Place(page.right - posSize.cx, y, posSize.cx, groupHeight, 1, form_.Dpi());
     y += groupHeight + gap;
 
     int x = page.left + Scale(2);
     for (const HWND option : {CHKFix, CHKNonTaskBar, CHKOnly, ChkTop}) {
-        const int optionWidth = ui::CheckWidth(option, dpi_);
+        const int optionWidth = ui::CheckWidth(option, form_.Dpi());
         ui::PlaceControl(option, x, y, optionWidth, rowHeight);
         x += optionWidth + Scale(16);
     }

@@ -56,9 +56,9 @@ std::vector<ui::ListView::Column> ReadColumns(const storage::IniDocument& ini,
 void WindowForm::Proc_FormConfigLoad() {
     const storage::IniDocument ini = storage::LoadIniFile(ctx_.files.configIni);
     ListViewWindowList.SetColumns(
-        ReadColumns(ini, L"ListColumns", kWindowListCaptions, kWindowListColumns, dpi_));
+        ReadColumns(ini, L"ListColumns", kWindowListCaptions, kWindowListColumns, form_.Dpi()));
     ListViewWindow.SetColumns(
-        ReadColumns(ini, L"Columns", kRuleColumnCaptions, kRuleColumns, dpi_));
+        ReadColumns(ini, L"Columns", kRuleColumnCaptions, kRuleColumns, form_.Dpi()));
 
     // The design size, centred on the primary work area, unless the file says otherwise.
     RECT work{};
@@ -108,12 +108,13 @@ void WindowForm::Proc_FormConfigSave() {
 
 void WindowForm::WriteFormConfig(storage::IniDocument& ini) {
     for (int i = 0; i < kWindowListColumns; ++i) {
-        ini.WriteInteger(kFormSection, L"ListColumns" + std::to_wstring(i),
-                         MulDiv(ListViewWindowList.ColumnWidth(i), 96, static_cast<int>(dpi_)));
+        ini.WriteInteger(
+            kFormSection, L"ListColumns" + std::to_wstring(i),
+            MulDiv(ListViewWindowList.ColumnWidth(i), 96, static_cast<int>(form_.Dpi())));
     }
     for (int i = 0; i < kRuleColumns; ++i) {
         ini.WriteInteger(kFormSection, L"Columns" + std::to_wstring(i),
-                         MulDiv(ListViewWindow.ColumnWidth(i), 96, static_cast<int>(dpi_)));
+                         MulDiv(ListViewWindow.ColumnWidth(i), 96, static_cast<int>(form_.Dpi())));
     }
     if (!maximized_) {
         ini.WriteInteger(kFormSection, L"Left", bounds_.left);

@@ -38,9 +38,12 @@ std::vector<std::wstring> PriorityItems() {
 
 } // namespace
 
-WindowSubForm::WindowSubForm() : form_(L"TWindowSubForm", L"[キー]の設定") {
-    form_.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    form_.exStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_CONTROLPARENT;
+WindowSubForm::WindowSubForm()
+    : form_({.className = L"TWindowSubForm",
+             .caption = L"[キー]の設定",
+             .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+             .exStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_CONTROLPARENT}) {
+    form_.OnLayout = [this] { Layout(); };
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
     };
@@ -49,36 +52,24 @@ WindowSubForm::WindowSubForm() : form_(L"TWindowSubForm", L"[キー]の設定") 
 bool WindowSubForm::Create() {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_HOTKEY_CLASS};
     InitCommonControlsEx(&classes);
-    if (!form_.Create()) {
-        return false;
-    }
-    CreateControls();
-    return true;
+    return form_.Create([this] { CreateControls(); });
 }
 
 void WindowSubForm::CreateControls() {
-    const HWND form = form_.Handle();
-    dpi_ = ui::WindowDpi(form);
-    font_ = ui::CreateMessageFont(dpi_);
-    const auto font = static_cast<HFONT>(font_.get());
-    HotKeySend = ui::CreateControl(form, HOTKEY_CLASSW, L"", WS_TABSTOP | WS_GROUP, kHotKeyId, font,
-                                   WS_EX_CLIENTEDGE);
-    CBPriority =
-        ui::CreateControl(form, WC_COMBOBOXW, L"",
-                          CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, kPriorityId, font);
+    using Kind = ui::ControlKind;
+    const ui::ControlRow rows[] = {
+        {&CBPriority, kPriorityId, Kind::DropDownList, L""},
+        {&CBTransA, kTransAId, Kind::DropDownList, L""},
+        {&LabelPlus, -1, Kind::Label, L"＋", SS_CENTER},
+        {&CBTransB, kTransBId, Kind::DropDownList, L""},
+        {&LabelPercent, -1, Kind::Label, L"%", 0},
+        {&BtnOK, IDOK, Kind::DefaultButton, L"OK"},
+        {&BtnCancel, IDCANCEL, Kind::Button, L"キャンセル"},
+    };
+    HotKeySend = ui::CreateControl(form_.Handle(), HOTKEY_CLASSW, L"", WS_TABSTOP | WS_GROUP,
+                                   kHotKeyId, form_.Font(), WS_EX_CLIENTEDGE);
+    form_.CreateControls(rows);
     ui::SetComboItems(CBPriority, PriorityItems());
-    CBTransA =
-        ui::CreateControl(form, WC_COMBOBOXW, L"",
-                          CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, kTransAId, font);
-    LabelPlus = ui::CreateControl(form, WC_STATICW, L"＋", SS_CENTER | SS_CENTERIMAGE, -1, font);
-    CBTransB =
-        ui::CreateControl(form, WC_COMBOBOXW, L"",
-                          CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, kTransBId, font);
-    LabelPercent = ui::CreateControl(form, WC_STATICW, L"%", SS_LEFT | SS_CENTERIMAGE, -1, font);
-    BtnOK = ui::CreateControl(form, WC_BUTTONW, L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                              IDOK, font);
-    BtnCancel = ui::CreateControl(form, WC_BUTTONW, L"キャンセル",
-                                  BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, IDCANCEL, font);
     std::vector<std::wstring> tens;
     for (int value = 10; value <= 100; value += 10) {
         tens.push_back(std::to_wstring(value));
@@ -91,16 +82,28 @@ void WindowSubForm::CreateControls() {
     ui::SetComboItems(CBTransB, units);
 }
 
+int WindowSubForm::ButtonWidth() const {
+    return std::max({ui::ButtonWidth(BtnOK, form_.Dpi()), ui::ButtonWidth(BtnCancel, form_.Dpi()),
+                     form_.Scale(84)});
+}
+
+SIZE WindowSubForm::ClientSize() const {
+    const auto s = [this](int value) { return form_.Scale(value); };
+    const int buttonWidth = ButtonWidth();
+    return {std::max(s(kInputWidth), 2 * buttonWidth + s(8)) + 2 * s(kMargin),
+            s(kMargin) + s(kRowHeight) + s(16) + s(kButtonHeight) + s(kMargin)};
+}
+
 void WindowSubForm::Layout() {
-    const auto s = [this](int value) { return ui::ScaleForDpi(value, dpi_); };
-    const int margin = s(12);
-    const int rowHeight = s(24);
-    const int buttonHeight = s(26);
-    const int buttonWidth =
-        std::max({ui::ButtonWidth(BtnOK, dpi_), ui::ButtonWidth(BtnCancel, dpi_), s(84)});
-    const int inputWidth = s(220);
-    const int clientWidth = std::max(inputWidth, 2 * buttonWidth + s(8)) + 2 * margin;
-    const int clientHeight = margin + rowHeight + s(16) + buttonHeight + margin;
+    const auto s = [this](int value) { return form_.Scale(value); };
+    const int margin = s(kMargin);
+    const int rowHeight = s(kRowHeight);
+    const int buttonHeight = s(kButtonHeight);
+    const int buttonWidth = ButtonWidth();
+    const int inputWidth = s(kInputWidth);
+    const SIZE client = ClientSize();
+    const int clientWidth = client.cx;
+    const int clientHeight = client.cy;
     const int x = margin;
     const int y = margin;
     ui::PlaceControl(HotKeySend, x, y, inputWidth, rowHeight);
@@ -118,29 +121,25 @@ void WindowSubForm::Layout() {
                      buttonHeight);
     ui::PlaceControl(BtnOK, clientWidth - margin - 2 * buttonWidth - s(8), buttonTop, buttonWidth,
                      buttonHeight);
-
-    // Centred on the monitor of the mouse cursor, where the user is working.
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    ui::CentreFormOnMonitor(form_.Handle(), clientWidth, clientHeight,
-                            MonitorFromPoint(cursor, MONITOR_DEFAULTTOPRIMARY));
 }
 
 void WindowSubForm::Show(int proc) {
     MProc = proc;
     const HWND form = form_.Handle();
     SetWindowTextW(form, CaptionOf(proc));
-    if (const UINT dpi = ui::WindowDpi(form); dpi != dpi_) {
-        dpi_ = dpi;
-        font_ = ui::CreateMessageFont(dpi_);
-        ui::SetChildFonts(form, static_cast<HFONT>(font_.get()));
-    }
+    form_.FollowWindowDpi();
     Clear();
     ui::ShowControl(HotKeySend, proc == kKey);
     ui::ShowControl(CBPriority, proc == kPriority);
     for (const HWND control : {CBTransA, LabelPlus, CBTransB, LabelPercent}) {
         ui::ShowControl(control, proc == kOpacity);
     }
+    // Centred on the monitor of the mouse cursor, where the user is working.
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const SIZE client = ClientSize();
+    ui::CentreFormOnMonitor(form, client.cx, client.cy,
+                            MonitorFromPoint(cursor, MONITOR_DEFAULTTOPRIMARY));
     Layout();
     UpdateOk();
     ShowWindow(form, SW_SHOW);
@@ -224,8 +223,6 @@ std::optional<LRESULT> WindowSubForm::HandleMessage(UINT message, WPARAM wParam,
     case WM_CLOSE:
         Finish(false);
         return 0;
-    case WM_HELP:
-        return TRUE;
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
         const int code = HIWORD(wParam);

@@ -8,7 +8,7 @@
 #include "common/win/handles.h"
 #include "rules/rule_model.h"
 #include "ui/shortcut_text.h"
-#include "ui/win/form.h"
+#include "ui/win/settings_dialog.h"
 
 namespace velmado::rules {
 
@@ -43,15 +43,21 @@ public:
 
 private:
     void CreateControls();
+    // In 96-DPI pixels.
+    static constexpr int kMargin = 12;
+    static constexpr int kRowHeight = 24;
+    static constexpr int kButtonHeight = 26;
+    static constexpr int kInputWidth = 220;
+
+    int ButtonWidth() const;
+    SIZE ClientSize() const;
     void Layout();
     void UpdateOk();
     void Clear();
     void Finish(bool ok);
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    ui::Form form_;
-    win::UniqueGdiObject font_;
-    UINT dpi_ = 96;
+    ui::SettingsDialog form_;
     HWND HotKeySend = nullptr;
     HWND CBPriority = nullptr;
     HWND CBTransA = nullptr;

@@ -59,6 +59,13 @@ void ListView::SetColumns(const std::vector<Column>& columns) {
     }
 }
 
+void ListView::ScaleColumns(UINT oldDpi, UINT dpi) {
+    for (int column = 0; column < columnCount_; ++column) {
+        SetColumnWidth(
+            column, MulDiv(ColumnWidth(column), static_cast<int>(dpi), static_cast<int>(oldDpi)));
+    }
+}
+
 int ListView::ColumnWidth(int column) const {
     return static_cast<int>(
         SendMessageW(list_, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));

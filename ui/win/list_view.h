@@ -29,6 +29,8 @@ public:
     int ColumnCount() const { return columnCount_; }
     int ColumnWidth(int column) const;
     void SetColumnWidth(int column, int width);
+    // The column widths, set at `oldDpi`, at `dpi`.
+    void ScaleColumns(UINT oldDpi, UINT dpi);
     // The small-icon list; the caller keeps it alive.
     void SetImageList(HIMAGELIST images);
 

@@ -62,18 +62,8 @@ std::optional<LRESULT> PageFrameMessage(HWND form, TabControl& tabs, const RECT&
         }
         return tabs.PageControlColor(reinterpret_cast<HDC>(wParam));
     }
-    case WM_HELP:
-        return TRUE;
     default:
         return std::nullopt;
-    }
-}
-
-void MoveToSuggested(HWND form, const RECT* suggested) {
-    if (suggested != nullptr) {
-        SetWindowPos(form, nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 

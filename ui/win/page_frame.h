@@ -24,12 +24,9 @@ PageFrameLayout LayoutPageFrame(HWND form, TabControl& tabs, HWND statusBar, HWN
 
 // The messages every such dialog answers alike: the form's background with the page colour under
 // the pages, the page colour behind static texts, check boxes and group boxes (not behind edits
-// or the controls `offPage` below the pages), the end of a theme, and no help of its own.
+// or the controls `offPage` below the pages) and the end of a theme.
 std::optional<LRESULT> PageFrameMessage(HWND form, TabControl& tabs, const RECT& pageArea,
                                         UINT message, WPARAM wParam, LPARAM lParam,
                                         std::initializer_list<HWND> offPage);
-
-// Takes the rectangle the system suggests with a new DPI (WM_DPICHANGED), if any.
-void MoveToSuggested(HWND form, const RECT* suggested);
 
 } // namespace velmado::ui

@@ -6,7 +6,7 @@ namespace velmado::ui {
 
 std::wstring HintIn(std::span<const ControlHint> hints, int id) {
     for (const ControlHint& hint : hints) {
-        if (hint.id == id) {
+        if (id >= hint.id && id < hint.id + hint.count) {
             return hint.text;
         }
     }

@@ -9,10 +9,11 @@
 
 namespace velmado::ui {
 
-// One control's hint.
+// The hint of a control, or of `count` controls with the ids from `id` on (a radio group).
 struct ControlHint {
     int id;
     const wchar_t* text;
+    int count = 1;
 };
 // The hint of a control id in the table; empty for none.
 std::wstring HintIn(std::span<const ControlHint> hints, int id);

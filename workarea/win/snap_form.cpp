@@ -19,60 +19,30 @@ constexpr wchar_t kCaption[] = L"Velmado - 作業領域の監視設定";
 // A list lost the focus; looked at once the focus has settled on its new window.
 constexpr UINT kListLeft = WM_APP + 1;
 
+// The short help of the controls the tables do not make, shown in the status bar.
 constexpr std::array kHints = {
     ui::ControlHint{SnapForm::kPageControl, L"ページを切り替えます"},
-    ui::ControlHint{SnapForm::kListBoxExecute, L"作業領域の監視で移動したウィンドウです"},
-    ui::ControlHint{SnapForm::kBtnExecuteAdd,
-                    L"選択したウィンドウを処理しないウィンドウに加えます"},
-    ui::ControlHint{SnapForm::kBtnExecuteClear, L"処理したウィンドウの一覧を消去します"},
-    ui::ControlHint{
-        SnapForm::kListBoxDisable,
-        L"作業領域の監視で処理しないウィンドウです。右クリックでプログラムを追加できます"},
-    ui::ControlHint{SnapForm::kBtnDisableDelete, L"選択したウィンドウを一覧から削除します"},
-    ui::ControlHint{SnapForm::kCBMonitor, L"設定するモニタを選びます"},
-    ui::ControlHint{SnapForm::kEditTop, L"作業領域の上端です"},
-    ui::ControlHint{SnapForm::kEditBottom, L"作業領域の下端です"},
-    ui::ControlHint{SnapForm::kEditLeft, L"作業領域の左端です"},
-    ui::ControlHint{SnapForm::kEditRight, L"作業領域の右端です"},
-    ui::ControlHint{SnapForm::kCHKMonitor, L"反映するには適用を押してください。"},
-    ui::ControlHint{SnapForm::kCHKMessage, L"作業領域の大きさが変わったときに確認します"},
-    ui::ControlHint{SnapForm::kTBWorkAreaDef, L"モニタのデフォルトの作業領域の値に戻します"},
-    ui::ControlHint{SnapForm::kTBWorkAreaDefDrop,
-                    L"モニタのデフォルトの作業領域を広げて設定します"},
-    ui::ControlHint{SnapForm::kTBWorkAreaApply,
-                    L"数値の変更後は適用を押してください（Ctrl+クリックで±20%以上も設定可能）"},
-    ui::ControlHint{SnapForm::kCHKSoundWorkArea,
-                    L"作業領域の監視でウィンドウを移動したときに効果音を鳴らします"},
-    ui::ControlHint{SnapForm::kEditSoundWorkArea, L"作業領域の監視で鳴らす効果音のファイルです"},
-    ui::ControlHint{SnapForm::kBtnSoundWorkArea, L"作業領域の監視の効果音を選びます"},
     ui::ControlHint{SnapForm::kTrackBar, L"0でスナップしない"},
-    ui::ControlHint{SnapForm::kTBMoveWindowSpeed,
-                    L"ウィンドウを0.5秒以下で移動させるとその方向で２～３倍の位置に移動させます"},
-    ui::ControlHint{SnapForm::kTBMaxDisable, L"最大化ウィンドウを処理しません"},
     ui::ControlHint{SnapForm::kRGConstraints,
-                    L"ウィンドウの幅と高さをモニタのこの割合より小さくしません"},
-    ui::ControlHint{SnapForm::kCHKSoundSnap, L"スナップしたときに効果音を鳴らします"},
-    ui::ControlHint{SnapForm::kEditSoundSnap, L"スナップしたときに鳴らす効果音のファイルです"},
-    ui::ControlHint{SnapForm::kBtnSoundSnap, L"スナップの効果音を選びます"},
-    ui::ControlHint{SnapForm::kCHKDragfullwindows, L"システムの設定を変更します"},
-    ui::ControlHint{SnapForm::kBtnClose, L"設定を保存して閉じます"},
+                    L"ウィンドウの幅と高さをモニタのこの割合より小さくしません", 4},
 };
-
-std::wstring HintOf(int id) {
-    if (id >= SnapForm::kRGConstraints && id < SnapForm::kRGConstraints + 4) {
-        id = SnapForm::kRGConstraints;
-    }
-    return ui::HintIn(kHints, id);
-}
 
 } // namespace
 
 SnapForm::SnapForm(SnapFormContext context)
-    : ctx_(std::move(context)), form_(L"TSnapForm", kCaption),
+    : ctx_(std::move(context)),
+      // Not clipping children: group boxes leave their inside to the form's background.
+      form_({.className = L"TSnapForm",
+             .caption = kCaption,
+             .style = WS_OVERLAPPEDWINDOW & ~(WS_MAXIMIZEBOX | WS_MINIMIZEBOX),
+             .ownTaskbarButton = true,
+             .screen = &ctx_.workAreas.Screen()}),
       engine_(ctx_.workAreas, settings_, ListBoxDisable, ListBoxExecute) {
-    // Not clipping children: group boxes leave their inside to the form's background.
-    form_.style = WS_OVERLAPPEDWINDOW & ~(WS_MAXIMIZEBOX | WS_MINIMIZEBOX);
-    form_.exStyle = WS_EX_CONTROLPARENT;
+    form_.OnLayout = [this] { Layout(); };
+    form_.MinimumSize = [this] { return SIZE{Scale(480), Scale(420)}; };
+    // The dialog itself snaps to the work area's edges within the snap range.
+    form_.SnapRange = [this] { return settings_.snapRange; };
+
     form_.OnMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleMessage(message, wParam, lParam);
     };
@@ -91,16 +61,10 @@ bool SnapForm::Create() {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                        ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
-    if (!form_.Create()) {
-        return false;
-    }
-    FormCreate();
-    return true;
+    return form_.Create([this] { FormCreate(); });
 }
 
 void SnapForm::FormCreate() {
-    dpi_ = ui::WindowDpi(Handle());
-    font_ = ui::CreateMessageFont(dpi_);
     CreateControls();
     LoadDisabledList();
     Proc_MonitorInitial();
@@ -110,14 +74,17 @@ void SnapForm::FormCreate() {
 
 void SnapForm::CreateControls() {
     const HWND form = Handle();
-    const auto font = static_cast<HFONT>(font_.get());
-    CreateWindowsPage(font);
-    CreateWorkAreaPage(font);
-    CreateSnapPage(font);
-    BtnClose = ui::CreateControl(form, WC_BUTTONW, L"閉じる(&X)",
-                                 BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kBtnClose, font);
-    StatusBar = ui::CreateControl(form, STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, kStatusBar, font);
-    hints_.Attach(form, StatusBar, HintOf);
+    const HFONT font = form_.Font();
+    CreateWindowsPage();
+    CreateWorkAreaPage();
+    CreateSnapPage();
+    const ui::ControlRow below[] = {
+        {&BtnClose, kBtnClose, ui::ControlKind::Button, L"閉じる(&X)", WS_GROUP,
+         L"設定を保存して閉じます"},
+        {&StatusBar, kStatusBar, ui::ControlKind::StatusBar, L"", 0},
+    };
+    form_.CreateControls(below);
+    form_.ShowHints(StatusBar, kHints);
     PageControl.Create(form, kPageControl,
                        {L"[処理しないウィンドウ(&P)]", L"[作業領域(&W)]", L"[スナップ(&S)]"}, font);
     PageControl.OnChange = [this] { PageControlChange(); };
@@ -153,7 +120,7 @@ bool SnapForm::PageKey(const MSG& message) {
 // snap to the screen edges and the system's drag setting as it is now.
 void SnapForm::FormShow() {
     PlaceDialog();
-    taskbarButton_.Shown(Handle());
+    form_.TaskbarButton().Shown(Handle());
     ShowSettings();
 }
 
@@ -193,7 +160,7 @@ void SnapForm::Close() {
             position_ = POINT{bounds.left, bounds.top};
         }
     }
-    taskbarButton_.Hidden(form);
+    form_.TaskbarButton().Hidden(form);
     SaveSettings();
     SaveDisabledList();
     ShowWindow(form, SW_HIDE);
@@ -261,14 +228,6 @@ std::vector<HWND> SnapForm::PageControls(int page) const {
     }
 }
 
-void SnapForm::ChangeDpi(UINT dpi, const RECT* suggested) {
-    dpi_ = dpi;
-    font_ = ui::CreateMessageFont(dpi_);
-    ui::SetChildFonts(Handle(), static_cast<HFONT>(font_.get()));
-    ui::MoveToSuggested(Handle(), suggested);
-    Layout();
-}
-
 std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (auto answer = ui::PageFrameMessage(Handle(), PageControl, pageArea_, message, wParam,
                                            lParam, {BtnClose})) {
@@ -276,7 +235,7 @@ std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPAR
     }
     switch (message) {
     case WM_COMMAND:
-        HandleCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        HandleCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_NOTIFY:
         return PageControl.Notify(*reinterpret_cast<const NMHDR*>(lParam));
@@ -286,41 +245,20 @@ std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPAR
             return 0;
         }
         return std::nullopt;
-    case WM_SIZE:
-        if (StatusBar != nullptr && wParam != SIZE_MINIMIZED) {
-            Layout();
-        }
-        return std::nullopt;
-    case WM_GETMINMAXINFO: {
+    case WM_GETMINMAXINFO:
         // The system's work area may have changed; the main timer looks at its next tick.
         FWMGETMINMAXINFO = true;
-        auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
-        info.ptMinTrackSize = {Scale(480), Scale(420)};
-        return 0;
-    }
+        return std::nullopt;
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETWORKAREA) {
             FWMGETMINMAXINFO = true;
         }
         return std::nullopt;
-    case WM_MOVE:
-        // Moved to another monitor: the taskbar button follows it there.
-        taskbarButton_.Moved(Handle());
-        return std::nullopt;
-    case WM_MOVING:
-        // The dialog itself snaps to the work area's edges within the snap range.
-        ui::SnapToWorkAreaEdges(ctx_.workAreas.Screen(), *reinterpret_cast<RECT*>(lParam),
-                                settings_.snapRange);
-        return TRUE;
-    case WM_DPICHANGED:
-        ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-        return 0;
     case WM_CLOSE:
         Close();
         return 0;
     case WM_SETCURSOR: {
         const auto control = reinterpret_cast<HWND>(wParam);
-        hints_.Show(control);
         POINT cursor{};
         GetCursorPos(&cursor);
         ScreenToClient(Handle(), &cursor);
@@ -370,10 +308,7 @@ std::optional<LRESULT> SnapForm::HandleMessage(UINT message, WPARAM wParam, LPAR
     }
 }
 
-void SnapForm::HandleCommand(int id, int code, HWND control) {
-    if (hints_.ShowOnFocus(code, control)) {
-        return;
-    }
+void SnapForm::HandleCommand(int id, int code) {
     if (RGConstraints.Owns(id)) {
         if (code == BN_CLICKED) {
             settings_.minimumSize =

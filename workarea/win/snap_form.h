@@ -19,10 +19,9 @@
 #include "storage/win/file_io.h"
 #include "ui/win/common_dialogs.h"
 #include "ui/win/controls.h"
-#include "ui/win/form.h"
-#include "ui/win/own_taskbar_button.h"
 #include "ui/win/page_frame.h"
 #include "ui/win/popup_menu.h"
+#include "ui/win/settings_dialog.h"
 #include "ui/win/status_hints.h"
 #include "ui/win/tab_control.h"
 #include "ui/win/timer.h"
@@ -128,24 +127,23 @@ private:
     // The form, its controls and layout (snap_form.cpp, snap_form_layout.cpp).
     void FormCreate();
     void CreateControls();
-    void CreateWindowsPage(HFONT font);
-    void CreateWorkAreaPage(HFONT font);
-    void CreateSnapPage(HFONT font);
+    void CreateWindowsPage();
+    void CreateWorkAreaPage();
+    void CreateSnapPage();
     void Layout();
     void LayoutWindowsPage(const RECT& page);
     void LayoutWorkAreaPage(const RECT& page);
     void LayoutSnapPage(const RECT& page);
     int LayoutSoundGroup(HWND group, HWND check, HWND edit, HWND browse, const RECT& page, int top);
     std::vector<HWND> PageControls(int page) const;
-    void ChangeDpi(UINT dpi, const RECT* suggested);
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void HandleCommand(int id, int code, HWND control);
+    void HandleCommand(int id, int code);
     void SelectPage(int page);
     void PageControlChange();
     bool PageKey(const MSG& message);
     void FormShow();
     void PlaceDialog();
-    int Scale(int value) const { return ui::ScaleForDpi(value, dpi_); }
+    int Scale(int value) const { return form_.Scale(value); }
     // The splitter between the two lists of the first page.
     bool OnSplitter(POINT client) const;
     void DragSplitter(int y);
@@ -190,9 +188,7 @@ private:
     void TimerCheckTimer();
 
     SnapFormContext ctx_;
-    ui::Form form_;
-    win::UniqueGdiObject font_;
-    UINT dpi_ = 96;
+    ui::SettingsDialog form_;
 
     SnapSettings settings_;
     std::vector<std::wstring> ListBoxDisable;
@@ -201,9 +197,7 @@ private:
 
     // Where the dialog was last.
     std::optional<POINT> position_;
-    ui::OwnTaskbarButton taskbarButton_{ctx_.workAreas.Screen()};
     ui::Timer TimerCheck;
-    ui::StatusHints hints_;
     bool draggingSplitter_ = false;
 
     RECT pageArea_{};

@@ -19,7 +19,7 @@ int Widest(std::initializer_list<int> widths) {
 
 void SnapForm::Layout() {
     const ui::PageFrameLayout frame =
-        ui::LayoutPageFrame(Handle(), PageControl, StatusBar, BtnClose, dpi_);
+        ui::LayoutPageFrame(Handle(), PageControl, StatusBar, BtnClose, form_.Dpi());
     pageArea_ = frame.pageArea;
     LayoutWindowsPage(frame.page);
     LayoutWorkAreaPage(frame.page);
@@ -36,8 +36,8 @@ int SnapForm::LayoutSoundGroup(HWND group, HWND check, HWND edit, HWND browse, c
     const int rowHeight = std::max(Scale(24), ui::TextHeight(edit) + Scale(10));
     const int row = top + ui::TextHeight(group) + Scale(6);
     const int width = page.right - page.left;
-    const int checkWidth = ui::CheckWidth(check, dpi_);
-    const int browseWidth = ui::ButtonWidth(browse, dpi_);
+    const int checkWidth = ui::CheckWidth(check, form_.Dpi());
+    const int browseWidth = ui::ButtonWidth(browse, form_.Dpi());
     ui::PlaceControl(check, page.left + inset, row, checkWidth, rowHeight);
     ui::PlaceControl(edit, page.left + inset + checkWidth + gap, row,
                      width - 2 * inset - checkWidth - browseWidth - 2 * gap, rowHeight);
@@ -58,9 +58,9 @@ void SnapForm::LayoutWindowsPage(const RECT& page) {
     const int upper = std::clamp(settings_.executedListHeight > 0 ? settings_.executedListHeight
                                                                   : (height - gap) / 2,
                                  smallest, std::max(smallest, height - gap - smallest));
-    const int columnWidth =
-        Widest({ui::ButtonWidth(BtnExecuteAdd, dpi_), ui::ButtonWidth(BtnExecuteClear, dpi_),
-                ui::ButtonWidth(BtnDisableDelete, dpi_)});
+    const int columnWidth = Widest({ui::ButtonWidth(BtnExecuteAdd, form_.Dpi()),
+                                    ui::ButtonWidth(BtnExecuteClear, form_.Dpi()),
+                                    ui::ButtonWidth(BtnDisableDelete, form_.Dpi())});
     const auto place = [&](HWND group, HWND list, std::initializer_list<HWND> buttons, int top,
                            int bottom) {
         ui::PlaceControl(group, page.left, top, page.right - page.left, bottom - top);
@@ -135,12 +135,12 @@ void SnapForm::LayoutWorkAreaPage(const RECT& page) {
     }
     const int switchLeft = labelLeft + labelWidth + editWidth + 3 * gap;
     const int switchWidth =
-        Widest({ui::CheckWidth(CHKMonitor, dpi_), ui::CheckWidth(CHKMessage, dpi_)});
+        Widest({ui::CheckWidth(CHKMonitor, form_.Dpi()), ui::CheckWidth(CHKMessage, form_.Dpi())});
     ui::PlaceControl(CHKMonitor, switchLeft, groupTop + header, switchWidth, rowHeight);
     ui::PlaceControl(CHKMessage, switchLeft, groupTop + header + step, switchWidth, rowHeight);
     const int dropWidth = Scale(22);
-    const int defWidth = ui::ButtonWidth(TBWorkAreaDef, dpi_);
-    const int applyWidth = std::max(ui::ButtonWidth(TBWorkAreaApply, dpi_), Scale(80));
+    const int defWidth = ui::ButtonWidth(TBWorkAreaDef, form_.Dpi());
+    const int applyWidth = std::max(ui::ButtonWidth(TBWorkAreaApply, form_.Dpi()), Scale(80));
     ui::PlaceControl(TBWorkAreaDef, labelLeft, row, defWidth, rowHeight);
     ui::PlaceControl(TBWorkAreaDefDrop, labelLeft + defWidth, row, dropWidth, rowHeight);
     ui::PlaceControl(TBWorkAreaApply, labelLeft + defWidth + dropWidth + 2 * gap, row, applyWidth,
@@ -170,22 +170,22 @@ void SnapForm::LayoutSnapPage(const RECT& page) {
 
     int x = page.left;
     for (const HWND toggle : {TBMoveWindowSpeed, TBMaxDisable}) {
-        const int toggleWidth = std::max(ui::ButtonWidth(toggle, dpi_), Scale(96));
+        const int toggleWidth = std::max(ui::ButtonWidth(toggle, form_.Dpi()), Scale(96));
         ui::PlaceControl(toggle, x, y, toggleWidth, rowHeight);
         x += toggleWidth + gap;
     }
     y += rowHeight + gap;
 
-    const SIZE constraints = RGConstraints.PreferredSize(4, dpi_);
+    const SIZE constraints = RGConstraints.PreferredSize(4, form_.Dpi());
     RGConstraints.Place(page.left, y, std::max<int>(constraints.cx, width), constraints.cy, 4,
-                        dpi_);
+                        form_.Dpi());
     y += constraints.cy + gap;
 
     y = LayoutSoundGroup(GroupBoxSoundSnap, CHKSoundSnap, EditSoundSnap, BtnSoundSnap, page, y) +
         gap;
 
-    ui::PlaceControl(CHKDragfullwindows, page.left, y, ui::CheckWidth(CHKDragfullwindows, dpi_),
-                     rowHeight);
+    ui::PlaceControl(CHKDragfullwindows, page.left, y,
+                     ui::CheckWidth(CHKDragfullwindows, form_.Dpi()), rowHeight);
 }
 
 } // namespace velmado::workarea

@@ -12,35 +12,41 @@ constexpr int kSnapPageSize = 10;
 
 } // namespace
 
-void SnapForm::CreateSnapPage(HFONT font) {
+void SnapForm::CreateSnapPage() {
+    using Kind = ui::ControlKind;
     const HWND form = Handle();
-    const auto check = [&](const wchar_t* caption, int id, DWORD style) {
-        return ui::CreateControl(form, WC_BUTTONW, caption, style | WS_TABSTOP | WS_GROUP, id,
-                                 font);
-    };
-    GroupBoxSnap = ui::CreateControl(form, WC_BUTTONW, L"[スナップする距離(&D)]",
-                                     BS_GROUPBOX | WS_GROUP, -1, font);
+    const ui::ControlRow group[] = {{&GroupBoxSnap, -1, Kind::GroupBox, L"[スナップする距離(&D)]"}};
+    form_.CreateControls(group);
     TrackBar = ui::CreateControl(form, TRACKBAR_CLASSW, L"",
                                  TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | WS_TABSTOP | WS_GROUP,
-                                 kTrackBar, font);
+                                 kTrackBar, form_.Font());
     SendMessageW(TrackBar, TBM_SETRANGE, FALSE, MAKELPARAM(0, kMaxSnapRange));
     SendMessageW(TrackBar, TBM_SETPAGESIZE, 0, kSnapPageSize);
     SendMessageW(TrackBar, TBM_SETTICFREQ, kSnapPageSize, 0);
-    LabelSnap =
-        ui::CreateControl(form, WC_STATICW, L"", SS_RIGHT | SS_CENTERIMAGE, kLabelSnap, font);
-    // Tool buttons that stay down.
-    TBMoveWindowSpeed = check(L"慣性移動", kTBMoveWindowSpeed, BS_AUTOCHECKBOX | BS_PUSHLIKE);
-    TBMaxDisable = check(L"最大化ウィンドウ", kTBMaxDisable, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    const ui::ControlRow toggles[] = {
+        {&LabelSnap, kLabelSnap, Kind::Label, L"", SS_RIGHT},
+        // Tool buttons that stay down.
+        {&TBMoveWindowSpeed, kTBMoveWindowSpeed, Kind::CheckBox, L"慣性移動",
+         BS_PUSHLIKE | WS_GROUP,
+         L"ウィンドウを0.5秒以下で移動させるとその方向で２～３倍の位置に移動させます"},
+        {&TBMaxDisable, kTBMaxDisable, Kind::CheckBox, L"最大化ウィンドウ", BS_PUSHLIKE | WS_GROUP,
+         L"最大化ウィンドウを処理しません"},
+    };
+    form_.CreateControls(toggles);
     RGConstraints.Create(form, L"[ウィンドウの最小の大きさを制限]",
-                         {L"しない", L"1/2", L"1/3", L"1/4"}, kRGConstraints, font);
-    GroupBoxSoundSnap =
-        ui::CreateControl(form, WC_BUTTONW, L"[効果音(&A)]", BS_GROUPBOX | WS_GROUP, -1, font);
-    CHKSoundSnap = check(L"有効／無効", kCHKSoundSnap, BS_AUTOCHECKBOX);
-    EditSoundSnap = ui::CreateControl(form, WC_EDITW, L"", ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
-                                      kEditSoundSnap, font, WS_EX_CLIENTEDGE);
-    BtnSoundSnap = check(L"参照(&B)", kBtnSoundSnap, BS_PUSHBUTTON);
-    CHKDragfullwindows =
-        check(L"ドラッグ中にウィンドウの内容を表示する(&G)", kCHKDragfullwindows, BS_AUTOCHECKBOX);
+                         {L"しない", L"1/2", L"1/3", L"1/4"}, kRGConstraints, form_.Font());
+    const ui::ControlRow sound[] = {
+        {&GroupBoxSoundSnap, -1, Kind::GroupBox, L"[効果音(&A)]"},
+        {&CHKSoundSnap, kCHKSoundSnap, Kind::CheckBox, L"有効／無効", WS_GROUP,
+         L"スナップしたときに効果音を鳴らします"},
+        {&EditSoundSnap, kEditSoundSnap, Kind::Edit, L"", ES_AUTOHSCROLL | WS_GROUP,
+         L"スナップしたときに鳴らす効果音のファイルです"},
+        {&BtnSoundSnap, kBtnSoundSnap, Kind::Button, L"参照(&B)", WS_GROUP,
+         L"スナップの効果音を選びます"},
+        {&CHKDragfullwindows, kCHKDragfullwindows, Kind::CheckBox,
+         L"ドラッグ中にウィンドウの内容を表示する(&G)", WS_GROUP, L"システムの設定を変更します"},
+    };
+    form_.CreateControls(sound);
 }
 
 // The controls of both pages show the settings; the drag setting is the system's, read now.

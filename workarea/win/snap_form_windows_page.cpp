@@ -18,28 +18,24 @@ constexpr int kProgramsFolder = 5;
 
 } // namespace
 
-void SnapForm::CreateWindowsPage(HFONT font) {
-    const HWND form = Handle();
-    const auto group = [&](const wchar_t* caption) {
-        return ui::CreateControl(form, WC_BUTTONW, caption, BS_GROUPBOX | WS_GROUP, -1, font);
+void SnapForm::CreateWindowsPage() {
+    using Kind = ui::ControlKind;
+    constexpr DWORD kList = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_GROUP;
+    const ui::ControlRow rows[] = {
+        {&GroupBoxExecute, -1, Kind::GroupBox, L"[処理したウィンドウ(&E)]"},
+        {&ListBoxExecuteView, kListBoxExecute, Kind::ListBox, L"", kList,
+         L"作業領域の監視で移動したウィンドウです"},
+        {&BtnExecuteAdd, kBtnExecuteAdd, Kind::Button, L"追加(&A)", WS_GROUP,
+         L"選択したウィンドウを処理しないウィンドウに加えます"},
+        {&BtnExecuteClear, kBtnExecuteClear, Kind::Button, L"処理したウィンドウを消去(&R)",
+         WS_GROUP, L"処理したウィンドウの一覧を消去します"},
+        {&GroupBoxDisable, -1, Kind::GroupBox, L"[処理しないウィンドウ(&N)]"},
+        {&ListBoxDisableView, kListBoxDisable, Kind::ListBox, L"", kList,
+         L"作業領域の監視で処理しないウィンドウです。右クリックでプログラムを追加できます"},
+        {&BtnDisableDelete, kBtnDisableDelete, Kind::Button, L"削除(&D)", WS_GROUP,
+         L"選択したウィンドウを一覧から削除します"},
     };
-    const auto list = [&](int id) {
-        return ui::CreateControl(form, WC_LISTBOXW, L"",
-                                 LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL |
-                                     WS_TABSTOP | WS_GROUP,
-                                 id, font, WS_EX_CLIENTEDGE);
-    };
-    const auto button = [&](const wchar_t* caption, int id) {
-        return ui::CreateControl(form, WC_BUTTONW, caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                                 id, font);
-    };
-    GroupBoxExecute = group(L"[処理したウィンドウ(&E)]");
-    ListBoxExecuteView = list(kListBoxExecute);
-    BtnExecuteAdd = button(L"追加(&A)", kBtnExecuteAdd);
-    BtnExecuteClear = button(L"処理したウィンドウを消去(&R)", kBtnExecuteClear);
-    GroupBoxDisable = group(L"[処理しないウィンドウ(&N)]");
-    ListBoxDisableView = list(kListBoxDisable);
-    BtnDisableDelete = button(L"削除(&D)", kBtnDisableDelete);
+    form_.CreateControls(rows);
     ui::EnableControl(BtnExecuteAdd, false);
     ui::EnableControl(BtnExecuteClear, false);
     ui::EnableControl(BtnDisableDelete, false);

@@ -35,53 +35,43 @@ int SystemBorderWidth() {
 
 } // namespace
 
-void SnapForm::CreateWorkAreaPage(HFONT font) {
-    const HWND form = Handle();
-    const auto label = [&](const wchar_t* caption) {
-        return ui::CreateControl(form, WC_STATICW, caption, SS_LEFT | SS_CENTERIMAGE | WS_GROUP, -1,
-                                 font);
+void SnapForm::CreateWorkAreaPage() {
+    using Kind = ui::ControlKind;
+    constexpr DWORD kEdge = ES_AUTOHSCROLL | ES_RIGHT | WS_GROUP;
+    const ui::ControlRow rows[] = {
+        {&LabelMonitor, -1, Kind::Label, L"モニタ(&I)"},
+        {&CBMonitor, kCBMonitor, Kind::DropDownList, L"", WS_GROUP, L"設定するモニタを選びます"},
+        {&GroupBoxWorkArea, -1, Kind::GroupBox, L"[作業領域変更(&N)]"},
+        {&LabelTop, -1, Kind::Label, L"上(&T)"},
+        {&EditTop, kEditTop, Kind::Edit, L"", kEdge, L"作業領域の上端です"},
+        {&LabelBottom, -1, Kind::Label, L"下(B)"},
+        {&EditBottom, kEditBottom, Kind::Edit, L"", kEdge, L"作業領域の下端です"},
+        {&LabelLeft, -1, Kind::Label, L"左(&L)"},
+        {&EditLeft, kEditLeft, Kind::Edit, L"", kEdge, L"作業領域の左端です"},
+        {&LabelRight, -1, Kind::Label, L"右(&R)"},
+        {&EditRight, kEditRight, Kind::Edit, L"", kEdge, L"作業領域の右端です"},
+        {&CHKMonitor, kCHKMonitor, Kind::CheckBox, L"有効／無効(&E)", WS_GROUP,
+         L"反映するには適用を押してください。"},
+        {&CHKMessage, kCHKMessage, Kind::CheckBox, L"変更時に通知(&M)", WS_GROUP,
+         L"作業領域の大きさが変わったときに確認します"},
+        {&TBWorkAreaDef, kTBWorkAreaDef, Kind::Button, L"デフォルトに戻す(&F)", WS_GROUP,
+         L"モニタのデフォルトの作業領域の値に戻します"},
+        {&TBWorkAreaDefDrop, kTBWorkAreaDefDrop, Kind::Button, L"▼", WS_GROUP,
+         L"モニタのデフォルトの作業領域を広げて設定します"},
+        {&TBWorkAreaApply, kTBWorkAreaApply, Kind::Button, L"適用(&O)", WS_GROUP,
+         L"数値の変更後は適用を押してください（Ctrl+クリックで±20%以上も設定可能）"},
+        {&GroupBoxSoundWorkArea, -1, Kind::GroupBox, L"[効果音(&A)]"},
+        {&CHKSoundWorkArea, kCHKSoundWorkArea, Kind::CheckBox, L"有効／無効", WS_GROUP,
+         L"作業領域の監視でウィンドウを移動したときに効果音を鳴らします"},
+        {&EditSoundWorkArea, kEditSoundWorkArea, Kind::Edit, L"", ES_AUTOHSCROLL | WS_GROUP,
+         L"作業領域の監視で鳴らす効果音のファイルです"},
+        {&BtnSoundWorkArea, kBtnSoundWorkArea, Kind::Button, L"参照(&B)", WS_GROUP,
+         L"作業領域の監視の効果音を選びます"},
     };
-    const auto edit = [&](int id) {
-        const HWND control = ui::CreateControl(form, WC_EDITW, L"",
-                                               ES_AUTOHSCROLL | ES_RIGHT | WS_TABSTOP | WS_GROUP,
-                                               id, font, WS_EX_CLIENTEDGE);
-        SendMessageW(control, EM_SETLIMITTEXT, kEdgeDigits, 0);
-        return control;
-    };
-    const auto check = [&](const wchar_t* caption, int id) {
-        return ui::CreateControl(form, WC_BUTTONW, caption, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP,
-                                 id, font);
-    };
-    const auto button = [&](const wchar_t* caption, int id) {
-        return ui::CreateControl(form, WC_BUTTONW, caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                                 id, font);
-    };
-    LabelMonitor = label(L"モニタ(&I)");
-    CBMonitor =
-        ui::CreateControl(form, WC_COMBOBOXW, L"",
-                          CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, kCBMonitor, font);
-    GroupBoxWorkArea = ui::CreateControl(form, WC_BUTTONW, L"[作業領域変更(&N)]",
-                                         BS_GROUPBOX | WS_GROUP, -1, font);
-    LabelTop = label(L"上(&T)");
-    EditTop = edit(kEditTop);
-    LabelBottom = label(L"下(B)");
-    EditBottom = edit(kEditBottom);
-    LabelLeft = label(L"左(&L)");
-    EditLeft = edit(kEditLeft);
-    LabelRight = label(L"右(&R)");
-    EditRight = edit(kEditRight);
-    CHKMonitor = check(L"有効／無効(&E)", kCHKMonitor);
-    CHKMessage = check(L"変更時に通知(&M)", kCHKMessage);
-    TBWorkAreaDef = button(L"デフォルトに戻す(&F)", kTBWorkAreaDef);
-    TBWorkAreaDefDrop = button(L"▼", kTBWorkAreaDefDrop);
-    TBWorkAreaApply = button(L"適用(&O)", kTBWorkAreaApply);
-    GroupBoxSoundWorkArea =
-        ui::CreateControl(form, WC_BUTTONW, L"[効果音(&A)]", BS_GROUPBOX | WS_GROUP, -1, font);
-    CHKSoundWorkArea = check(L"有効／無効", kCHKSoundWorkArea);
-    EditSoundWorkArea =
-        ui::CreateControl(form, WC_EDITW, L"", ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
-                          kEditSoundWorkArea, font, WS_EX_CLIENTEDGE);
-    BtnSoundWorkArea = button(L"参照(&B)", kBtnSoundWorkArea);
+    form_.CreateControls(rows);
+    for (const HWND edge : {EditTop, EditBottom, EditLeft, EditRight}) {
+        SendMessageW(edge, EM_SETLIMITTEXT, kEdgeDigits, 0);
+    }
 
     PPMenuDef.Add(L"PPDefBorder", L"ウィンドウの境界を無視(&W)").OnClick = [this](ui::MenuItem&) {
         PPDefBorderClick();
