@@ -175,7 +175,7 @@ std::optional<LRESULT> SettingsDialog::ShellMessage(UINT message, WPARAM wParam,
     case WM_MOVE:
         if (taskbarButton_) {
             // Moved to another monitor: the taskbar button follows it there.
-            taskbarButton_.Moved(Handle());
+            taskbarButton_->Moved(Handle());
         }
         return std::nullopt;
     case WM_DPICHANGED:

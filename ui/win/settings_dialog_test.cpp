@@ -26,7 +26,8 @@ constexpr std::array kMoreHints = {ControlHint{kGroup, L"group", 3}};
 // records what the shell asks of it.
 class ShellDialog {
 public:
-    ShellDialog() : form_({.className = L"VelmadoTestShell", .caption = L"shell"}) {
+    ShellDialog()
+        : form_({.className = L"VelmadoTestShell", .caption = L"shell", .screen = &screen}) {
         form_.OnLayout = [this] {
             ++layouts;
             RECT client{};
@@ -59,6 +60,7 @@ public:
         return text;
     }
 
+    const win::Screen screen;
     SettingsDialog form_;
     HWND first = nullptr;
     HWND second = nullptr;
@@ -147,7 +149,7 @@ TEST(SettingsDialogTest, TheTablesOrderIsTheTabOrder) {
 TEST(SettingsDialogTest, ADialogWithASnapRangeSnapsToTheWorkAreasEdge) {
     ShellDialog dialog;
     ASSERT_TRUE(dialog.Create());
-    const win::Screen& screen = win::Screen::Get();
+    const win::Screen& screen = dialog.screen;
     const common::Rect work = screen.WorkArea(screen.PrimaryIndex());
     const RECT nearEdge{work.left + 5, work.top + 40, work.left + 305, work.top + 240};
 
