@@ -2,6 +2,8 @@
 // positions, the window layouts, the taskbar, the start button, the desktop icon view, the screen
 // saver and the monitors' power.
 #include "app/tray_form.h"
+#include "app/program.h"
+#include "workarea/win/work_areas.h"
 
 #include "desktop/desktop_icons.h"
 

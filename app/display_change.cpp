@@ -2,6 +2,8 @@
 // the monitors change, and the re-initialization runs the other features' steps; the profiles
 // take their rule file through the rule editor.
 #include "app/tray_form.h"
+#include "app/program.h"
+#include "workarea/win/work_areas.h"
 
 #include "common/win/screen.h"
 

@@ -1,6 +1,8 @@
 // The wiring of the hidden windows, the dual desktop, the window shade and the tray: their menu
 // items, and where the rules and the event hook reach them.
 #include "app/tray_form.h"
+#include "app/program.h"
+#include "workarea/win/work_areas.h"
 
 #include "app/tray/tray_text.h"
 

@@ -1,6 +1,7 @@
 // The hotkeys' switchboard: each runs the command of its id on the window in front, as the menus
 // would.
 #include "app/tray_form.h"
+#include "app/program.h"
 
 #include "common/win/foreground.h"
 #include "common/win/screen.h"

@@ -1,6 +1,8 @@
 // The hotkeys, the mouse hook with its gestures and the wheel, and the window list, wired to the
 // commands of the other features they trigger.
 #include "app/tray_form.h"
+#include "app/program.h"
+#include "workarea/win/work_areas.h"
 
 #include "app/tray/tray_text.h"
 #include "commands/win/window_state_commands.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/tray_form.h"
+#include "app/program.h"
 #include "common/win/shell_windows.h"
 
 namespace velmado::app {

@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "app/startup_options.h"
 #include "app/tray_form.h"
+#include "common/win/com_ptr.h"
 #include "app/win/error_log.h"
 #include "app/win/instance.h"
 #include "common/win/command_line.h"
@@ -69,6 +70,8 @@ int Run(win::MonitorSimulation simulation) {
     // The one model of the monitors and of the work areas on them, for everything the run makes.
     win::Screen screen(std::move(simulation));
     workarea::WorkAreas workAreas(screen);
+    // The taskbar list and the other shell objects live in this apartment, past the form's end.
+    const win::ComScope com;
     TrayForm trayForm(program, screen, workAreas);
     application.OnException = [&](const std::wstring& message) {
         trayForm.ApplicationEventsException(message);

@@ -1,6 +1,8 @@
 // The main tray icon wired to the main form: what its clicks and its menu ask of the features,
 // the features' commands on its items, and the frame of the modal settings dialogs.
 #include "app/tray_form.h"
+#include "app/program.h"
+#include "workarea/win/work_areas.h"
 
 #include "app/tray/tray_text.h"
 #include "app/win/about_box.h"

@@ -3,6 +3,7 @@
 // rule file and whose closing writes Dialog.xml.
 #include "app/tray/tray_text.h"
 #include "app/tray_form.h"
+#include "app/program.h"
 #include "common/win/screen.h"
 #include "rules/rule_file.h"
 

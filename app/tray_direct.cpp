@@ -1,6 +1,7 @@
 // The direct editor: opened from the tray menu, filled by the window pass in its list mode, and
 // asking the window commands for the window menu of a row's window.
 #include "app/tray_form.h"
+#include "app/program.h"
 
 namespace velmado::app {
 

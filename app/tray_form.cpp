@@ -1,4 +1,6 @@
 #include "app/tray_form.h"
+#include "app/program.h"
+#include "workarea/win/work_areas.h"
 
 #include "config/win/main_config_file.h"
 #include "app/hand_off.h"
@@ -139,11 +141,18 @@ void TrayForm::Proc_ErrorLog(const std::wstring& text) {
     errorLog_.Report(text);
 }
 
+bool TrayForm::Resident() const {
+    return !program_.nonResident;
+}
+
+std::wstring TrayForm::WindowLogPath(const std::wstring& path) const {
+    return Resident() ? path : std::wstring();
+}
+
 // Start-up, in the order the later steps rely on: system state first, then the configuration,
 // then (after the start-up delay, in the resident run) hooks and the main timer.
 void TrayForm::FormCreate() {
     win::InitWow64Redirection();
-    com_.emplace(); // the taskbar list and the other shell objects live in this apartment
     win::CreateTaskbarList();
     win::ReadUacState();
     display_.Func_ScreenChanged(); // the snapshot a display change is compared with

@@ -10,11 +10,9 @@
 
 #include "app/main_timer.h"
 #include "app/pass_record.h"
-#include "app/program.h"
 #include "app/tray/tray_icon_commands.h"
 #include "app/win/error_log.h"
 #include "commands/win/window_commands.h"
-#include "common/win/com_ptr.h"
 #include "desktop/win/desktop_commands.h"
 #include "direct/win/direct_form.h"
 #include "hidden/win/hidden_commands.h"
@@ -29,9 +27,14 @@
 #include "ui/win/form.h"
 #include "workarea/win/snap_form.h"
 #include "workarea/win/work_area_commands.h"
-#include "workarea/win/work_areas.h"
+
+namespace velmado::workarea {
+class WorkAreas;
+}
 
 namespace velmado::app {
+
+struct Program;
 
 class TrayForm {
 public:
@@ -51,11 +54,9 @@ public:
     void ApplicationEventsException(const std::wstring& message);
 
 private:
-    bool Resident() const { return !program_.nonResident; }
+    bool Resident() const;
     // The one-shot run keeps its window lists in memory only.
-    std::wstring WindowLogPath(const std::wstring& path) const {
-        return Resident() ? path : std::wstring();
-    }
+    std::wstring WindowLogPath(const std::wstring& path) const;
 
     // Start-up and shut-down.
     void FormCreate();
@@ -136,7 +137,6 @@ private:
     win::Screen& screen_;
     workarea::WorkAreas& areas_;
     ErrorLog errorLog_;
-    std::optional<win::ComScope> com_; // from the form's creation on, past its destruction
     ui::Form form_;
     config::MainConfig config_;
     rules::ActiveRules

@@ -1,5 +1,7 @@
 // What the window commands take from the main form, and the system events that reach them.
 #include "app/tray_form.h"
+#include "app/program.h"
+#include "workarea/win/work_areas.h"
 
 #include "app/tray/tray_text.h"
 #include "common/win/module_path.h"

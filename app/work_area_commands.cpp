@@ -2,6 +2,8 @@
 // flashes, the main timer's pause while the question about a changed work area is open, and the
 // window menu's monitor entries.
 #include "app/tray_form.h"
+#include "app/program.h"
+#include "workarea/win/work_areas.h"
 
 #include "app/tray/tray_text.h"
 
