@@ -206,14 +206,18 @@ LRESULT MouseHook::Classify(WPARAM message, const MSLLHOOKSTRUCT& event) {
         return 0;
     }
     if (message == WM_MBUTTONDOWN) {
-        middleDownAt_ = event.pt;
+        // Asked now: the bar may be gone by the time the button comes up.
+        DWORD process = 0;
+        GetWindowThreadProcessId(WindowFromPoint(event.pt), &process);
+        middleOnOwnWindow_ = process == GetCurrentProcessId();
+        return 0;
+    }
+    if (kind == MouseEvent::MiddleUp && std::exchange(middleOnOwnWindow_, false)) {
         return 0;
     }
     bool swallow = false;
     if (kind != MouseEvent::Other && mouseGate_) {
         ClassifyButton(message, event, swallow);
-    } else if (kind == MouseEvent::MiddleUp) {
-        middleDownAt_.reset();
     }
     return swallow ? 1 : 0;
 }
@@ -224,7 +228,8 @@ LRESULT MouseHook::ClassifyWheel(const MSLLHOOKSTRUCT& event) {
     }
     const bool forward = static_cast<short>(HIWORD(event.mouseData)) > 0;
     const HWND window = WindowFromPoint(event.pt);
-    const int hitCode = HitAt(window, event.pt);
+    RECT windowRect{};
+    const int hitCode = HitAt(window, event.pt, windowRect);
     WheelOptions options;
     bool overTaskbar = false;
     {
@@ -270,9 +275,6 @@ const MouseHook::WheeledIdentity& MouseHook::IdentityOf(HWND window) {
 
 void MouseHook::ClassifyButton(WPARAM message, const MSLLHOOKSTRUCT& event, bool& swallow) {
     const HWND window = WindowFromPoint(event.pt);
-    if (message == WM_MBUTTONUP && MiddleStartedOnOwnWindow(window, event.pt)) {
-        return;
-    }
     const HWND ancestor = win::CaptionedAncestor(window);
     ButtonFacts facts;
     // The left button matters only on a maximised window: the most frequent click goes by
@@ -283,7 +285,8 @@ void MouseHook::ClassifyButton(WPARAM message, const MSLLHOOKSTRUCT& event, bool
             return;
         }
     }
-    facts.hit = HitAt(window, event.pt);
+    RECT windowRect{};
+    facts.hit = HitAt(window, event.pt, windowRect);
     if (facts.hit == hit::kNowhere) {
         return;
     }
@@ -294,8 +297,8 @@ void MouseHook::ClassifyButton(WPARAM message, const MSLLHOOKSTRUCT& event, bool
         facts.isStartButton = window != nullptr && window == settings_.startButton;
     }
     // Only a middle click on the caption asks where in the caption it was.
-    facts.inCaptionStrip =
-        message == WM_MBUTTONUP && facts.hit == hit::kCaption && InCaptionStrip(ancestor, event.pt);
+    facts.inCaptionStrip = message == WM_MBUTTONUP && facts.hit == hit::kCaption &&
+                           InCaptionStrip(ancestor, window, windowRect, event.pt);
     const HookVerdict verdict = input::ClassifyButton(EventOf(message), facts);
     swallow = verdict.swallow;
     if (verdict.request != HookRequest::None) {
@@ -304,40 +307,37 @@ void MouseHook::ClassifyButton(WPARAM message, const MSLLHOOKSTRUCT& event, bool
     }
 }
 
-bool MouseHook::InCaptionStrip(HWND ancestor, POINT point) const {
-    RECT rect = hitMemo_.rect; // the hit test has just read it when the ancestor is the window
-    if (ancestor != hitMemo_.window && !GetWindowRect(ancestor, &rect)) {
+bool MouseHook::InCaptionStrip(HWND ancestor, HWND window, const RECT& windowRect, POINT point) {
+    RECT rect = windowRect;
+    if (ancestor != window && !GetWindowRect(ancestor, &rect)) {
         return false;
     }
-    return point.y < rect.top + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
-}
-
-bool MouseHook::MiddleStartedOnOwnWindow(HWND windowAtRelease, POINT release) {
-    const std::optional<POINT> down = std::exchange(middleDownAt_, std::nullopt);
-    if (!down) {
-        return false;
+    constexpr DWORD kMetricsFreshMs = 1000;
+    const DWORD now = GetTickCount();
+    if (captionStrip_.readAt == 0 || now - captionStrip_.readAt > kMetricsFreshMs) {
+        captionStrip_ = {.readAt = now,
+                         .height = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME)};
     }
-    const HWND pressed =
-        down->x == release.x && down->y == release.y ? windowAtRelease : WindowFromPoint(*down);
-    DWORD process = 0;
-    GetWindowThreadProcessId(pressed, &process);
-    return process == GetCurrentProcessId();
+    return point.y < rect.top + captionStrip_.height;
 }
 
-int MouseHook::HitAt(HWND window, POINT point) {
-    RECT rect{};
+int MouseHook::HitAt(HWND window, POINT point, RECT& rect) {
     if (window == nullptr || !GetWindowRect(window, &rect)) {
         return hit::kNowhere;
     }
     const DWORD now = GetTickCount();
-    const HitMemo& m = hitMemo_;
-    if (window == m.window && point.x == m.point.x && point.y == m.point.y &&
-        EqualRect(&rect, &m.rect) && now - m.at <= kHitMemoMs) {
-        return m.code;
+    for (const HitMemo& m : hitMemos_) {
+        if (window == m.window && point.x == m.point.x && point.y == m.point.y &&
+            EqualRect(&rect, &m.rect) && now - m.at <= kHitMemoMs) {
+            return m.code;
+        }
     }
-    hitMemo_ = {
+    HitMemo& oldest = *std::min_element(
+        hitMemos_.begin(), hitMemos_.end(),
+        [now](const HitMemo& a, const HitMemo& b) { return now - a.at > now - b.at; });
+    oldest = {
         .window = window, .point = point, .rect = rect, .at = now, .code = HitCode(window, point)};
-    return hitMemo_.code;
+    return oldest.code;
 }
 
 void MouseHook::Post(HookRequest request, int hitCode, HWND window) const {

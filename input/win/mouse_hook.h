@@ -12,10 +12,10 @@
 //   hook.Renew();                    // the hook goes to the head of the system's chain again
 #include <windows.h>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,14 +92,13 @@ private:
     // A move request waits in the target's queue; the newest move's point, x in the low half.
     std::atomic<bool> movePending_{false};
     std::atomic<std::uint64_t> lastMove_{0};
-    // Where the middle button went down: a click that started on one of this program's windows
-    // (a shade bar) is answered by that window. Asked only once the button comes up, where the
-    // gesture needs the window anyway. The hook thread's alone.
-    std::optional<POINT> middleDownAt_;
-    bool MiddleStartedOnOwnWindow(HWND windowAtRelease, POINT release);
+    // The middle button went down on one of this program's windows (a shade bar), which answers
+    // the click itself. The hook thread's alone.
+    bool middleOnOwnWindow_ = false;
     // The hit test waits for the window's own thread, the dearest part of an event; a notch or
-    // click at the same point over the same window that has not moved gets the answer again for a
-    // moment (a wheel spin is many notches in a row). The hook thread's alone.
+    // click at a point it was asked about lately, over the same window that has not moved, gets
+    // the answer again for a moment (a wheel spin is many notches in a row, and the hand goes
+    // between a few spots). The hook thread's alone.
     struct HitMemo {
         HWND window = nullptr;
         POINT point{};
@@ -107,9 +106,17 @@ private:
         DWORD at = 0;
         int code = 0;
     };
-    int HitAt(HWND window, POINT point);
-    bool InCaptionStrip(HWND ancestor, POINT point) const;
-    HitMemo hitMemo_;
+    std::array<HitMemo, 4> hitMemos_{};
+    // The hit code at the point; `rect` is the window's rectangle, read on the way.
+    int HitAt(HWND window, POINT point, RECT& rect);
+    // The height of a caption with its frame, read again now and then: the system's metrics are
+    // a round trip each under some systems.
+    struct CaptionStrip {
+        DWORD readAt = 0;
+        int height = 0;
+    };
+    CaptionStrip captionStrip_;
+    bool InCaptionStrip(HWND ancestor, HWND window, const RECT& windowRect, POINT point);
     // What the wheel's scroll decision read about the window it turned over last, kept for a
     // moment: a notch follows a notch over the same window. The hook thread's alone.
     struct WheeledIdentity {
