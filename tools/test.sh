@@ -45,9 +45,9 @@ tools/build.sh fuzz
 tools/fuzz.sh 30
 
 stage "Windows unit and end-to-end tests under Wine"
-# The end-to-end groups mostly wait on windows and timers under Wine: three sessions side by side; a group
+# The end-to-end groups mostly wait on windows and timers under Wine: two sessions side by side; a group
 # that fails is run once more, and its first failure stays in the log for everyone to see.
-ctest --test-dir build/x64 --output-on-failure -j 3 --repeat until-pass:2 | tee build/x64-tests.log || true
+ctest --test-dir build/x64 --output-on-failure -j 2 --repeat until-pass:2 | tee build/x64-tests.log || true
 count build/x64-tests.log
 
 stage "the 32-bit program under emulation"

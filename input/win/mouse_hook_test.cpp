@@ -1,5 +1,7 @@
 #include "input/win/mouse_hook.h"
 
+#include <windowsx.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -67,9 +69,15 @@ TEST(MouseHook, MovesWaitInTheQueueOneAtATimeAndTheNewestPointIsTaken) {
 
 std::atomic<int> hitTestsAnswered{0};
 
+// Where the notches land: a spot no other test leaves the cursor on, since the system asks the
+// window under the real cursor too.
+constexpr POINT kNotchAt{237, 163};
+
 LRESULT CALLBACK CaptionEverywhere(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCHITTEST) {
-        ++hitTestsAnswered;
+        if (GET_X_LPARAM(lParam) == kNotchAt.x && GET_Y_LPARAM(lParam) == kNotchAt.y) {
+            ++hitTestsAnswered;
+        }
         return HTCAPTION;
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -129,7 +137,7 @@ TEST(MouseHook, TheWindowIsAskedAgainOnceItHasMoved) {
     settings.wheel.capWheel = true;
     hook.Update(settings);
     MSLLHOOKSTRUCT notch{};
-    notch.pt = {200, 150};
+    notch.pt = kNotchAt;
     notch.mouseData = static_cast<DWORD>(WHEEL_DELTA) << 16;
     hitTestsAnswered = 0;
 

@@ -687,8 +687,15 @@ HWND Velmado::OpenMenuFromTray(UINT down, UINT up) const {
 }
 
 HWND Velmado::OpenWindowMenu(const Probe& probe) const {
-    probe.Foreground();
-    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == probe.Window(); }));
+    // Asked again while it is not there: a window the program activates late (after a shade,
+    // say) may take the foreground back once.
+    EXPECT_TRUE(WaitUntil([&] {
+        if (GetForegroundWindow() == probe.Window()) {
+            return true;
+        }
+        probe.Foreground();
+        return false;
+    }));
     return OpenMenuFromTray(WM_LBUTTONDOWN, WM_LBUTTONUP);
 }
 
