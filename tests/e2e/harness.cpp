@@ -687,8 +687,10 @@ HWND Velmado::OpenMenuFromTray(UINT down, UINT up) const {
 }
 
 HWND Velmado::OpenWindowMenu(const Probe& probe) const {
-    // Asked again while it is not there: a window the program activates late (after a shade,
-    // say) may take the foreground back once.
+    // Asked even when it has it: the program learns its target from the change. Asked again while
+    // it is not there: a window the program activates late (after a shade, say) may take the
+    // foreground back once.
+    probe.Foreground();
     EXPECT_TRUE(WaitUntil([&] {
         if (GetForegroundWindow() == probe.Window()) {
             return true;
